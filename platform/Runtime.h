@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+
+#include <optional>
+
+// The behaviour of the original language runtime that the members rely on:
+// rounding, reading the leading number of a text, number texts, blank trimming
+// and case-insensitive comparison.
+namespace platform {
+
+// Round to the nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+double roundHalfEven(double value);
+
+// Whole-number conversions with the runtime's rounding; nullopt when the
+// rounded value does not fit the type (or is not a number).
+std::optional<qint32> toLong(double value);
+std::optional<qint16> toInteger(double value);
+
+// Rounded conversion that clamps to the type's range instead of failing; for
+// layout arithmetic where an overflow cannot sensibly happen.
+qint32 roundToLong(double value);
+
+// The leading number of a text: leading blanks and tabs skipped, then an
+// optional sign, digits with an optional decimal point and an optional
+// exponent ("E" or "e", optional sign, digits), read as far as it parses.
+// "12.5abc" gives 12.5, "abc" gives 0. `fits` is false when the number is too
+// large for a Double.
+struct LeadingNumber {
+    double value = 0.0;
+    bool fits = true;
+    qsizetype length = 0; // characters consumed, blanks included; 0 when none
+};
+LeadingNumber leadingNumber(QStringView text);
+
+// The leading number rounded to a Long / kept as a Double; nullopt when it does
+// not fit the type. A text without a number gives 0.
+std::optional<qint32> leadingLong(QStringView text);
+std::optional<double> leadingDouble(QStringView text);
+
+// Invariant decimal text of a Double as the settings store writes it: point as
+// separator, at most 15 significant digits, no leading zero before the point
+// (".75", "-.5"), exponent form for large and small magnitudes ("1E+20",
+// "1.5E-07"). leadingDouble reads it back.
+QString invariantDouble(double value);
+
+// Decimal text of a whole number, without blanks ("-5", "120").
+QString longText(qint64 value);
+
+// Fixed-point text with `decimals` decimals and at least one integer digit, as
+// the number format "####0.0" gives for one decimal; the decimal separator is
+// the caller's (the locale's for texts shown to the user).
+QString formatFixed(double value, int decimals, QChar decimalSeparator = QLatin1Char('.'));
+
+// Duration texts: "m:ss" (minutes not padded) and "h:mm:ss". Negative
+// durations count as 0.
+QString minutesSecondsText(qint64 seconds);
+QString hoursMinutesSecondsText(qint64 seconds);
+
+// Trim blanks (the space character) only, as the runtime's Trim does; tabs,
+// CR and LF stay.
+QString trimBlanks(QStringView text);
+QString trimLeftBlanks(QStringView text);
+QString trimRightBlanks(QStringView text);
+
+// Case-insensitive comparison: ordinal on case-folded characters.
+bool equalsNoCase(QStringView a, QStringView b);
+int compareNoCase(QStringView a, QStringView b);
+// Position of `needle` in `haystack` from `from` (0-based), -1 when absent.
+qsizetype indexOfNoCase(QStringView haystack, QStringView needle, qsizetype from = 0);
+
+} // namespace platform

@@ -1,0 +1,431 @@
+#include "platform/TextFile.h"
+
+#include "platform/Windows1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::TextFile {
+
+namespace {
+
+const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
+
+bool hasNonAscii(const QByteArray& bytes)
+{
+    for (char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QByteArray encodeUtf8(QStringView text)
+{
+    return text.toUtf8();
+}
+
+mode_t currentUmask()
+{
+    static const mode_t mask = [] {
+        const mode_t m = ::umask(0);
+        ::umask(m);
+        return m;
+    }();
+    return mask;
+}
+
+bool parentExists(const QByteArray& nativePath)
+{
+    const qsizetype slash = nativePath.lastIndexOf('/');
+    if (slash < 0) {
+        return true; // the current folder
+    }
+    const QByteArray parent = slash == 0 ? QByteArray("/") : nativePath.left(slash);
+    struct stat st;
+    return ::stat(parent.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+Status fail(ErrorKind kind, int error, const QByteArray& nativePath)
+{
+    const bool pathMissing = error == ENOENT && !parentExists(nativePath);
+    return statusFromErrno(kind, error, pathMissing);
+}
+
+bool writeAll(int fd, const char* data, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+// The file that a write must replace: the target of a link, else the path.
+QByteArray resolveTarget(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        const QString target = info.symLinkTarget();
+        if (!target.isEmpty()) {
+            return QFile::encodeName(target);
+        }
+    }
+    return QFile::encodeName(path);
+}
+
+} // namespace
+
+bool isValidUtf8(const QByteArray& bytes)
+{
+    if (!hasNonAscii(bytes)) {
+        return true;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    Q_UNUSED(text);
+    return !decoder.hasError();
+}
+
+Decoded decode(const QByteArray& bytes)
+{
+    Decoded result;
+    QByteArray body = bytes;
+    if (body.startsWith(kUtf8Bom)) {
+        body.remove(0, kUtf8Bom.size());
+        result.byteOrderMark = true;
+    }
+    result.nonAscii = hasNonAscii(body);
+    if (!result.nonAscii) {
+        result.text = QString::fromLatin1(body);
+        result.encoding = result.byteOrderMark ? Encoding::Utf8 : Encoding::Windows1252;
+        return result;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(body);
+    if (!decoder.hasError()) {
+        result.text = std::move(text);
+        result.encoding = Encoding::Utf8;
+        return result;
+    }
+    // A byte-order mark on a file that is not UTF-8 after all is text too.
+    result.text = Windows1252::decode(bytes);
+    result.encoding = Encoding::Windows1252;
+    result.byteOrderMark = false;
+    return result;
+}
+
+QString decodeText(const QByteArray& bytes)
+{
+    return decode(bytes).text;
+}
+
+bool isHtmlPath(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    return suffix.compare(QLatin1String("htm"), Qt::CaseInsensitive) == 0 ||
+           suffix.compare(QLatin1String("html"), Qt::CaseInsensitive) == 0;
+}
+
+QString declaredCharset(QStringView html)
+{
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype meta = html.indexOf(QLatin1String("<meta"), from, Qt::CaseInsensitive);
+        if (meta < 0) {
+            return {};
+        }
+        qsizetype end = html.indexOf(QLatin1Char('>'), meta);
+        if (end < 0) {
+            end = html.size();
+        }
+        const QStringView tag = html.mid(meta, end - meta);
+        const qsizetype at = tag.indexOf(QLatin1String("charset"), 0, Qt::CaseInsensitive);
+        if (at >= 0) {
+            qsizetype i = at + 7;
+            while (i < tag.size() && tag[i].isSpace()) {
+                ++i;
+            }
+            if (i < tag.size() && tag[i] == QLatin1Char('=')) {
+                ++i;
+                while (i < tag.size() && (tag[i].isSpace() || tag[i] == QLatin1Char('"') ||
+                                          tag[i] == QLatin1Char('\''))) {
+                    ++i;
+                }
+                const qsizetype start = i;
+                while (i < tag.size() && (tag[i].isLetterOrNumber() || tag[i] == QLatin1Char('-') ||
+                                          tag[i] == QLatin1Char('_') || tag[i] == QLatin1Char('.') ||
+                                          tag[i] == QLatin1Char(':'))) {
+                    ++i;
+                }
+                if (i > start) {
+                    return tag.mid(start, i - start).toString().toLower();
+                }
+            }
+        }
+        from = end;
+    }
+}
+
+namespace {
+
+enum class CharsetChoice { None, Utf8, Windows1252 };
+
+CharsetChoice declaredChoice(QStringView text)
+{
+    const QString charset = declaredCharset(text);
+    if (charset == QLatin1String("utf-8") || charset == QLatin1String("utf8")) {
+        return CharsetChoice::Utf8;
+    }
+    // Browsers read a Latin-1 declaration as Windows-1252.
+    if (charset == QLatin1String("windows-1252") || charset == QLatin1String("cp1252") ||
+        charset == QLatin1String("iso-8859-1") || charset == QLatin1String("latin1") ||
+        charset == QLatin1String("us-ascii")) {
+        return CharsetChoice::Windows1252;
+    }
+    return CharsetChoice::None;
+}
+
+QByteArray encodeWith(const QString& path, QStringView text, const Decoded* existing)
+{
+    const bool html = isHtmlPath(path);
+    if (html) {
+        switch (declaredChoice(text)) {
+        case CharsetChoice::Utf8:
+            return encodeUtf8(text);
+        case CharsetChoice::Windows1252:
+            return Windows1252::encodeWithReferences(text);
+        case CharsetChoice::None:
+            break;
+        }
+    }
+    if (existing && existing->encoding == Encoding::Utf8 &&
+        (existing->nonAscii || existing->byteOrderMark)) {
+        QByteArray bytes = existing->byteOrderMark ? kUtf8Bom : QByteArray();
+        bytes += encodeUtf8(text);
+        return bytes;
+    }
+    if (Windows1252::fits(text)) {
+        return Windows1252::encode(text);
+    }
+    if (html) {
+        return Windows1252::encodeWithReferences(text);
+    }
+    return encodeUtf8(text);
+}
+
+bool existingDecoded(const QString& path, Decoded& decoded)
+{
+    QByteArray bytes;
+    if (!readBytes(path, bytes).ok()) {
+        return false;
+    }
+    decoded = decode(bytes);
+    return true;
+}
+
+} // namespace
+
+QByteArray encodeForFile(const QString& path, QStringView text)
+{
+    Decoded existing;
+    const bool exists = existingDecoded(path, existing);
+    return encodeWith(path, text, exists ? &existing : nullptr);
+}
+
+Status readBytes(const QString& path, QByteArray& bytes, ErrorKind kind)
+{
+    bytes.clear();
+    const QByteArray native = QFile::encodeName(path);
+    if (native.isEmpty()) {
+        return statusFromErrno(kind, ENOENT);
+    }
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return fail(kind, errno, native);
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return statusFromErrno(kind, error);
+    }
+    if (S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return statusFromErrno(kind, EISDIR);
+    }
+    if (st.st_size > 0) {
+        bytes.reserve(qsizetype(st.st_size));
+    }
+    char buffer[1 << 16];
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const int error = errno;
+            ::close(fd);
+            bytes.clear();
+            return statusFromErrno(kind, error);
+        }
+        if (n == 0) {
+            break;
+        }
+        bytes.append(buffer, n);
+    }
+    ::close(fd);
+    return Status::success();
+}
+
+Status readDecoded(const QString& path, Decoded& decoded, ErrorKind kind)
+{
+    QByteArray bytes;
+    const Status status = readBytes(path, bytes, kind);
+    decoded = status.ok() ? decode(bytes) : Decoded{};
+    return status;
+}
+
+Status readText(const QString& path, QString& text, ErrorKind kind)
+{
+    Decoded decoded;
+    const Status status = readDecoded(path, decoded, kind);
+    text = std::move(decoded.text);
+    return status;
+}
+
+Status writeBytes(const QString& path, const QByteArray& bytes, ErrorKind kind)
+{
+    const QByteArray target = resolveTarget(path);
+    if (target.isEmpty()) {
+        return statusFromErrno(kind, ENOENT);
+    }
+    mode_t mode = 0666 & ~currentUmask();
+    struct stat st;
+    if (::stat(target.constData(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) {
+            return statusFromErrno(kind, EISDIR);
+        }
+        // A file we may not write stays as it is, although its folder would
+        // let us replace it.
+        if (::access(target.constData(), W_OK) != 0) {
+            return statusFromErrno(kind, errno);
+        }
+        mode = st.st_mode & 07777;
+    }
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray() : target.left(slash + 1);
+    QByteArray name = slash < 0 ? target : target.mid(slash + 1);
+    if (name.size() > 200) {
+        name.truncate(200);
+    }
+    QByteArray temporary = folder + '.' + name + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return fail(kind, errno, target);
+    }
+    const auto abandon = [&](int error) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return statusFromErrno(kind, error);
+    };
+    if (::fchmod(fd, mode) != 0) {
+        return abandon(errno);
+    }
+    if (!writeAll(fd, bytes.constData(), bytes.size())) {
+        return abandon(errno);
+    }
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return statusFromErrno(kind, error);
+    }
+    if (::rename(temporary.constData(), target.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return statusFromErrno(kind, error);
+    }
+    return Status::success();
+}
+
+Status writeText(const QString& path, QStringView text, ErrorKind kind)
+{
+    return writeBytes(path, encodeForFile(path, text), kind);
+}
+
+Status appendText(const QString& path, QStringView text, ErrorKind kind)
+{
+    Decoded existing;
+    if (!existingDecoded(path, existing)) {
+        return writeText(path, text, kind);
+    }
+    const bool keepsUtf8 = existing.encoding == Encoding::Utf8 &&
+                           (existing.nonAscii || existing.byteOrderMark);
+    const bool fits = Windows1252::fits(text);
+    if (!keepsUtf8 && !fits && !isHtmlPath(path) && existing.nonAscii) {
+        // The old Windows-1252 bytes and new UTF-8 bytes would not read back
+        // as one text: rewrite the whole file as UTF-8.
+        QString whole = existing.text;
+        whole += text;
+        return writeBytes(path, encodeUtf8(whole), kind);
+    }
+    QByteArray tail;
+    if (keepsUtf8 || (!fits && !isHtmlPath(path))) {
+        tail = encodeUtf8(text);
+    } else if (fits) {
+        tail = Windows1252::encode(text);
+    } else {
+        tail = Windows1252::encodeWithReferences(text);
+    }
+    const QByteArray native = resolveTarget(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) {
+        return fail(kind, errno, native);
+    }
+    if (!writeAll(fd, tail.constData(), tail.size())) {
+        const int error = errno;
+        ::close(fd);
+        return statusFromErrno(kind, error);
+    }
+    if (::close(fd) != 0) {
+        return statusFromErrno(kind, errno);
+    }
+    return Status::success();
+}
+
+QString toCrLf(QStringView text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\r')) {
+            out += QLatin1String("\r\n");
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) {
+                ++i;
+            }
+        } else if (c == QLatin1Char('\n')) {
+            out += QLatin1String("\r\n");
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace platform::TextFile

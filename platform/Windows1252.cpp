@@ -1,0 +1,108 @@
+#include "platform/Windows1252.h"
+
+#include <array>
+
+namespace platform::Windows1252 {
+
+namespace {
+
+// 0x80..0x9F; the undefined bytes keep their own value (C1 controls).
+constexpr std::array<char16_t, 32> kHighTable = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98-9F
+};
+
+// Reverse lookup of the characters that are not at their own code point.
+bool specialByte(char16_t c, unsigned char& byte)
+{
+    for (int i = 0; i < 32; ++i) {
+        if (kHighTable[i] == c) {
+            byte = static_cast<unsigned char>(0x80 + i);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+QChar charFromByte(unsigned char byte)
+{
+    if (byte >= 0x80 && byte <= 0x9F) {
+        return QChar(kHighTable[byte - 0x80]);
+    }
+    return QChar(char16_t(byte));
+}
+
+bool byteFromChar(QChar c, unsigned char& byte)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+        byte = static_cast<unsigned char>(u);
+        return true;
+    }
+    return specialByte(u, byte);
+}
+
+bool contains(QChar c)
+{
+    unsigned char byte;
+    return byteFromChar(c, byte);
+}
+
+QString decode(const QByteArray& bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        out[i] = charFromByte(static_cast<unsigned char>(bytes[i]));
+    }
+    return text;
+}
+
+QByteArray encode(QStringView text)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        unsigned char byte;
+        out[i] = byteFromChar(text[i], byte) ? char(byte) : '?';
+    }
+    return bytes;
+}
+
+QByteArray encodeWithReferences(QStringView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        unsigned char byte;
+        if (byteFromChar(text[i], byte)) {
+            bytes.append(char(byte));
+            continue;
+        }
+        char32_t code = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        bytes.append("&#");
+        bytes.append(QByteArray::number(quint32(code)));
+        bytes.append(';');
+    }
+    return bytes;
+}
+
+bool fits(QStringView text)
+{
+    for (QChar c : text) {
+        if (!contains(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace platform::Windows1252

@@ -1,0 +1,3 @@
+#include "register/Quarn2011Register.h"
+
+Quarn2011Register::Quarn2011Register(QWidget* parent) : QWidget(parent) {}

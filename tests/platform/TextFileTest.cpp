@@ -1,0 +1,193 @@
+#include "platform/TextFile.h"
+#include "platform/Windows1252.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace platform;
+using quarntest::readAll;
+using quarntest::writeAll;
+
+TEST(Windows1252, RoundTripsAllBytes)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b) {
+        all.append(char(b));
+    }
+    const QString text = Windows1252::decode(all);
+    ASSERT_EQ(text.size(), 256);
+    EXPECT_EQ(text[0x80], QChar(0x20AC));
+    EXPECT_EQ(text[0x9F], QChar(0x0178));
+    for (int b : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
+        EXPECT_EQ(text[b], QChar(char16_t(b))) << b;
+    }
+    EXPECT_TRUE(Windows1252::fits(text));
+    EXPECT_EQ(Windows1252::encode(text), all);
+
+    EXPECT_FALSE(Windows1252::contains(QChar(0x03A9)));
+    EXPECT_EQ(Windows1252::encodeWithReferences(u"\u03A9 \u20AC \U0001F600"),
+              QByteArray("&#937; \x80 &#128512;"));
+}
+
+TEST(TextFile, DetectsUtf8AndFallsBackToWindows1252)
+{
+    struct Row {
+        const char* name;
+        QByteArray bytes;
+        QString text;
+        TextFile::Encoding encoding;
+    };
+    const Row rows[] = {
+        {"ascii", "plain", QStringLiteral("plain"), TextFile::Encoding::Windows1252},
+        {"utf-8", "caf\xC3\xA9", QStringLiteral("caf\u00E9"), TextFile::Encoding::Utf8},
+        {"utf-8 with mark", "\xEF\xBB\xBF" "caf\xC3\xA9", QStringLiteral("caf\u00E9"),
+         TextFile::Encoding::Utf8},
+        {"windows-1252", "caf\xE9 \x80", QStringLiteral("caf\u00E9 \u20AC"),
+         TextFile::Encoding::Windows1252},
+        {"truncated utf-8", "caf\xC3", QStringLiteral("caf\u00C3"), TextFile::Encoding::Windows1252},
+        {"overlong utf-8", "\xC0\xAF", QStringLiteral("\u00C0\u00AF"),
+         TextFile::Encoding::Windows1252},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TextFile::Decoded decoded = TextFile::decode(row.bytes);
+        EXPECT_EQ(decoded.text, row.text);
+        EXPECT_EQ(decoded.encoding, row.encoding);
+    }
+}
+
+TEST(TextFile, ChoosesTheEncodingOfAWrite)
+{
+    quarntest::TempDir dir;
+    const QString utf8Page = QStringLiteral(
+        "<HTML><HEAD><meta charset=\"UTF-8\"></HEAD><BODY>\u00E9 \u03A9</BODY></HTML>");
+    const QString ansiPage = QStringLiteral(
+        "<HTML><HEAD><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; "
+        "charset=windows-1252\"></HEAD><BODY>\u00E9 \u03A9</BODY></HTML>");
+
+    // A page in the charset it declares.
+    ASSERT_TRUE(TextFile::writeText(dir.file("u.html"), utf8Page).ok());
+    EXPECT_EQ(readAll(dir.file("u.html")), utf8Page.toUtf8());
+    ASSERT_TRUE(TextFile::writeText(dir.file("a.htm"), ansiPage).ok());
+    const QByteArray ansi = readAll(dir.file("a.htm"));
+    EXPECT_TRUE(ansi.contains("<BODY>\xE9 &#937;</BODY>"));
+    QString back;
+    ASSERT_TRUE(TextFile::readText(dir.file("a.htm"), back).ok());
+    EXPECT_TRUE(back.contains(QStringLiteral("\u00E9 &#937;")));
+
+    // Plain text: Windows-1252 when it fits, else UTF-8.
+    ASSERT_TRUE(TextFile::writeText(dir.file("t.txt"), u"caf\u00E9").ok());
+    EXPECT_EQ(readAll(dir.file("t.txt")), QByteArray("caf\xE9"));
+    ASSERT_TRUE(TextFile::writeText(dir.file("o.txt"), u"\u03A9").ok());
+    EXPECT_EQ(readAll(dir.file("o.txt")), QByteArray("\xCE\xA9"));
+
+    // An existing UTF-8 file with non-ASCII text stays UTF-8.
+    writeAll(dir.file("k.txt"), "caf\xC3\xA9");
+    ASSERT_TRUE(TextFile::writeText(dir.file("k.txt"), u"na\u00EFve").ok());
+    EXPECT_EQ(readAll(dir.file("k.txt")), QByteArray("na\xC3\xAFve"));
+
+    // An undeclared HTML page that does not fit gets references, not UTF-8.
+    ASSERT_TRUE(TextFile::writeText(dir.file("n.html"), u"<P>\u03A9</P>").ok());
+    EXPECT_EQ(readAll(dir.file("n.html")), QByteArray("<P>&#937;</P>"));
+}
+
+TEST(TextFile, FailedWriteKeepsTheOldFile)
+{
+    quarntest::TempDir dir;
+    const QString path = dir.file("keep.txt");
+    writeAll(path, "old");
+    ::chmod(QFile::encodeName(path).constData(), 0444);
+    if (::geteuid() != 0) {
+        const Status status = TextFile::writeText(path, u"new");
+        EXPECT_EQ(status.number, RuntimeError::PermissionDenied);
+        EXPECT_EQ(status.description, "Permission denied");
+        EXPECT_EQ(readAll(path), "old");
+    }
+    ::chmod(QFile::encodeName(path).constData(), 0644);
+
+    // A folder that cannot take the temporary file: nothing is lost either.
+    const QString sub = dir.file("ro");
+    ASSERT_EQ(::mkdir(QFile::encodeName(sub).constData(), 0755), 0);
+    writeAll(sub + "/f.txt", "old");
+    ::chmod(QFile::encodeName(sub).constData(), 0555);
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(TextFile::writeText(sub + "/f.txt", u"new").ok());
+        EXPECT_EQ(readAll(sub + "/f.txt"), "old");
+    }
+    ::chmod(QFile::encodeName(sub).constData(), 0755);
+
+    // A write that runs out of room (a file-size limit works for root too).
+    {
+        writeAll(path, "old");
+        struct rlimit saved;
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        const auto previousSignal = ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved;
+        small.rlim_cur = 1024;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        const Status status = TextFile::writeText(path, QString(4096, QLatin1Char('x')));
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        ::signal(SIGXFSZ, previousSignal);
+        EXPECT_EQ(status.number, RuntimeError::DiskFull);
+        EXPECT_EQ(status.description, "Disk full");
+        EXPECT_EQ(readAll(path), "old");
+    }
+
+    // A missing folder is a missing path; a missing file in a folder is a missing file.
+    QByteArray bytes;
+    EXPECT_EQ(TextFile::readBytes(dir.file("none/x.txt"), bytes).number, RuntimeError::PathNotFound);
+    EXPECT_EQ(TextFile::readBytes(dir.file("x.txt"), bytes).number, RuntimeError::FileNotFound);
+    EXPECT_EQ(TextFile::readBytes(dir.file("x.txt"), bytes, ErrorKind::System).number,
+              SystemError::FileNotFound);
+    EXPECT_EQ(TextFile::writeText(dir.file("none/x.txt"), u"x").number, RuntimeError::PathNotFound);
+    EXPECT_EQ(TextFile::writeText(dir.path(), u"x").number, RuntimeError::PathFileAccessError);
+    // No temporary file is left behind by any of it.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"keep.txt"});
+}
+
+TEST(TextFile, ReplacingKeepsPermissionsAndFollowsLinks)
+{
+    quarntest::TempDir dir;
+    const QString path = dir.file("p.txt");
+    writeAll(path, "old");
+    ::chmod(QFile::encodeName(path).constData(), 0640);
+    ASSERT_TRUE(TextFile::writeText(path, u"new").ok());
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+
+    const QString link = dir.file("link.txt");
+    ASSERT_TRUE(QFile::link(path, link));
+    ASSERT_TRUE(TextFile::writeText(link, u"through").ok());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readAll(path), "through");
+}
+
+TEST(TextFile, AppendsInAReadableEncoding)
+{
+    quarntest::TempDir dir;
+    const QString path = dir.file("log.txt");
+    ASSERT_TRUE(TextFile::appendText(path, u"caf\u00E9").ok());
+    ASSERT_TRUE(TextFile::appendText(path, u" cr\u00E8me").ok());
+    EXPECT_EQ(readAll(path), QByteArray("caf\xE9 cr\xE8me"));
+    // Characters that Windows-1252 lacks turn the whole file into UTF-8.
+    ASSERT_TRUE(TextFile::appendText(path, u" \u03A9").ok());
+    QString text;
+    ASSERT_TRUE(TextFile::readText(path, text).ok());
+    EXPECT_EQ(text, QStringLiteral("caf\u00E9 cr\u00E8me \u03A9"));
+}
+
+TEST(TextFile, MakesCrLfLineEnds)
+{
+    EXPECT_EQ(TextFile::toCrLf(u"a\nb\r\nc\rd\n\n"), "a\r\nb\r\nc\r\nd\r\n\r\n");
+    EXPECT_EQ(TextFile::toCrLf(u""), "");
+}

@@ -1,0 +1,96 @@
+#include "tests/support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+
+#include <QElapsedTimer>
+
+namespace quarntest {
+
+namespace detail {
+QStringList& allowedPatterns()
+{
+    static QStringList patterns;
+    return patterns;
+}
+QStringList& seenWarnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+} // namespace detail
+
+QString testRoot()
+{
+    return qEnvironmentVariable("QUARN_TEST_ROOT");
+}
+
+TempDir::TempDir() : m_dir(testRoot() + QStringLiteral("/t-XXXXXX")) {}
+
+QString TempDir::file(const QString& name) const
+{
+    return m_dir.path() + QLatin1Char('/') + name;
+}
+
+QString fixture(const QString& name)
+{
+    QString root = qEnvironmentVariable("QUARN_FIXTURES");
+    if (root.isEmpty()) {
+        root = QStringLiteral(QUARN_FIXTURES_DIR);
+    }
+    return root + QLatin1Char('/') + name;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        file.write(bytes);
+    }
+}
+
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() >= timeout.count()) {
+            return false;
+        }
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+AllowWarning::AllowWarning(const QString& pattern) : m_pattern(pattern)
+{
+    detail::allowedPatterns().append(pattern);
+}
+
+AllowWarning::~AllowWarning()
+{
+    detail::allowedPatterns().removeOne(m_pattern);
+}
+
+QStringList takeWarnings()
+{
+    QStringList seen;
+    seen.swap(detail::seenWarnings());
+    return seen;
+}
+
+} // namespace quarntest

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <functional>
+
+namespace quarntest {
+
+// The folder under which the test main put XDG_CONFIG_HOME and TMPDIR.
+QString testRoot();
+
+// A fresh folder for one test, removed when the object goes.
+class TempDir {
+public:
+    TempDir();
+    QString path() const { return m_dir.path(); }
+    // path() + "/" + name
+    QString file(const QString& name) const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Test fixture files: tests/fixtures/<name>.
+QString fixture(const QString& name);
+
+// Bytes of a file ("" when it cannot be read) and writing raw bytes.
+QByteArray readAll(const QString& path);
+void writeAll(const QString& path, const QByteArray& bytes);
+
+// Runs the event loop until `done` is true or the time is up; true when done.
+bool waitUntil(const std::function<bool()>& done,
+               std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+// While alive, warnings whose text contains `pattern` do not fail the test.
+class AllowWarning {
+public:
+    explicit AllowWarning(const QString& pattern);
+    ~AllowWarning();
+    AllowWarning(const AllowWarning&) = delete;
+    AllowWarning& operator=(const AllowWarning&) = delete;
+
+private:
+    QString m_pattern;
+};
+
+// Warnings seen since the last call (also those allowed), and forgets them.
+QStringList takeWarnings();
+
+} // namespace quarntest
