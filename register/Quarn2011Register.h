@@ -4,10 +4,53 @@
 
 // The register control: a small control that a host places on a form and
 // whose members are the base utility library (settings, text files, FTP,
-// paths and files, message boxes, form layout).
+// paths and files, message boxes, form layout). The members of each family
+// are implemented in their own file, Quarn2011Register<Family>.cpp, over the
+// base operations of common/.
 class Quarn2011Register : public QWidget {
     Q_OBJECT
 
 public:
     explicit Quarn2011Register(QWidget* parent = nullptr);
+    ~Quarn2011Register() override;
+
+    // Control properties and life cycle
+
+    // Settings store and form positions
+
+    // Text files and the CSV reader
+
+    // FTP connection, one-shot transfers and tests
+
+    // FTP sessions, directories, files and transfers
+
+    // FTP finds, existence tests and mask operations
+
+    // FTP buffered and partial transfers
+
+    // Paths, files, directories and temporary files
+
+    // System, time, text and program launching
+
+    // Form metrics and layout
+
+    // Message boxes, file dialogs and about box
+
+    // Byte viewer and list-box tab positions
+
+signals:
+    // A persisted property changed (the host's saved properties are stale).
+    void propertyChanged(const QString& name);
+
+    // Events of the control
+
+private:
+    // Control state
+
+    // Settings store state
+
+    // Text-file reader state
+
+    // FTP session state
+
 };
