@@ -105,16 +105,16 @@ BrowserComponent::BrowserComponent(QWidget* parent) : AbstractBrowserComponent(p
             [this](const QWebEngineLoadingInfo& info) {
                 switch (info.status()) {
                 case QWebEngineLoadingInfo::LoadStartedStatus:
-                    loadStarted(info.url());
+                    engineLoadStarted(info.url());
                     break;
                 case QWebEngineLoadingInfo::LoadSucceededStatus:
-                    loadEnded(info.url(), LoadEnd::Succeeded);
+                    engineLoadEnded(info.url(), LoadEnd::Succeeded);
                     break;
                 case QWebEngineLoadingInfo::LoadFailedStatus:
-                    loadEnded(info.url(), LoadEnd::Failed);
+                    engineLoadEnded(info.url(), LoadEnd::Failed);
                     break;
                 case QWebEngineLoadingInfo::LoadStoppedStatus:
-                    loadEnded(info.url(), LoadEnd::Stopped);
+                    engineLoadEnded(info.url(), LoadEnd::Stopped);
                     break;
                 }
             });
@@ -128,7 +128,7 @@ BrowserComponent::BrowserComponent(QWidget* parent) : AbstractBrowserComponent(p
     // A renderer that dies mid-load never reports the load's end.
     connect(m_page, &QWebEnginePage::renderProcessTerminated, this, [this] {
         if (m_loading) {
-            loadEnded(m_page->url(), LoadEnd::Failed);
+            engineLoadEnded(m_page->url(), LoadEnd::Failed);
         }
     });
 }
@@ -158,6 +158,8 @@ void BrowserComponent::Navigate(const QString& url)
         if (cancel) {
             return;
         }
+        m_reloading = false;
+        beginLoad();
     }
     load(target);
 }
@@ -186,7 +188,6 @@ void BrowserComponent::load(const QUrl& url)
         QTimer::singleShot(0, this, [this, url] { load(url); });
         return;
     }
-    m_reloading = false;
     m_page->load(url);
 }
 
@@ -233,6 +234,10 @@ bool BrowserComponent::GoSearch()
 
 void BrowserComponent::Stop()
 {
+    if (m_inNavigationCheck) {
+        QTimer::singleShot(0, this, [this] { Stop(); });
+        return;
+    }
     m_page->triggerAction(QWebEnginePage::Stop);
 }
 
@@ -247,6 +252,9 @@ void BrowserComponent::Refresh2(qint32 level)
         return;
     }
     m_reloading = true;
+    if (isAboutUrl(m_page->url())) {
+        beginLoad();
+    }
     m_page->triggerAction(level == REFRESH_COMPLETELY ? QWebEnginePage::ReloadAndBypassCache
                                                       : QWebEnginePage::Reload);
 }
@@ -341,6 +349,7 @@ bool BrowserComponent::navigationRequested(const QUrl& url, int type, bool isMai
     }
     if (type == QWebEnginePage::NavigationTypeReload) {
         m_reloading = true;
+        beginLoad();
         return true;
     }
     m_reloading = false;
@@ -351,29 +360,36 @@ bool BrowserComponent::navigationRequested(const QUrl& url, int type, bool isMai
     emit BeforeNavigate2(address, frame, cancel);
     m_inNavigationCheck = false;
     if (cancel) {
-        m_refusedUrl = url;
+        m_refusedUrls.append(url);
         return false;
     }
-    m_refusedUrl.clear();
+    m_refusedUrls.removeAll(url);
+    beginLoad();
     return true;
 }
 
-void BrowserComponent::loadStarted(const QUrl& url)
+// The engine reports when the page starts and stops loading, not each
+// navigation: a navigation that follows one still "loading" gets no start of
+// its own, and the end carries the last navigation's address. So a load
+// begins when a navigation is allowed (or, for those the engine never asks
+// about, when the engine starts loading) and ends with the engine's end.
+void BrowserComponent::beginLoad()
 {
-    if (!m_refusedUrl.isEmpty() && url == m_refusedUrl) {
-        m_ignoredUrl = m_refusedUrl;
-        m_refusedUrl.clear();
+    m_committed = false;
+    if (m_loading) {
         return;
     }
-    if (m_loading) {
-        // A new navigation took over before the last one ended.
-        loadEnded(m_page->url(), LoadEnd::Stopped);
-    }
     m_loading = true;
-    m_committed = false;
     m_lastProgress = -1;
     m_readyState = READYSTATE_LOADING;
     emit DownloadBegin();
+}
+
+void BrowserComponent::engineLoadStarted(const QUrl& url)
+{
+    if (!m_loading && !m_refusedUrls.contains(url)) {
+        beginLoad();
+    }
 }
 
 void BrowserComponent::committed()
@@ -407,15 +423,14 @@ void BrowserComponent::loadProgress(int progress)
     emit ProgressChange(progress, ProgressMaximum);
 }
 
-void BrowserComponent::loadEnded(const QUrl& url, LoadEnd end)
+void BrowserComponent::engineLoadEnded(const QUrl& url, LoadEnd end)
 {
-    if (!m_ignoredUrl.isEmpty() && url == m_ignoredUrl) {
-        m_ignoredUrl.clear();
+    // The end of a refused navigation, or of loading that no load of ours began.
+    if (!m_loading || m_refusedUrls.contains(url)) {
+        m_refusedUrls.removeAll(url);
         return;
     }
-    if (!m_loading) {
-        return;
-    }
+    m_refusedUrls.clear();
     // A failed load still shows the engine's error page.
     if (end != LoadEnd::Stopped) {
         committed();

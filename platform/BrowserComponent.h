@@ -53,12 +53,13 @@ private:
 
     bool navigationRequested(const QUrl& url, int type, bool isMainFrame);
     void load(const QUrl& url);
-    void loadStarted(const QUrl& url);
+    void beginLoad();
+    void engineLoadStarted(const QUrl& url);
     void committed();
     void urlChanged();
     void titleChanged(const QString& title);
     void loadProgress(int progress);
-    void loadEnded(const QUrl& url, LoadEnd end);
+    void engineLoadEnded(const QUrl& url, LoadEnd end);
     void newWindowRequested(const QUrl& url);
     bool goToSetting(const QString& valueName);
 
@@ -76,10 +77,9 @@ private:
     // DocumentComplete, only the download events and "Done".
     bool m_reloading = false;
     qint32 m_lastProgress = -1;
-    // The engine still reports the start and end of a navigation that the
-    // host refused; those are not loads.
-    QUrl m_refusedUrl;
-    QUrl m_ignoredUrl;
+    // The engine still reports loading for navigations that the host
+    // refused; those are not loads.
+    QList<QUrl> m_refusedUrls;
     // Navigate called by a BeforeNavigate2 handler waits for the check to end.
     bool m_inNavigationCheck = false;
     QPointer<QEventLoop> m_bodyTextLoop;
