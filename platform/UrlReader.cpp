@@ -250,7 +250,7 @@ void UrlReader::fail(const std::shared_ptr<Read>& read, const QString& text)
     emit AsyncReadProgress(r);
 }
 
-void UrlReader::end(const std::shared_ptr<Read>& read, bool removeFile)
+void UrlReader::end(std::shared_ptr<Read> read, bool removeFile)
 {
     if (read->ended) {
         return;
@@ -263,8 +263,17 @@ void UrlReader::end(const std::shared_ptr<Read>& read, bool removeFile)
     if (QNetworkReply* reply = read->reply) {
         read->reply = nullptr;
         reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply->isFinished()) {
+            reply->deleteLater();
+        } else if (status >= 400) {
+            // An error answer ends by itself; aborting it would report a
+            // second error on top of the one it already carries.
+            connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+        } else {
+            reply->abort();
+            reply->deleteLater();
+        }
     }
     if (read->file) {
         read->file->close();

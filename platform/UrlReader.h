@@ -75,7 +75,7 @@ private:
     // Emits a report; false when a handler ended the read meanwhile.
     bool report(const std::shared_ptr<Read>& read, qint32 code, const QString& status);
     void fail(const std::shared_ptr<Read>& read, const QString& text);
-    void end(const std::shared_ptr<Read>& read, bool removeFile);
+    void end(std::shared_ptr<Read> read, bool removeFile); // by value: it leaves the table
 
     QNetworkAccessManager* m_network = nullptr;
     QHash<QString, std::shared_ptr<Read>> m_reads;
