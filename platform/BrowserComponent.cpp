@@ -159,7 +159,13 @@ void BrowserComponent::Navigate(const QString& url)
             return;
         }
         m_reloading = false;
-        beginLoad();
+        // A move to an anchor of the shown page loads nothing.
+        const bool sameDocument =
+            target.hasFragment() && target.adjusted(QUrl::RemoveFragment) ==
+                                        m_page->url().adjusted(QUrl::RemoveFragment);
+        if (!sameDocument) {
+            beginLoad();
+        }
     }
     load(target);
 }

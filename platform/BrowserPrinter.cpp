@@ -35,6 +35,9 @@ QFont headerFooterFont()
     QFont font(QStringLiteral("Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(HeaderFooterPointSize);
+    // No ligatures: "fi" in an address must stay two letters for whoever
+    // copies or searches the printed text.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

@@ -107,8 +107,12 @@ void UrlReader::start(const std::shared_ptr<Read>& read)
         return;
     }
     const QUrl& url = read->url;
-    if (!url.isValid() || (!isHttp(url) && !url.isLocalFile())) {
-        fail(read, bracketed(QStringLiteral("The address can't be read"), url));
+    if (!url.isValid() || url.isEmpty()) {
+        fail(read, bracketed(QStringLiteral("The address is not valid"), url));
+        return;
+    }
+    if (!isHttp(url) && !url.isLocalFile()) {
+        fail(read, bracketed(QStringLiteral("The protocol is not supported"), url));
         return;
     }
     if (isHttp(url)) {

@@ -127,7 +127,8 @@ TEST_F(UrlReaderTest, ErrorsEndTheReadWithAText)
         {"missing file", QUrl::fromLocalFile(quarntest::testRoot() + QStringLiteral("/none.html"))
                              .toString(),
          "none.html"},
-        {"unsupported scheme", QStringLiteral("gopher://127.0.0.1/x"), "gopher://"},
+        {"unsupported protocol", QStringLiteral("ftp://127.0.0.1/x"), "not supported [ftp://"},
+        {"no address", QString(), "not valid"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
