@@ -50,6 +50,18 @@ QString bracketed(const QString& text, const QUrl& url)
 
 } // namespace
 
+AsyncReadReport UrlReader::reportOf(const Read& read, qint32 code, const QString& status)
+{
+    AsyncReadReport r;
+    r.PropertyName = read.name;
+    r.Value = read.path;
+    r.BytesRead = read.bytesRead;
+    r.BytesMax = read.bytesMax;
+    r.StatusCode = code;
+    r.Status = status;
+    return r;
+}
+
 UrlReader::UrlReader(QObject* parent) : QObject(parent), m_network(new QNetworkAccessManager(this))
 {
     m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -213,13 +225,8 @@ void UrlReader::finished(const std::shared_ptr<Read>& read)
     if (!report(read, AsyncStatusEndDownloadData, reply->url().toDisplayString())) {
         return;
     }
-    AsyncReadReport done;
-    done.PropertyName = read->name;
-    done.Value = read->path;
-    done.BytesRead = read->bytesRead;
-    done.BytesMax = read->bytesMax;
-    done.StatusCode = AsyncStatusEndDownloadData;
-    done.Status = reply->url().toDisplayString();
+    const AsyncReadReport done =
+        reportOf(*read, AsyncStatusEndDownloadData, reply->url().toDisplayString());
     end(read, false);
     emit AsyncReadComplete(done);
 }
@@ -229,27 +236,14 @@ bool UrlReader::report(const std::shared_ptr<Read>& read, qint32 code, const QSt
     if (read->ended) {
         return false;
     }
-    AsyncReadReport r;
-    r.PropertyName = read->name;
-    r.Value = read->path;
-    r.BytesRead = read->bytesRead;
-    r.BytesMax = read->bytesMax;
-    r.StatusCode = code;
-    r.Status = status;
-    emit AsyncReadProgress(r);
+    emit AsyncReadProgress(reportOf(*read, code, status));
     return !read->ended;
 }
 
 // An error ends the read; its partial file is of no use to anyone.
 void UrlReader::fail(const std::shared_ptr<Read>& read, const QString& text)
 {
-    AsyncReadReport r;
-    r.PropertyName = read->name;
-    r.Value = read->path;
-    r.BytesRead = read->bytesRead;
-    r.BytesMax = read->bytesMax;
-    r.StatusCode = AsyncStatusError;
-    r.Status = text;
+    const AsyncReadReport r = reportOf(*read, AsyncStatusError, text);
     end(read, true);
     emit AsyncReadProgress(r);
 }

@@ -72,6 +72,7 @@ private:
     void headersArrived(const std::shared_ptr<Read>& read);
     void dataArrived(const std::shared_ptr<Read>& read);
     void finished(const std::shared_ptr<Read>& read);
+    static AsyncReadReport reportOf(const Read& read, qint32 code, const QString& status);
     // Emits a report; false when a handler ended the read meanwhile.
     bool report(const std::shared_ptr<Read>& read, qint32 code, const QString& status);
     void fail(const std::shared_ptr<Read>& read, const QString& text);
