@@ -74,7 +74,10 @@ qsizetype tagEnd(QStringView text, qsizetype from, qsizetype limit)
 // walk over a whole page searches it once instead of once per element.
 class ForwardSearch {
 public:
-    ForwardSearch(QStringView text, QString pattern) : m_text(text), m_pattern(std::move(pattern)) {}
+    ForwardSearch(QStringView text, QString pattern)
+        : m_text(text), m_pattern(std::move(pattern))
+    {
+    }
 
     qsizetype from(qsizetype offset)
     {
@@ -526,17 +529,26 @@ QString CreateString(const QString& InputString, bool Bold, bool Italic, bool Un
 
 QString CreateStringBold(const QString& InputString)
 {
-    return InputString.isEmpty() ? QString() : QStringLiteral("<B>") + InputString + QStringLiteral("</B>");
+    if (InputString.isEmpty()) {
+        return QString();
+    }
+    return QStringLiteral("<B>") + InputString + QStringLiteral("</B>");
 }
 
 QString CreateStringItalic(const QString& InputString)
 {
-    return InputString.isEmpty() ? QString() : QStringLiteral("<I>") + InputString + QStringLiteral("</I>");
+    if (InputString.isEmpty()) {
+        return QString();
+    }
+    return QStringLiteral("<I>") + InputString + QStringLiteral("</I>");
 }
 
 QString CreateStringUnderline(const QString& InputString)
 {
-    return InputString.isEmpty() ? QString() : QStringLiteral("<U>") + InputString + QStringLiteral("</U>");
+    if (InputString.isEmpty()) {
+        return QString();
+    }
+    return QStringLiteral("<U>") + InputString + QStringLiteral("</U>");
 }
 
 QString CreateStringJavaScript(const QString& InputString)

@@ -251,7 +251,8 @@ TEST(HTMLExtract, ExtractAllTagValuesGathersDistinctValues)
     EXPECT_EQ(ExtractAllDoubleTagValues(page, "A", "HREF", values, remain), 3);
     EXPECT_EQ(values, QStringList({"", "a.htm"}));
 
-    const QString images = "<IMG SRC=\"1.gif\"><IMG SRC=\"2.gif\" ALT=\"x\"><IMG><IMG SRC=\"1.gif\">";
+    const QString images =
+        "<IMG SRC=\"1.gif\"><IMG SRC=\"2.gif\" ALT=\"x\"><IMG><IMG SRC=\"1.gif\">";
     values = QStringList(5);
     EXPECT_EQ(ExtractAllSingleTagValues("\r\n" + images, "IMG", "SRC", values, remain), 1);
     EXPECT_EQ(values[1], "1.gif"); // "<IMG>" is taken first, then only what follows it
