@@ -353,25 +353,27 @@ bool BrowserComponent::navigationRequested(const QUrl& url, int type, bool isMai
     if (!isMainFrame || type == QWebEnginePage::NavigationTypeRedirect) {
         return true;
     }
+    // Handlers of the events raised here must not call into the engine now.
+    m_inNavigationCheck = true;
+    bool accepted = true;
     if (type == QWebEnginePage::NavigationTypeReload) {
         m_reloading = true;
+    } else {
+        m_reloading = false;
+        QString address = urlText(url);
+        QString frame;
+        bool cancel = false;
+        emit BeforeNavigate2(address, frame, cancel);
+        accepted = !cancel;
+    }
+    if (accepted) {
+        m_refusedUrls.removeAll(url);
         beginLoad();
-        return true;
-    }
-    m_reloading = false;
-    QString address = urlText(url);
-    QString frame;
-    bool cancel = false;
-    m_inNavigationCheck = true;
-    emit BeforeNavigate2(address, frame, cancel);
-    m_inNavigationCheck = false;
-    if (cancel) {
+    } else {
         m_refusedUrls.append(url);
-        return false;
     }
-    m_refusedUrls.removeAll(url);
-    beginLoad();
-    return true;
+    m_inNavigationCheck = false;
+    return accepted;
 }
 
 // The engine reports when the page starts and stops loading, not each

@@ -234,6 +234,27 @@ TEST_F(BrowserComponentTest, HostCancelsNavigations)
     }
 }
 
+TEST_F(BrowserComponentTest, HostRedirectsARefusedLinkFromItsHandler)
+{
+    const QString second = fileUrl(QStringLiteral("second.html"));
+    QObject::connect(m_browser.get(), &AbstractBrowserComponent::BeforeNavigate2, m_log.get(),
+                     [&](QString& url, QString&, bool& cancel) {
+                         if (url.startsWith(QStringLiteral("browser:"))) {
+                             cancel = true;
+                             m_browser->Navigate(second);
+                         }
+                     });
+    const qsizetype from = m_log->events.size();
+    m_browser->Navigate(fileUrl(QStringLiteral("page.html")) + QStringLiteral("#click-browser"));
+    ASSERT_TRUE(m_log->waitFor(QStringLiteral("DocumentComplete ") + second, from))
+        << m_log->text().toStdString();
+    EXPECT_TRUE(m_log->inOrder({QStringLiteral("BeforeNavigate2 browser:"),
+                                QStringLiteral("BeforeNavigate2 ") + second,
+                                QStringLiteral("NavigateComplete2 ") + second},
+                               from));
+    EXPECT_EQ(m_browser->LocationURL(), second);
+}
+
 TEST_F(BrowserComponentTest, BackAndForwardStatesFollowTheHistory)
 {
     const QString first = fileUrl(QStringLiteral("page.html"));
