@@ -121,6 +121,8 @@ QByteArray PropertyBag::save() const
     for (const auto& [name, value] : m_values) {
         out << name << value;
     }
+    // Closes the bag, so that a cut-off copy is told from a whole one.
+    out << kMagic;
     return bytes;
 }
 
@@ -146,6 +148,11 @@ bool PropertyBag::load(const QByteArray& bytes)
             return false;
         }
         values.emplace_back(name, value);
+    }
+    quint32 end = 0;
+    in >> end;
+    if (in.status() != QDataStream::Ok || end != kMagic || !in.atEnd()) {
+        return false;
     }
     m_values = std::move(values);
     return true;
