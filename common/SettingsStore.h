@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FormRectangle.h"
 #include "common/Variant.h"
 
 #include <QString>
@@ -11,17 +12,6 @@ class Form;
 }
 
 namespace common {
-
-// The form rectangle that RegistryGetPosition remembers for RegistrySavePosition
-// (twips). A part that was never remembered is not saved from here.
-struct FormRectangle {
-    qint32 Left = 0;
-    qint32 Top = 0;
-    qint32 Width = 0;
-    qint32 Height = 0;
-    bool positionRemembered = false;
-    bool sizeRemembered = false;
-};
 
 // A host program's settings as texts in the per-user program-settings area,
 // by application, section and key. The register control mirrors every save

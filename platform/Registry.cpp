@@ -286,19 +286,41 @@ bool registryWriteString(RegistryHive hive, const QString& keyPath, const QStrin
 
 Status RegistryKey::open(RegistryHive hive, const QString& keyPath)
 {
+    return attach(hive, keyPath, false);
+}
+
+Status RegistryKey::create(RegistryHive hive, const QString& keyPath)
+{
+    return attach(hive, keyPath, true);
+}
+
+Status RegistryKey::attach(RegistryHive hive, const QString& keyPath, bool create)
+{
     close();
+    if (create && hive != RegistryHive::CurrentUser) {
+        return Status::system(SystemError::AccessDenied);
+    }
     const QStringList path = RegistryTree::splitPath(keyPath);
     if (!validPath(path)) {
         return Status::system(SystemError::InvalidParameter);
     }
     QStringList stored;
-    const Status status = readHive(hive, [&](const RegistryTree& tree) {
-        if (!tree.find(path)) {
-            return Status::system(SystemError::FileNotFound);
-        }
-        stored = storedPath(tree, path);
-        return Status::success();
-    });
+    Status status;
+    if (create) {
+        status = writeCurrentUser([&](RegistryTree& tree, bool& changed) {
+            tree.ensure(path, &changed);
+            stored = storedPath(tree, path);
+            return Status::success();
+        });
+    } else {
+        status = readHive(hive, [&](const RegistryTree& tree) {
+            if (!tree.find(path)) {
+                return Status::system(SystemError::FileNotFound);
+            }
+            stored = storedPath(tree, path);
+            return Status::success();
+        });
+    }
     if (status) {
         m_hive = hive;
         m_path = stored;
@@ -307,28 +329,15 @@ Status RegistryKey::open(RegistryHive hive, const QString& keyPath)
     return status;
 }
 
-Status RegistryKey::create(RegistryHive hive, const QString& keyPath)
+Status RegistryKey::writable() const
 {
-    close();
-    if (hive != RegistryHive::CurrentUser) {
+    if (!m_open) {
+        return Status::system(SystemError::InvalidHandle);
+    }
+    if (m_hive != RegistryHive::CurrentUser) {
         return Status::system(SystemError::AccessDenied);
     }
-    const QStringList path = RegistryTree::splitPath(keyPath);
-    if (!validPath(path)) {
-        return Status::system(SystemError::InvalidParameter);
-    }
-    QStringList stored;
-    const Status status = writeCurrentUser([&](RegistryTree& tree, bool& changed) {
-        tree.ensure(path, &changed);
-        stored = storedPath(tree, path);
-        return Status::success();
-    });
-    if (status) {
-        m_hive = hive;
-        m_path = stored;
-        m_open = true;
-    }
-    return status;
+    return Status::success();
 }
 
 void RegistryKey::close()
@@ -392,11 +401,8 @@ Status RegistryKey::queryValue(const QString& valueName, RegistryValue& value) c
 
 Status RegistryKey::setValue(const QString& valueName, const RegistryValue& value) const
 {
-    if (!m_open) {
-        return Status::system(SystemError::InvalidHandle);
-    }
-    if (m_hive != RegistryHive::CurrentUser) {
-        return Status::system(SystemError::AccessDenied);
+    if (const Status status = writable(); !status) {
+        return status;
     }
     if (!isStorableType(value.type)) {
         return Status::system(SystemError::InvalidParameter);
@@ -413,11 +419,8 @@ Status RegistryKey::setValue(const QString& valueName, const RegistryValue& valu
 
 Status RegistryKey::deleteValue(const QString& valueName) const
 {
-    if (!m_open) {
-        return Status::system(SystemError::InvalidHandle);
-    }
-    if (m_hive != RegistryHive::CurrentUser) {
-        return Status::system(SystemError::AccessDenied);
+    if (const Status status = writable(); !status) {
+        return status;
     }
     return writeCurrentUser([&](RegistryTree& tree, bool& changed) {
         RegistryTree::Key* key = tree.find(m_path);
@@ -428,11 +431,8 @@ Status RegistryKey::deleteValue(const QString& valueName) const
 
 Status RegistryKey::deleteSubKey(const QString& subKeyPath) const
 {
-    if (!m_open) {
-        return Status::system(SystemError::InvalidHandle);
-    }
-    if (m_hive != RegistryHive::CurrentUser) {
-        return Status::system(SystemError::AccessDenied);
+    if (const Status status = writable(); !status) {
+        return status;
     }
     const QStringList sub = RegistryTree::splitPath(subKeyPath);
     if (sub.isEmpty() || !validPath(sub)) {

@@ -93,6 +93,10 @@ public:
     Status deleteSubKey(const QString& subKeyPath) const;
 
 private:
+    Status attach(RegistryHive hive, const QString& keyPath, bool create);
+    // Success for an open key of HKEY_CURRENT_USER.
+    Status writable() const;
+
     RegistryHive m_hive = RegistryHive::CurrentUser;
     QStringList m_path;
     bool m_open = false;

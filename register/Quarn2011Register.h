@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/FormRectangle.h"
+
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -11,8 +13,7 @@ class QLabel;
 
 namespace common {
 class SettingsStore;
-struct FormRectangle;
-} // namespace common
+}
 
 namespace platform {
 class Form;
@@ -145,19 +146,11 @@ private:
 
     // Settings store state
     common::SettingsStore settingsStore() const;
-    common::FormRectangle rememberedRectangle() const;
-    void remember(const common::FormRectangle& rectangle);
 
     QString m_RegistryApp;
     QString m_RegistryBackupFile;
     bool m_RegistryBackupLoad = false;
-    // The form rectangle remembered by RegistryGetPosition (twips).
-    qint32 m_FormLeft = 0;
-    qint32 m_FormTop = 0;
-    qint32 m_FormWidth = 0;
-    qint32 m_FormHeight = 0;
-    bool m_FormPositionRemembered = false;
-    bool m_FormSizeRemembered = false;
+    common::FormRectangle m_FormRectangle;
 
     // Text-file reader state
 

@@ -8,26 +8,6 @@ common::SettingsStore Quarn2011Register::settingsStore() const
                                               m_RegistryBackupLoad);
 }
 
-common::FormRectangle Quarn2011Register::rememberedRectangle() const
-{
-    return {.Left = m_FormLeft,
-            .Top = m_FormTop,
-            .Width = m_FormWidth,
-            .Height = m_FormHeight,
-            .positionRemembered = m_FormPositionRemembered,
-            .sizeRemembered = m_FormSizeRemembered};
-}
-
-void Quarn2011Register::remember(const common::FormRectangle& rectangle)
-{
-    m_FormLeft = rectangle.Left;
-    m_FormTop = rectangle.Top;
-    m_FormWidth = rectangle.Width;
-    m_FormHeight = rectangle.Height;
-    m_FormPositionRemembered = rectangle.positionRemembered;
-    m_FormSizeRemembered = rectangle.sizeRemembered;
-}
-
 void Quarn2011Register::setRegistryApp(const QString& value)
 {
     m_RegistryApp = value;
@@ -116,14 +96,12 @@ bool Quarn2011Register::RegistryTestSection(const QString& Section)
 
 void Quarn2011Register::RegistryGetPosition(platform::Form& FormToPosition, const QString& Section)
 {
-    common::FormRectangle rectangle = rememberedRectangle();
-    settingsStore().RegistryGetPosition(FormToPosition, Section, m_FormSizeRatio, rectangle);
-    remember(rectangle);
+    settingsStore().RegistryGetPosition(FormToPosition, Section, m_FormSizeRatio, m_FormRectangle);
 }
 
 void Quarn2011Register::RegistrySavePosition(platform::Form& FormToPosition, const QString& Section)
 {
-    settingsStore().RegistrySavePosition(FormToPosition, Section, rememberedRectangle());
+    settingsStore().RegistrySavePosition(FormToPosition, Section, m_FormRectangle);
 }
 
 QString Quarn2011Register::FileReadProfileString(const QString& FilePath, const QString& Section,

@@ -22,6 +22,14 @@ namespace {
 
 const QString kApp = u"Settings Test"_s;
 
+// A read of one key with a Default, and what comes back.
+struct ReadRow {
+    const char* name;
+    QString key;
+    QString defaultValue;
+    QString result;
+};
+
 // A fresh registry and a backup file path for each test.
 class SettingsStoreTest : public testing::Test {
 protected:
@@ -131,19 +139,13 @@ TEST_F(SettingsStoreTest, BackupLoadCopiesIntoTheRegistry)
     writeAll(backupFile(), "[Startup]\r\n"
                            "Left =  2400 \r\n"
                            "Empty=\r\n");
-    struct Row {
-        const char* name;
-        QString key;
-        QString defaultValue;
-        QString result;
-    };
-    const Row rows[] = {
+    const ReadRow rows[] = {
         {"value trimmed", u"left"_s, u"0"_s, u"2400"_s},
         {"missing key: Default without its blanks", u"Top"_s, u" 1800 "_s, u"1800"_s},
         {"missing key, empty Default", u"Width"_s, QString(), QString()},
         {"key= gives the Default as handed in", u"Empty"_s, u" d "_s, u" d "_s},
     };
-    for (const Row& row : rows) {
+    for (const ReadRow& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(store(true).RegistryGetSetting(u"Startup"_s, row.key, row.defaultValue),
                   row.result);
@@ -306,19 +308,13 @@ TEST_F(SettingsStoreTest, WebHelpCopyUsesTheRegistryAlone)
 TEST_F(SettingsStoreTest, ProfileStringMembers)
 {
     writeAll(backupFile(), "[S]\r\nPadded=  x  \r\nEmpty=\r\n");
-    struct Row {
-        const char* name;
-        QString key;
-        QString defaultValue;
-        QString result;
-    };
-    const Row rows[] = {
+    const ReadRow rows[] = {
         {"value trimmed", u"Padded"_s, u"d"_s, u"x"_s},
         {"missing key: Default trimmed", u"Missing"_s, u"  d  "_s, u"d"_s},
         {"key=: Default unchanged", u"Empty"_s, u"  d  "_s, u"  d  "_s},
         {"missing key, empty Default", u"Missing"_s, QString(), QString()},
     };
-    for (const Row& row : rows) {
+    for (const ReadRow& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(FileReadProfileString(backupFile(), u"S"_s, row.key, row.defaultValue),
                   row.result);

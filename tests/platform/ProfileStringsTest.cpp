@@ -108,31 +108,23 @@ TEST(ProfileStrings, WritesKeepUntouchedLines)
     ASSERT_TRUE(writeProfileString(path, u"Startup"_s, u"Left"_s, u"2400"_s));
     ASSERT_TRUE(writeProfileString(path, u"Other"_s, u"y"_s, u"2"_s));
     ASSERT_TRUE(writeProfileString(path, u"New"_s, u"z"_s, u"3"_s));
-    EXPECT_EQ(readAll(path), QByteArray("; mine\r\n"
-                                        "[Startup]\r\n"
-                                        "Top=99\r\n"
-                                        "Unix=lf only\n"
-                                        "Left=2400\r\n"
-                                        "\r\n"
-                                        "[Other]\r\n"
-                                        "x=1\r\n"
-                                        "y=2\r\n"
-                                        "[New]\r\n"
-                                        "z=3\r\n"));
+    const QByteArray written = "; mine\r\n"
+                               "[Startup]\r\n"
+                               "Top=99\r\n"
+                               "Unix=lf only\n"
+                               "Left=2400\r\n"
+                               "\r\n"
+                               "[Other]\r\n"
+                               "x=1\r\n"
+                               "y=2\r\n"
+                               "[New]\r\n"
+                               "z=3\r\n";
+    EXPECT_EQ(readAll(path), written);
 
     ASSERT_TRUE(deleteProfileKey(path, u"STARTUP"_s, u"unix"_s));
     ASSERT_TRUE(deleteProfileKey(path, u"Startup"_s, u"Missing"_s));
     ASSERT_TRUE(deleteProfileKey(path, u"Missing"_s, u"x"_s));
-    EXPECT_EQ(readAll(path), QByteArray("; mine\r\n"
-                                        "[Startup]\r\n"
-                                        "Top=99\r\n"
-                                        "Left=2400\r\n"
-                                        "\r\n"
-                                        "[Other]\r\n"
-                                        "x=1\r\n"
-                                        "y=2\r\n"
-                                        "[New]\r\n"
-                                        "z=3\r\n"));
+    EXPECT_EQ(readAll(path), QByteArray(written).replace("Unix=lf only\n", ""));
 
     const QString fresh = dir.file(u"fresh.ini"_s);
     ASSERT_TRUE(deleteProfileKey(fresh, u"S"_s, u"K"_s));
