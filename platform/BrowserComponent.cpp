@@ -24,12 +24,17 @@
 #include <QWebEngineView>
 
 #include <memory>
+#include <utility>
 
 namespace platform {
 
 namespace {
 
 constexpr qint32 ProgressMaximum = 100;
+// How long calls wait at most for the engine to wind up a refused navigation
+// (it takes a few milliseconds; the guard only keeps a lost end from
+// blocking the component).
+constexpr int RefusalSettleGuardMs = 1000;
 constexpr char DefaultPage[] = "about:blank";
 
 QString urlText(const QUrl& url)
@@ -94,6 +99,12 @@ BrowserComponent::BrowserComponent(QWidget* parent) : AbstractBrowserComponent(p
     m_history = new BrowserHistoryState(m_page->action(QWebEnginePage::Back),
                                         m_page->action(QWebEnginePage::Forward), this);
     m_printer = new BrowserPrinter(m_page, this);
+    m_settleGuard.setSingleShot(true);
+    m_settleGuard.setInterval(RefusalSettleGuardMs);
+    connect(&m_settleGuard, &QTimer::timeout, this, [this] {
+        m_refusalPending = false;
+        runPendingSteps();
+    });
 
     connect(m_statusText, &BrowserStatusText::StatusTextChange, this,
             &BrowserComponent::StatusTextChange);
@@ -185,16 +196,44 @@ void BrowserComponent::Navigate(const QString& url, const QString& targetFrameNa
     const QString script =
         QStringLiteral("window.open.apply(window, %1);")
             .arg(QString::fromUtf8(QJsonDocument(arguments).toJson(QJsonDocument::Compact)));
-    m_page->runJavaScript(script);
+    whenSettled([this, script] { m_page->runJavaScript(script); });
 }
 
 void BrowserComponent::load(const QUrl& url)
 {
-    if (m_inNavigationCheck) {
-        QTimer::singleShot(0, this, [this, url] { load(url); });
+    whenSettled([this, url] { m_page->load(url); });
+}
+
+// Calls into the engine wait while its navigation check runs (calling in
+// from there is not safe) and while it still winds up a navigation that the
+// host refused: a navigation started meanwhile would be reported as that
+// one's end and then not at all.
+void BrowserComponent::whenSettled(std::function<void()> step)
+{
+    if (!m_inNavigationCheck && !m_refusalPending && m_pendingSteps.isEmpty()) {
+        step();
         return;
     }
-    m_page->load(url);
+    m_pendingSteps.append(std::move(step));
+    QTimer::singleShot(0, this, &BrowserComponent::runPendingSteps);
+}
+
+void BrowserComponent::runPendingSteps()
+{
+    if (m_inNavigationCheck) {
+        return; // the check's end runs them
+    }
+    if (m_refusalPending) {
+        if (!m_settleGuard.isActive()) {
+            m_settleGuard.start();
+        }
+        return; // the refused navigation's end, or the guard, runs them
+    }
+    m_settleGuard.stop();
+    const QList<std::function<void()>> steps = std::exchange(m_pendingSteps, {});
+    for (const auto& step : steps) {
+        step();
+    }
 }
 
 bool BrowserComponent::GoBack()
@@ -202,7 +241,7 @@ bool BrowserComponent::GoBack()
     if (!m_page->history()->canGoBack()) {
         return false;
     }
-    m_page->triggerAction(QWebEnginePage::Back);
+    whenSettled([this] { m_page->triggerAction(QWebEnginePage::Back); });
     return true;
 }
 
@@ -211,7 +250,7 @@ bool BrowserComponent::GoForward()
     if (!m_page->history()->canGoForward()) {
         return false;
     }
-    m_page->triggerAction(QWebEnginePage::Forward);
+    whenSettled([this] { m_page->triggerAction(QWebEnginePage::Forward); });
     return true;
 }
 
@@ -240,11 +279,7 @@ bool BrowserComponent::GoSearch()
 
 void BrowserComponent::Stop()
 {
-    if (m_inNavigationCheck) {
-        QTimer::singleShot(0, this, [this] { Stop(); });
-        return;
-    }
-    m_page->triggerAction(QWebEnginePage::Stop);
+    whenSettled([this] { m_page->triggerAction(QWebEnginePage::Stop); });
 }
 
 void BrowserComponent::Refresh()
@@ -261,8 +296,9 @@ void BrowserComponent::Refresh2(qint32 level)
     if (isAboutUrl(m_page->url())) {
         beginLoad();
     }
-    m_page->triggerAction(level == REFRESH_COMPLETELY ? QWebEnginePage::ReloadAndBypassCache
-                                                      : QWebEnginePage::Reload);
+    const auto action = level == REFRESH_COMPLETELY ? QWebEnginePage::ReloadAndBypassCache
+                                                    : QWebEnginePage::Reload;
+    whenSettled([this, action] { m_page->triggerAction(action); });
 }
 
 bool BrowserComponent::ExecWB(qint32 command, qint32 option)
@@ -371,8 +407,14 @@ bool BrowserComponent::navigationRequested(const QUrl& url, int type, bool isMai
         beginLoad();
     } else {
         m_refusedUrls.append(url);
+        // The engine loads and stops for it; with a load of ours under way
+        // that is the end of ours.
+        m_refusalPending = m_refusalPending || !m_loading;
     }
     m_inNavigationCheck = false;
+    if (!m_pendingSteps.isEmpty()) {
+        QTimer::singleShot(0, this, &BrowserComponent::runPendingSteps);
+    }
     return accepted;
 }
 
@@ -433,6 +475,17 @@ void BrowserComponent::loadProgress(int progress)
 
 void BrowserComponent::engineLoadEnded(const QUrl& url, LoadEnd end)
 {
+    if (m_refusalPending) {
+        // The renderer may still wind up its side of the refused navigation,
+        // and would end a navigation started now: one round trip to it first.
+        QPointer<BrowserComponent> self(this);
+        m_page->runJavaScript(QStringLiteral("0"), [self](const QVariant&) {
+            if (self) {
+                self->m_refusalPending = false;
+                self->runPendingSteps();
+            }
+        });
+    }
     // The end of a refused navigation, or of loading that no load of ours began.
     if (!m_loading || m_refusedUrls.contains(url)) {
         m_refusedUrls.removeAll(url);

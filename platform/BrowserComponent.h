@@ -2,8 +2,12 @@
 
 #include "platform/AbstractBrowserComponent.h"
 
+#include <QList>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
+
+#include <functional>
 
 class QEventLoop;
 
@@ -53,6 +57,8 @@ private:
 
     bool navigationRequested(const QUrl& url, int type, bool isMainFrame);
     void load(const QUrl& url);
+    void whenSettled(std::function<void()> step);
+    void runPendingSteps();
     void beginLoad();
     void engineLoadStarted(const QUrl& url);
     void committed();
@@ -80,8 +86,11 @@ private:
     // The engine still reports loading for navigations that the host
     // refused; those are not loads.
     QList<QUrl> m_refusedUrls;
-    // Navigate called by a BeforeNavigate2 handler waits for the check to end.
+    // Calls into the engine wait for these (whenSettled).
     bool m_inNavigationCheck = false;
+    bool m_refusalPending = false;
+    QList<std::function<void()>> m_pendingSteps;
+    QTimer m_settleGuard;
     QPointer<QEventLoop> m_bodyTextLoop;
 };
 

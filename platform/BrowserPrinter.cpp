@@ -80,6 +80,9 @@ void drawLine(QPainter& painter, const PageSetupLine& line, const QRectF& band)
 BrowserPrinter::BrowserPrinter(QWebEnginePage* page, QObject* parent)
     : QObject(parent), m_page(page)
 {
+    m_layoutTimer.setSingleShot(true);
+    m_layoutTimer.setInterval(0);
+    connect(&m_layoutTimer, &QTimer::timeout, this, &BrowserPrinter::layOut);
 }
 
 BrowserPrinter::~BrowserPrinter()
@@ -100,7 +103,7 @@ bool BrowserPrinter::print(std::unique_ptr<QPrinter> printer)
         return false;
     }
     m_printer = std::move(printer);
-    const quint64 job = ++m_job;
+    ++m_job;
 
     m_header = browserSetting(QStringLiteral("PageSetup"), QStringLiteral("header"));
     m_footer = browserSetting(QStringLiteral("PageSetup"), QStringLiteral("footer"));
@@ -116,7 +119,20 @@ bool BrowserPrinter::print(std::unique_ptr<QPrinter> printer)
         m_printer->setDocName(m_values.title);
     }
 
+    // The engine applies changed settings from a zero timer of its own; a
+    // timer started after it runs after it, so the layout sees this print's
+    // background setting.
+    m_layoutTimer.start();
+    return true;
+}
+
+void BrowserPrinter::layOut()
+{
+    if (!m_printer) {
+        return;
+    }
     QPointer<BrowserPrinter> self(this);
+    const quint64 job = m_job;
     m_page->printToPdf(
         [self, job](const QByteArray& pdf) {
             if (self && self->m_job == job && self->m_printer) {
@@ -124,7 +140,6 @@ bool BrowserPrinter::print(std::unique_ptr<QPrinter> printer)
             }
         },
         contentLayout(*m_printer));
-    return true;
 }
 
 void BrowserPrinter::pdfReady(const QByteArray& pdf)

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 
@@ -35,6 +36,7 @@ signals:
     void finished(bool ok, const QString& errorText);
 
 private:
+    void layOut();
     void pdfReady(const QByteArray& pdf);
     QByteArray headerFooterPages(const QByteArray& pdf, QString& error) const;
     void deliver(const QByteArray& pdf);
@@ -44,6 +46,7 @@ private:
     QWebEnginePage* m_page = nullptr;
     std::unique_ptr<QPrinter> m_printer;
     quint64 m_job = 0;
+    QTimer m_layoutTimer;
     QString m_header;
     QString m_footer;
     PageSetupValues m_values;

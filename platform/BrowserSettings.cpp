@@ -1,12 +1,14 @@
 #include "platform/BrowserSettings.h"
 
+#include "platform/Registry.h"
+
 namespace platform {
 
 QString browserSetting(const QString& keyName, const QString& valueName)
 {
-    Q_UNUSED(keyName);
-    Q_UNUSED(valueName);
-    return {};
+    return registryReadString(RegistryHive::CurrentUser,
+                              QStringLiteral("SOFTWARE\\Microsoft\\Internet Explorer\\") + keyName,
+                              valueName);
 }
 
 } // namespace platform

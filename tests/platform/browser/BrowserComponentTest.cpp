@@ -1,9 +1,11 @@
 #include "platform/BrowserComponent.h"
 #include "platform/PrintTarget.h"
+#include "platform/Registry.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/TestSupport.h"
 
 #include <QImage>
+#include <QProcess>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -97,6 +99,13 @@ public:
 private:
     void add(const QString& line) { events.append(line); }
 };
+
+void setBrowserSetting(const QString& key, const QString& value, const QString& text)
+{
+    platform::registryWriteString(platform::RegistryHive::CurrentUser,
+                                  QStringLiteral("SOFTWARE\\Microsoft\\Internet Explorer\\") + key,
+                                  value, text);
+}
 
 QString fileUrl(const QString& name)
 {
@@ -351,12 +360,17 @@ TEST_F(BrowserComponentTest, BodyTextAndPicture)
     EXPECT_EQ(m_browser->grab().size(), QSize(800, 600));
 }
 
-TEST_F(BrowserComponentTest, PrintsTwoPagesToPdf)
+TEST_F(BrowserComponentTest, PrintsTwoPagesWithHeaderAndFooterToPdf)
 {
     quarntest::TempDir dir;
     const QString pdf = dir.file(QStringLiteral("print.pdf"));
     platform::setPrintToFile(pdf);
-    ASSERT_TRUE(load(fileUrl(QStringLiteral("two-pages.html"))));
+    setBrowserSetting(QStringLiteral("PageSetup"), QStringLiteral("header"),
+                      QStringLiteral("&w&bPage &p of &P"));
+    setBrowserSetting(QStringLiteral("PageSetup"), QStringLiteral("footer"),
+                      QStringLiteral("&u&b&&&T"));
+    const QString url = fileUrl(QStringLiteral("two-pages.html"));
+    ASSERT_TRUE(load(url));
 
     const qsizetype from = m_log->events.size();
     ASSERT_TRUE(m_browser->ExecWB(AbstractBrowserComponent::OLECMDID_PRINT,
@@ -365,15 +379,101 @@ TEST_F(BrowserComponentTest, PrintsTwoPagesToPdf)
     EXPECT_FALSE(m_browser->ExecWB(AbstractBrowserComponent::OLECMDID_PRINT,
                                    AbstractBrowserComponent::OLECMDEXECOPT_DONTPROMPTUSER))
         << "one print at a time";
+    // The values are taken when the print starts: a host may put its own back.
+    setBrowserSetting(QStringLiteral("PageSetup"), QStringLiteral("header"), QString());
     ASSERT_TRUE(m_log->waitFor(QStringLiteral("PrintFinished"), from));
     EXPECT_EQ(m_log->events.at(m_log->indexOf(QStringLiteral("PrintFinished"), from)),
               QStringLiteral("PrintFinished 1 "));
     EXPECT_FALSE(m_browser->Busy());
 
-    const QString first = quarntest::pdfText(pdf, 1, 1);
-    const QString second = quarntest::pdfText(pdf, 2, 2);
-    EXPECT_TRUE(first.contains(QStringLiteral("First printed page text."))) << first.toStdString();
-    EXPECT_TRUE(second.contains(QStringLiteral("Second printed page text.")))
-        << second.toStdString();
+    struct Page {
+        int number;
+        const char* body;
+        const char* header;
+    };
+    const Page pages[] = {
+        {1, "First printed page text.", "Page 1 of 2"},
+        {2, "Second printed page text.", "Page 2 of 2"},
+    };
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.number);
+        const QString text = quarntest::pdfText(pdf, page.number, page.number);
+        EXPECT_TRUE(text.contains(QLatin1String(page.body))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Two Printed Pages"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String(page.header))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("file:///"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("&"))) << text.toStdString();
+    }
+    EXPECT_TRUE(quarntest::pdfText(pdf, 3, 3).isEmpty());
+
+    // Without header and footer only the page itself is printed.
+    setBrowserSetting(QStringLiteral("PageSetup"), QStringLiteral("footer"), QString());
+    ASSERT_TRUE(m_browser->ExecWB(AbstractBrowserComponent::OLECMDID_PRINT, 0));
+    ASSERT_TRUE(m_log->waitFor(QStringLiteral("PrintFinished"), m_log->events.size()));
+    const QString bare = quarntest::pdfText(pdf);
+    EXPECT_TRUE(bare.contains(QStringLiteral("First printed page text."))) << bare.toStdString();
+    EXPECT_FALSE(bare.contains(QStringLiteral("Page 1 of 2"))) << bare.toStdString();
+    EXPECT_FALSE(bare.contains(QStringLiteral("file:///"))) << bare.toStdString();
     EXPECT_FALSE(m_browser->ExecWB(1, 0)) << "printing is the only command";
+}
+
+TEST_F(BrowserComponentTest, BackgroundsPrintOnlyWhenTheSettingSaysYes)
+{
+    quarntest::TempDir dir;
+    const QString pdf = dir.file(QStringLiteral("print.pdf"));
+    platform::setPrintToFile(pdf);
+    ASSERT_TRUE(load(fileUrl(QStringLiteral("page.html"))));
+    struct Case {
+        const char* setting;
+        bool blue;
+    };
+    static const Case cases[] = {{"no", false}, {"yes", true}, {"YES", true}, {"no", false}, {"", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        setBrowserSetting(QStringLiteral("Main"), QStringLiteral("Print_Background"),
+                          QLatin1String(c.setting));
+        const qsizetype from = m_log->events.size();
+        ASSERT_TRUE(m_browser->ExecWB(AbstractBrowserComponent::OLECMDID_PRINT, 0));
+        ASSERT_TRUE(m_log->waitFor(QStringLiteral("PrintFinished 1"), from));
+        // The page's blue band lies in the page's text area, below the top margin.
+        QProcess render;
+        render.start(QStringLiteral("pdftoppm"),
+                     {QStringLiteral("-r"), QStringLiteral("36"), QStringLiteral("-f"),
+                      QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                      QStringLiteral("-png"), pdf, dir.file(QStringLiteral("page"))});
+        ASSERT_TRUE(render.waitForFinished(30000));
+        const QImage image(dir.file(QStringLiteral("page-1.png")));
+        ASSERT_FALSE(image.isNull());
+        const QColor pixel = image.pixelColor(60, 60); // 120 pt in, 120 pt down
+        EXPECT_EQ(pixel.blue() > pixel.red() + 60, c.blue) << pixel.name().toStdString();
+    }
+}
+
+TEST_F(BrowserComponentTest, HomeAndSearchPagesComeFromTheSettings)
+{
+    const QString second = fileUrl(QStringLiteral("second.html"));
+    const QString page = fileUrl(QStringLiteral("page.html"));
+    struct Case {
+        const char* name;
+        std::function<bool()> go;
+        const char* value;
+        QString setting;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"start page", [&] { return m_browser->GoHome(); }, "Start Page", second, second},
+        {"search page", [&] { return m_browser->GoSearch(); }, "Search Page", page, page},
+        {"no start page", [&] { return m_browser->GoHome(); }, "Start Page", QString(),
+         QStringLiteral("about:blank")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setBrowserSetting(QStringLiteral("Main"), QLatin1String(c.value), c.setting);
+        const qsizetype from = m_log->events.size();
+        ASSERT_TRUE(c.go());
+        ASSERT_TRUE(m_log->waitFor(QStringLiteral("DocumentComplete ") + c.expected, from))
+            << m_log->text().toStdString();
+        EXPECT_GE(m_log->indexOf(QStringLiteral("BeforeNavigate2 ") + c.expected, from), 0);
+        EXPECT_EQ(m_browser->LocationURL(), c.expected);
+    }
 }
