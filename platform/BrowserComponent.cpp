@@ -82,7 +82,6 @@ bool opensInDesktopBrowser(const QUrl& url)
 BrowserComponent::BrowserComponent(QWidget* parent) : AbstractBrowserComponent(parent)
 {
     auto* view = new QWebEngineView(this);
-    m_view = view;
     m_page = new BrowserPage(browserProfile(), view,
                              [this](const QUrl& url, QWebEnginePage::NavigationType type,
                                     bool isMainFrame) {

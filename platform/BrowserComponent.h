@@ -69,7 +69,6 @@ private:
     void newWindowRequested(const QUrl& url);
     bool goToSetting(const QString& valueName);
 
-    QWidget* m_view = nullptr;
     BrowserPage* m_page = nullptr;
     BrowserStatusText* m_statusText = nullptr;
     BrowserHistoryState* m_history = nullptr;

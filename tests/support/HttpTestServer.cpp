@@ -1,7 +1,6 @@
 #include "tests/support/HttpTestServer.h"
 
 #include <QHostAddress>
-#include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
