@@ -253,14 +253,15 @@ void BrowserPrinter::spool(const QByteArray& pdf)
             finish(false, QStringLiteral("The print system could not be started [lp]."));
         }
     });
-    connect(m_spooler, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
-        const QString reply =
-            QString::fromLocal8Bit(m_spooler->readAllStandardError()).trimmed();
-        const bool ok = status == QProcess::NormalExit && exitCode == 0;
-        finish(ok, ok ? QString()
-                      : (reply.isEmpty() ? QStringLiteral("The printer refused the print.")
-                                         : reply));
-    });
+    connect(m_spooler, &QProcess::finished, this,
+            [this](int exitCode, QProcess::ExitStatus status) {
+                const QString reply =
+                    QString::fromLocal8Bit(m_spooler->readAllStandardError()).trimmed();
+                const bool ok = status == QProcess::NormalExit && exitCode == 0;
+                finish(ok, ok ? QString()
+                              : (reply.isEmpty() ? QStringLiteral("The printer refused the print.")
+                                                 : reply));
+            });
     m_spooler->start(QStringLiteral("lp"), arguments);
 }
 

@@ -512,7 +512,8 @@ private:
         qsizetype start = p.pos();
         if (m_data.mid(start, 2) == "\r\n") {
             start += 2;
-        } else if (start < m_data.size() && (m_data.at(start) == '\n' || m_data.at(start) == '\r')) {
+        } else if (start < m_data.size() &&
+                   (m_data.at(start) == '\n' || m_data.at(start) == '\r')) {
             start += 1;
         }
         const Value* lengthValue = obj.value.get("Length");
@@ -830,7 +831,8 @@ QByteArray stamp(const QByteArray& base, const QByteArray& overlay, QString& err
 
         QList<Value> parts{Value::reference(before)};
         if (const Value* old = pageObject->value.get("Contents")) {
-            const Value oldContents = old->is(Value::Kind::Reference) ? target.resolved(*old) : *old;
+            const Value oldContents =
+                old->is(Value::Kind::Reference) ? target.resolved(*old) : *old;
             if (oldContents.is(Value::Kind::Array)) {
                 parts += oldContents.items;
             } else {

@@ -29,14 +29,16 @@ TEST(FakeBrowserComponent, StandsInThroughTheFactoryWithTheRealEventOrder)
                      });
     QObject::connect(fake, &AbstractBrowserComponent::DownloadBegin, fake,
                      [&] { events << QStringLiteral("DownloadBegin"); });
-    QObject::connect(fake, &AbstractBrowserComponent::NavigateComplete2, fake,
-                     [&](const QString& url) { events << QStringLiteral("NavigateComplete2 ") + url; });
+    QObject::connect(
+        fake, &AbstractBrowserComponent::NavigateComplete2, fake,
+        [&](const QString& url) { events << QStringLiteral("NavigateComplete2 ") + url; });
     QObject::connect(fake, &AbstractBrowserComponent::TitleChange, fake,
                      [&](const QString& t) { events << QStringLiteral("TitleChange ") + t; });
     QObject::connect(fake, &AbstractBrowserComponent::DownloadComplete, fake,
                      [&] { events << QStringLiteral("DownloadComplete"); });
-    QObject::connect(fake, &AbstractBrowserComponent::DocumentComplete, fake,
-                     [&](const QString& url) { events << QStringLiteral("DocumentComplete ") + url; });
+    QObject::connect(
+        fake, &AbstractBrowserComponent::DocumentComplete, fake,
+        [&](const QString& url) { events << QStringLiteral("DocumentComplete ") + url; });
     QObject::connect(fake, &AbstractBrowserComponent::StatusTextChange, fake,
                      [&](const QString& t) { events << QStringLiteral("StatusTextChange ") + t; });
 

@@ -123,8 +123,9 @@ public:
         BrowserComponent browser;
         browser.show();
         browser.Navigate(QStringLiteral("about:blank"));
-        waitUntil([&] { return browser.ReadyState() == AbstractBrowserComponent::READYSTATE_COMPLETE; },
-                  LoadTimeout);
+        waitUntil(
+            [&] { return browser.ReadyState() == AbstractBrowserComponent::READYSTATE_COMPLETE; },
+            LoadTimeout);
     }
 };
 const ::testing::Environment* const engine =
@@ -235,8 +236,8 @@ TEST_F(BrowserComponentTest, HostCancelsNavigations)
         // next load's own events.
         const qsizetype after = m_log->events.size();
         ASSERT_TRUE(load(fileUrl(QStringLiteral("two-pages.html")))) << m_log->text().toStdString();
-        const QStringList between =
-            m_log->events.mid(from, m_log->indexOf(QStringLiteral("BeforeNavigate2"), after) - from);
+        const QStringList between = m_log->events.mid(
+            from, m_log->indexOf(QStringLiteral("BeforeNavigate2"), after) - from);
         EXPECT_TRUE(between.filter(QStringLiteral("NavigateComplete2 ") + c.refused).isEmpty())
             << m_log->text().toStdString();
         EXPECT_TRUE(between.filter(QStringLiteral("DocumentComplete ") + c.refused).isEmpty());
@@ -427,7 +428,8 @@ TEST_F(BrowserComponentTest, BackgroundsPrintOnlyWhenTheSettingSaysYes)
         const char* setting;
         bool blue;
     };
-    static const Case cases[] = {{"no", false}, {"yes", true}, {"YES", true}, {"no", false}, {"", false}};
+    static const Case cases[] = {
+        {"no", false}, {"yes", true}, {"YES", true}, {"no", false}, {"", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting);
         setBrowserSetting(QStringLiteral("Main"), QStringLiteral("Print_Background"),

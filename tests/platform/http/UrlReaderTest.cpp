@@ -290,7 +290,8 @@ TEST_F(UrlReaderTest, NewReadUnderARunningNameReplacesIt)
     m_reader.AsyncRead(m_server.url(QStringLiteral("/page.html")), QStringLiteral("N"));
     ASSERT_TRUE(waitUntil([&] { return !m_reports.complete.isEmpty(); }, ReadTimeout));
     EXPECT_NE(m_reports.complete.first().Value, first);
-    EXPECT_EQ(quarntest::readAll(m_reports.complete.first().Value), QByteArray("<html>page</html>"));
+    EXPECT_EQ(quarntest::readAll(m_reports.complete.first().Value),
+              QByteArray("<html>page</html>"));
     QFile::remove(first);
     QFile::remove(m_reports.complete.first().Value);
 }
