@@ -1,6 +1,8 @@
 #include "common/SystemUtilities.h"
 
+#include "platform/DesktopHandlers.h"
 #include "platform/ErrorTable.h"
+#include "platform/Processes.h"
 #include "platform/Runtime.h"
 #include "platform/SystemNames.h"
 #include "platform/Waits.h"
@@ -27,6 +29,28 @@ bool fitsInteger(qint32 value)
 {
     return value >= std::numeric_limits<qint16>::min() &&
            value <= std::numeric_limits<qint16>::max();
+}
+
+const QString kFilePlaceholder = QStringLiteral("%1");
+
+// The arguments of ProgramCall with FilePath in place of its first "%1", or
+// after them. The path stays one argument whatever it holds. Empty when there
+// is no program to start.
+QStringList programArguments(const QString& ProgramCall, const QString& FilePath)
+{
+    QStringList arguments = platform::splitCommandLine(ProgramCall);
+    if (arguments.isEmpty() || arguments.front().contains(kFilePlaceholder)) {
+        return {};
+    }
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const qsizetype at = arguments[i].indexOf(kFilePlaceholder);
+        if (at >= 0) {
+            arguments[i].replace(at, kFilePlaceholder.size(), FilePath);
+            return arguments;
+        }
+    }
+    arguments.append(FilePath);
+    return arguments;
 }
 
 } // namespace
@@ -148,6 +172,61 @@ QString TrimCrLf(const QString& text, Variant variant)
         --end;
     }
     return blanksGone.mid(begin, end - begin);
+}
+
+bool QueryProgramForExtension(const QString& Extension, QString& ProgramName,
+                              QString& ProgramCall)
+{
+    ProgramName.clear();
+    ProgramCall.clear();
+    const QString extension =
+        Extension.startsWith(QLatin1Char('.')) ? Extension : QLatin1Char('.') + Extension;
+    const std::optional<platform::DesktopHandler> handler =
+        platform::defaultHandlerForExtension(extension);
+    if (!handler) {
+        return false;
+    }
+    ProgramName = handler->name;
+    ProgramCall = handler->call;
+    return true;
+}
+
+QString ProgramCallSetup(const QString& ProgramCall, const QString& FilePath)
+{
+    const QString quoted = QLatin1Char('"') + FilePath + QLatin1Char('"');
+    const qsizetype at = ProgramCall.indexOf(kFilePlaceholder);
+    if (at < 0) {
+        return ProgramCall + QLatin1Char(' ') + quoted;
+    }
+    return ProgramCall.left(at) + quoted + ProgramCall.mid(at + kFilePlaceholder.size());
+}
+
+bool ProgramExecute(const QString& ProgramCommand)
+{
+    return platform::startProgram(platform::splitCommandLine(ProgramCommand));
+}
+
+bool LoadURL(const QString& URL, QString& ErrorMessage)
+{
+    const QString url = platform::trimBlanks(URL);
+    if (url.isEmpty()) {
+        ErrorMessage = QStringLiteral("No URL to Open.");
+        return false;
+    }
+    QString programName;
+    QString programCall;
+    if (!QueryProgramForExtension(QStringLiteral(".html"), programName, programCall) &&
+        !QueryProgramForExtension(QStringLiteral(".htm"), programName, programCall)) {
+        ErrorMessage = QStringLiteral("Can't Find Browser to Open URL [") + url + QStringLiteral("].");
+        return false;
+    }
+    // Not through a command text: an address with quotes or blanks in it
+    // must stay one argument.
+    if (!platform::startProgram(programArguments(programCall, url))) {
+        ErrorMessage = QStringLiteral("Can't Open Browser using URL [") + url + QStringLiteral("].");
+        return false;
+    }
+    return true;
 }
 
 } // namespace common

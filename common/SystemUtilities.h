@@ -49,4 +49,20 @@ qint32 StringCountCharacters(const QString& InputString, const QString& CountCha
 // the web-help copy removes only CR, LF and blanks there and keeps tabs.
 QString TrimCrLf(const QString& text, Variant variant = Variant::Register);
 
+// The desktop's default program for an extension ("html" or ".html"): its
+// name and its call, with "%1" where the file goes. False when there is none.
+bool QueryProgramForExtension(const QString& Extension, QString& ProgramName,
+                              QString& ProgramCall);
+
+// The command text for a file: "%1" in ProgramCall (the first one) replaced
+// by the quoted path, or the quoted path appended.
+QString ProgramCallSetup(const QString& ProgramCall, const QString& FilePath);
+
+// Starts a command text, split quote-aware, without a shell.
+bool ProgramExecute(const QString& ProgramCommand);
+
+// Opens an address in the desktop's program for ".html" (".htm"); the address
+// is handed over as one argument. ErrorMessage is set on a failure only.
+bool LoadURL(const QString& URL, QString& ErrorMessage);
+
 } // namespace common

@@ -1,6 +1,11 @@
 #include "common/SystemUtilities.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
+
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 using common::Variant;
 
@@ -137,4 +142,52 @@ TEST(SystemUtilities, NamesTheComputerAndTheUser)
 {
     EXPECT_FALSE(common::ComputerName().isEmpty());
     EXPECT_FALSE(common::UserName().isEmpty());
+}
+
+TEST(SystemUtilities, RunsTimersWhileWaiting)
+{
+    QObject context;
+    bool fired = false;
+    bool nestedDone = false;
+    QTimer::singleShot(50, &context, [&] { fired = true; });
+    // A handler that waits itself, inside the outer wait.
+    QTimer::singleShot(80, &context, [&] {
+        common::WaitMilliSeconds(100);
+        nestedDone = true;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    common::WaitMilliSeconds(300);
+    EXPECT_GE(clock.elapsed(), 300);
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_TRUE(fired);
+    EXPECT_TRUE(nestedDone);
+
+    bool pending = false;
+    QTimer::singleShot(0, &context, [&] { pending = true; });
+    clock.restart();
+    common::WaitMilliSeconds(0);
+    EXPECT_TRUE(pending);
+    common::WaitMilliSeconds(-500); // below zero: no wait
+    EXPECT_LT(clock.elapsed(), 100);
+}
+
+TEST(SystemUtilities, WaitsSecondsWithoutUsingACore)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const std::clock_t cpuBefore = std::clock();
+    common::WaitSeconds(1);
+    const double cpuSeconds = double(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
+    EXPECT_GE(clock.elapsed(), 1000);
+    EXPECT_LT(clock.elapsed(), 1800);
+    EXPECT_LT(cpuSeconds, 0.3);
+
+    clock.restart();
+    common::WaitSeconds(0); // one step
+    EXPECT_GE(clock.elapsed(), 200);
+    EXPECT_LT(clock.elapsed(), 700);
+    clock.restart();
+    common::WaitSeconds(-3);
+    EXPECT_LT(clock.elapsed(), 700);
 }
