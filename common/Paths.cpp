@@ -13,29 +13,24 @@ const QChar kSlash = QLatin1Char('/');
 const QChar kBackslash = QLatin1Char('\\');
 
 // The defaults of FilePathShorten, which every bracketed text uses.
-QString shortened(const QString& path)
-{
+QString shortened(const QString& path) {
     return FilePathShorten(path);
 }
 
-qsizetype lastSeparator(const QString& path)
-{
+qsizetype lastSeparator(const QString& path) {
     return qMax(path.lastIndexOf(kSlash), path.lastIndexOf(kBackslash));
 }
 
 // RemoveLastSlash, except that the root stays the root.
-QString withoutTrailingSlash(const QString& path)
-{
+QString withoutTrailingSlash(const QString& path) {
     return path == QLatin1String("/") ? path : RemoveLastSlash(path);
 }
 
-QString descriptionOf(qint32 runtimeError)
-{
+QString descriptionOf(qint32 runtimeError) {
     return platform::Status::runtime(runtimeError).description;
 }
 
-bool DirectoryMakeLevel(const QString& Level, QString& ErrorMessage)
-{
+bool DirectoryMakeLevel(const QString& Level, QString& ErrorMessage) {
     const QString level = withoutTrailingSlash(Level);
     const platform::Status status = platform::makeDirectory(level);
     if (!status) {
@@ -47,8 +42,7 @@ bool DirectoryMakeLevel(const QString& Level, QString& ErrorMessage)
     return true;
 }
 
-bool clearAttributesOfMatches(const QString& FilePath)
-{
+bool clearAttributesOfMatches(const QString& FilePath) {
     // On the disk only "/" separates levels (a "\" is part of a name).
     const QString directory = FilePath.left(FilePath.lastIndexOf(kSlash) + 1);
     for (const platform::FoundFile& file : platform::findFiles(FilePath)) {
@@ -60,15 +54,13 @@ bool clearAttributesOfMatches(const QString& FilePath)
     return true;
 }
 
-QString filesCantBeDeleted(const QString& FilePath, const QString& description)
-{
+QString filesCantBeDeleted(const QString& FilePath, const QString& description) {
     return QStringLiteral("Files [") + FilePath + QStringLiteral("] can't be deleted - ") +
            description;
 }
 
 bool KillFilesCore(const QString& FilePath, QString& ErrorMessage, bool NotExistError,
-                   bool ClearAttributes, Variant variant)
-{
+                   bool ClearAttributes, Variant variant) {
     ErrorMessage.clear();
     if (FilePath.isEmpty()) {
         ErrorMessage = ErrorMessageNotDefined(QStringLiteral("File Path"), variant);
@@ -95,8 +87,7 @@ bool KillFilesCore(const QString& FilePath, QString& ErrorMessage, bool NotExist
     return true;
 }
 
-bool isSafeTempPrefix(const QString& prefix)
-{
+bool isSafeTempPrefix(const QString& prefix) {
     for (const QChar c : prefix) {
         if (c == kSlash || c.unicode() < 32) {
             return false;
@@ -107,86 +98,73 @@ bool isSafeTempPrefix(const QString& prefix)
 
 } // namespace
 
-QString AddMissingSlash(const QString& InputString)
-{
+QString AddMissingSlash(const QString& InputString) {
     if (InputString.isEmpty() || InputString.endsWith(kSlash)) {
         return InputString;
     }
     return InputString + kSlash;
 }
 
-QString AddMissingBackslash(const QString& InputString)
-{
+QString AddMissingBackslash(const QString& InputString) {
     return AddMissingSlash(InputString);
 }
 
-QString RemoveLastSlash(const QString& InputString)
-{
+QString RemoveLastSlash(const QString& InputString) {
     return InputString.endsWith(kSlash) ? InputString.chopped(1) : InputString;
 }
 
-QString RemoveLastBackslash(const QString& InputString)
-{
+QString RemoveLastBackslash(const QString& InputString) {
     return RemoveLastSlash(InputString);
 }
 
-QString BuildPath(const QString& Directory, const QString& FilePath)
-{
+QString BuildPath(const QString& Directory, const QString& FilePath) {
     if (FilePath.isEmpty() || FilePath.contains(kSlash)) {
         return FilePath;
     }
     return AddMissingSlash(Directory) + FilePath;
 }
 
-QString BuildPathRun(const QString& RunDirectory, const QString& FilePath)
-{
+QString BuildPathRun(const QString& RunDirectory, const QString& FilePath) {
     if (FilePath.isEmpty() || FilePath.contains(kSlash) || RunDirectory.isEmpty()) {
         return FilePath;
     }
     return BuildPath(RunDirectory, FilePath);
 }
 
-QString FileDirectory(const QString& FilePath)
-{
+QString FileDirectory(const QString& FilePath) {
     return FilePath.left(lastSeparator(FilePath) + 1);
 }
 
-QString FileName(const QString& FilePath)
-{
+QString FileName(const QString& FilePath) {
     return FilePath.mid(lastSeparator(FilePath) + 1);
 }
 
-QString FileNameOnly(const QString& FilePath)
-{
+QString FileNameOnly(const QString& FilePath) {
     const QString name = FileName(FilePath);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? name : name.left(dot);
 }
 
-QString FileExtension(const QString& FilePath)
-{
+QString FileExtension(const QString& FilePath) {
     // Only the name's dot counts: "/dir.old/readme" has no extension.
     const QString name = FileName(FilePath);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? QString() : platform::trimBlanks(QStringView(name).mid(dot + 1));
 }
 
-QString FilePathSimplify(const QString& FilePath, const QString& Directory)
-{
+QString FilePathSimplify(const QString& FilePath, const QString& Directory) {
     if (Directory.isEmpty()) {
         return FilePath;
     }
     const QString directory = AddMissingSlash(Directory);
-    if (directory.size() < FilePath.size() &&
-        FilePath.startsWith(directory, Qt::CaseInsensitive)) {
+    if (directory.size() < FilePath.size() && FilePath.startsWith(directory, Qt::CaseInsensitive)) {
         return FilePath.mid(directory.size());
     }
     return FilePath;
 }
 
 QString FilePathShorten(const QString& FilePath, const QString& Delimiter, qint32 MaxLength,
-                        qint32 StartKeep, qint32 SlashesStart, qint32 SlashesEnd)
-{
+                        qint32 StartKeep, qint32 SlashesStart, qint32 SlashesEnd) {
     const QString path = platform::trimBlanks(FilePath);
     const qsizetype keep = qMax(0, StartKeep);
     if (path.isEmpty()) {
@@ -250,8 +228,7 @@ QString FilePathShorten(const QString& FilePath, const QString& Delimiter, qint3
     return candidate;
 }
 
-bool FileExists(const QString& FilePath)
-{
+bool FileExists(const QString& FilePath) {
     if (FilePath.isEmpty()) {
         return false;
     }
@@ -261,15 +238,13 @@ bool FileExists(const QString& FilePath)
     return platform::canOpenForReading(FilePath);
 }
 
-bool DirectoryExists(const QString& Directory)
-{
+bool DirectoryExists(const QString& Directory) {
     const QString path = withoutTrailingSlash(Directory);
     return !path.isEmpty() && platform::isDirectory(path) &&
            !platform::isHiddenName(FileName(path));
 }
 
-bool DirectoryChange(const QString& Directory, QString& ErrorMessage)
-{
+bool DirectoryChange(const QString& Directory, QString& ErrorMessage) {
     ErrorMessage.clear();
     const QString directory = withoutTrailingSlash(Directory);
     const platform::Status status = platform::changeDirectory(directory);
@@ -282,8 +257,7 @@ bool DirectoryChange(const QString& Directory, QString& ErrorMessage)
     return true;
 }
 
-bool DirectoryMake(const QString& Directory, QString& ErrorMessage, Variant variant)
-{
+bool DirectoryMake(const QString& Directory, QString& ErrorMessage, Variant variant) {
     ErrorMessage.clear();
     QString directory = Directory;
     if (variant == Variant::WebHelp) {
@@ -317,8 +291,7 @@ bool DirectoryMake(const QString& Directory, QString& ErrorMessage, Variant vari
     return true;
 }
 
-bool KillFile(const QString& FilePath, QString& ErrorMessage, Variant variant)
-{
+bool KillFile(const QString& FilePath, QString& ErrorMessage, Variant variant) {
     ErrorMessage.clear();
     if (FilePath.isEmpty()) {
         ErrorMessage = ErrorMessageNotDefined(QStringLiteral("File Path"), variant);
@@ -338,13 +311,11 @@ bool KillFile(const QString& FilePath, QString& ErrorMessage, Variant variant)
 }
 
 bool KillFiles(const QString& FilePath, QString& ErrorMessage, bool NotExistError,
-               bool ClearAttributes, Variant variant)
-{
+               bool ClearAttributes, Variant variant) {
     return KillFilesCore(FilePath, ErrorMessage, NotExistError, ClearAttributes, variant);
 }
 
-bool KillTempFiles(const QString& TempTag, QString& ErrorMessage, Variant variant)
-{
+bool KillTempFiles(const QString& TempTag, QString& ErrorMessage, Variant variant) {
     ErrorMessage.clear();
     const QString folder = WinTempPath();
     // Without the folder the pattern would name files of the current folder.
@@ -362,23 +333,19 @@ bool KillTempFiles(const QString& TempTag, QString& ErrorMessage, Variant varian
     return KillFilesCore(pattern, ErrorMessage, true, true, variant);
 }
 
-QString WinDirectory()
-{
+QString WinDirectory() {
     return {};
 }
 
-QString WinSysDirectory()
-{
+QString WinSysDirectory() {
     return {};
 }
 
-QString WinTempPath()
-{
+QString WinTempPath() {
     return AddMissingSlash(platform::privateTempFolder());
 }
 
-QString WinTempFile(const QString& TempTag, const QString& DefaultFile)
-{
+QString WinTempFile(const QString& TempTag, const QString& DefaultFile) {
     QString prefix = TempTag.left(3).toLower();
     if (TempTag.size() < 3 || !isSafeTempPrefix(prefix)) {
         prefix = QStringLiteral("qzb");
@@ -398,8 +365,7 @@ QString WinTempFile(const QString& TempTag, const QString& DefaultFile)
 }
 
 QString ErrorMessageDoesNotExist(const QString& argMessage, const QString& argFile,
-                                 Variant variant)
-{
+                                 Variant variant) {
     const bool whole = variant == Variant::WebHelp;
     const QString message = whole ? platform::trimBlanks(argMessage) : argMessage;
     if (argFile.isEmpty()) {
@@ -409,16 +375,14 @@ QString ErrorMessageDoesNotExist(const QString& argMessage, const QString& argFi
            QStringLiteral("] does not exist.");
 }
 
-QString ErrorMessageNotDefined(const QString& argMessage, Variant variant)
-{
+QString ErrorMessageNotDefined(const QString& argMessage, Variant variant) {
     const QString message =
         variant == Variant::WebHelp ? platform::trimBlanks(argMessage) : argMessage;
     return message + QStringLiteral(" has not been defined.");
 }
 
 QString ErrorMessageShortenFile(const QString& Message1, const QString& FilePath,
-                                const QString& Message2)
-{
+                                const QString& Message2) {
     const QString bracketed = Message1 + QStringLiteral(" [") + shortened(FilePath);
     if (Message2.isEmpty()) {
         return bracketed + QStringLiteral("].");
@@ -426,8 +390,7 @@ QString ErrorMessageShortenFile(const QString& Message1, const QString& FilePath
     return bracketed + QStringLiteral("] ") + Message2;
 }
 
-QString JoinMessage(const QString& Title, const QString& Detail)
-{
+QString JoinMessage(const QString& Title, const QString& Detail) {
     if (Detail.isEmpty()) {
         return Title + QLatin1Char('.');
     }

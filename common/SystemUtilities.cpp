@@ -15,18 +15,15 @@ namespace {
 
 constexpr qint32 kWaitSecondsStepMs = 200;
 
-bool isControlOrBlank(QChar c)
-{
+bool isControlOrBlank(QChar c) {
     return c.unicode() <= 32;
 }
 
-bool isCrLfOrBlank(QChar c)
-{
+bool isCrLfOrBlank(QChar c) {
     return c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char(' ');
 }
 
-bool fitsInteger(qint32 value)
-{
+bool fitsInteger(qint32 value) {
     return value >= std::numeric_limits<qint16>::min() &&
            value <= std::numeric_limits<qint16>::max();
 }
@@ -36,8 +33,7 @@ const QString kFilePlaceholder = QStringLiteral("%1");
 // The arguments of ProgramCall with FilePath in place of its first "%1", or
 // after them. The path stays one argument whatever it holds. Empty when there
 // is no program to start.
-QStringList programArguments(const QString& ProgramCall, const QString& FilePath)
-{
+QStringList programArguments(const QString& ProgramCall, const QString& FilePath) {
     QStringList arguments = platform::splitCommandLine(ProgramCall);
     if (arguments.isEmpty() || arguments.front().contains(kFilePlaceholder)) {
         return {};
@@ -55,28 +51,23 @@ QStringList programArguments(const QString& ProgramCall, const QString& FilePath
 
 } // namespace
 
-QString ComputerName()
-{
+QString ComputerName() {
     return platform::computerName();
 }
 
-QString UserName()
-{
+QString UserName() {
     return platform::userName();
 }
 
-QString FormatErrorMessage(qint32 ErrorNumber)
-{
+QString FormatErrorMessage(qint32 ErrorNumber) {
     return platform::errorDescription(platform::ErrorKind::System, ErrorNumber);
 }
 
-void WaitMilliSeconds(qint32 MilliSeconds)
-{
+void WaitMilliSeconds(qint32 MilliSeconds) {
     platform::waitMilliseconds(qMax(0, MilliSeconds));
 }
 
-void WaitSeconds(qint32 Seconds)
-{
+void WaitSeconds(qint32 Seconds) {
     const qint64 start = platform::monotonicMilliseconds();
     const qint64 wanted = qint64(qMax(0, Seconds)) * 1000;
     do {
@@ -84,26 +75,22 @@ void WaitSeconds(qint32 Seconds)
     } while (platform::monotonicMilliseconds() - start < wanted);
 }
 
-QString MinutesSeconds(qint32 Seconds)
-{
+QString MinutesSeconds(qint32 Seconds) {
     return platform::minutesSecondsText(Seconds);
 }
 
-QString HoursMinutes(qint32 Minutes)
-{
+QString HoursMinutes(qint32 Minutes) {
     return platform::minutesSecondsText(Minutes);
 }
 
-QString HoursMinutesSeconds(qint32 Seconds)
-{
+QString HoursMinutesSeconds(qint32 Seconds) {
     if (Seconds < 3600) {
         return platform::minutesSecondsText(Seconds);
     }
     return platform::hoursMinutesSecondsText(Seconds);
 }
 
-QDate LastDateInMonth(qint32 Month, qint32 Year)
-{
+QDate LastDateInMonth(qint32 Month, qint32 Year) {
     if (!fitsInteger(Month) || !fitsInteger(Year)) {
         return {};
     }
@@ -120,8 +107,7 @@ QDate LastDateInMonth(qint32 Month, qint32 Year)
     return firstOfNext.isValid() ? firstOfNext.addDays(-1) : QDate();
 }
 
-bool IsTime(const QString& InputString, const QString& TimeDelimiter)
-{
+bool IsTime(const QString& InputString, const QString& TimeDelimiter) {
     const QString text = platform::trimBlanks(InputString);
     if (text.isEmpty() || TimeDelimiter.size() != 1) {
         return false;
@@ -141,8 +127,7 @@ bool IsTime(const QString& InputString, const QString& TimeDelimiter)
 }
 
 qint32 StringCountCharacters(const QString& InputString, const QString& CountCharacters,
-                             bool IgnoreCase, bool RepeatAsOne)
-{
+                             bool IgnoreCase, bool RepeatAsOne) {
     if (InputString.isEmpty() || CountCharacters.isEmpty()) {
         return 0;
     }
@@ -159,8 +144,7 @@ qint32 StringCountCharacters(const QString& InputString, const QString& CountCha
     return count;
 }
 
-QString TrimCrLf(const QString& text, Variant variant)
-{
+QString TrimCrLf(const QString& text, Variant variant) {
     const auto trimmed = variant == Variant::WebHelp ? isCrLfOrBlank : isControlOrBlank;
     const QString blanksGone = platform::trimBlanks(text);
     qsizetype begin = 0;
@@ -175,8 +159,7 @@ QString TrimCrLf(const QString& text, Variant variant)
 }
 
 bool QueryProgramForExtension(const QString& Extension, QString& ProgramName,
-                              QString& ProgramCall)
-{
+                              QString& ProgramCall) {
     ProgramName.clear();
     ProgramCall.clear();
     const QString extension =
@@ -191,8 +174,7 @@ bool QueryProgramForExtension(const QString& Extension, QString& ProgramName,
     return true;
 }
 
-QString ProgramCallSetup(const QString& ProgramCall, const QString& FilePath)
-{
+QString ProgramCallSetup(const QString& ProgramCall, const QString& FilePath) {
     const QString quoted = QLatin1Char('"') + FilePath + QLatin1Char('"');
     const qsizetype at = ProgramCall.indexOf(kFilePlaceholder);
     if (at < 0) {
@@ -201,13 +183,11 @@ QString ProgramCallSetup(const QString& ProgramCall, const QString& FilePath)
     return ProgramCall.left(at) + quoted + ProgramCall.mid(at + kFilePlaceholder.size());
 }
 
-bool ProgramExecute(const QString& ProgramCommand)
-{
+bool ProgramExecute(const QString& ProgramCommand) {
     return platform::startProgram(platform::splitCommandLine(ProgramCommand));
 }
 
-bool LoadURL(const QString& URL, QString& ErrorMessage)
-{
+bool LoadURL(const QString& URL, QString& ErrorMessage) {
     const QString url = platform::trimBlanks(URL);
     if (url.isEmpty()) {
         ErrorMessage = QStringLiteral("No URL to Open.");
@@ -217,13 +197,15 @@ bool LoadURL(const QString& URL, QString& ErrorMessage)
     QString programCall;
     if (!QueryProgramForExtension(QStringLiteral(".html"), programName, programCall) &&
         !QueryProgramForExtension(QStringLiteral(".htm"), programName, programCall)) {
-        ErrorMessage = QStringLiteral("Can't Find Browser to Open URL [") + url + QStringLiteral("].");
+        ErrorMessage =
+            QStringLiteral("Can't Find Browser to Open URL [") + url + QStringLiteral("].");
         return false;
     }
     // Not through a command text: an address with quotes or blanks in it
     // must stay one argument.
     if (!platform::startProgram(programArguments(programCall, url))) {
-        ErrorMessage = QStringLiteral("Can't Open Browser using URL [") + url + QStringLiteral("].");
+        ErrorMessage =
+            QStringLiteral("Can't Open Browser using URL [") + url + QStringLiteral("].");
         return false;
     }
     return true;

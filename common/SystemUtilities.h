@@ -51,8 +51,7 @@ QString TrimCrLf(const QString& text, Variant variant = Variant::Register);
 
 // The desktop's default program for an extension ("html" or ".html"): its
 // name and its call, with "%1" where the file goes. False when there is none.
-bool QueryProgramForExtension(const QString& Extension, QString& ProgramName,
-                              QString& ProgramCall);
+bool QueryProgramForExtension(const QString& Extension, QString& ProgramName, QString& ProgramCall);
 
 // The command text for a file: "%1" in ProgramCall (the first one) replaced
 // by the quoted path, or the quoted path appended.

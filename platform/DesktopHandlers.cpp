@@ -12,8 +12,7 @@ namespace {
 constexpr int kQueryTimeoutMs = 5000;
 
 // The desktop's default for a MIME type: a .desktop file's id.
-QString defaultDesktopId(const QString& mimeType)
-{
+QString defaultDesktopId(const QString& mimeType) {
     QProcess query;
     query.setStandardInputFile(QProcess::nullDevice());
     query.start(QStringLiteral("xdg-mime"),
@@ -34,14 +33,14 @@ QString defaultDesktopId(const QString& mimeType)
 }
 
 // A desktop file id "vendor-app.desktop" may also live as vendor/app.desktop.
-QString locateDesktopFile(const QString& id)
-{
+QString locateDesktopFile(const QString& id) {
     if (id.isEmpty() || id.contains(QLatin1Char('/')) || id.startsWith(QLatin1Char('.'))) {
         return {};
     }
     QString relative = id;
     while (true) {
-        const QString found = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, relative);
+        const QString found =
+            QStandardPaths::locate(QStandardPaths::ApplicationsLocation, relative);
         if (!found.isEmpty()) {
             return found;
         }
@@ -54,8 +53,7 @@ QString locateDesktopFile(const QString& id)
 }
 
 // The escapes of a desktop file's string values.
-QString unescapeValue(QStringView value)
-{
+QString unescapeValue(QStringView value) {
     QString out;
     for (qsizetype i = 0; i < value.size(); ++i) {
         if (value[i] != QLatin1Char('\\') || i + 1 == value.size()) {
@@ -85,8 +83,7 @@ QString unescapeValue(QStringView value)
 
 // Exec= field codes: the file or address codes become "%1", "%%" a "%", and
 // the codes for icons, names, locations and the deprecated ones go.
-QString programCallFromExec(const QString& exec)
-{
+QString programCallFromExec(const QString& exec) {
     QString call;
     for (qsizetype i = 0; i < exec.size(); ++i) {
         if (exec[i] != QLatin1Char('%') || i + 1 == exec.size()) {
@@ -103,8 +100,7 @@ QString programCallFromExec(const QString& exec)
     return call.trimmed();
 }
 
-std::optional<DesktopHandler> readDesktopFile(const QString& path)
-{
+std::optional<DesktopHandler> readDesktopFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
@@ -140,8 +136,7 @@ std::optional<DesktopHandler> readDesktopFile(const QString& path)
 
 } // namespace
 
-std::optional<DesktopHandler> defaultHandlerForExtension(const QString& extension)
-{
+std::optional<DesktopHandler> defaultHandlerForExtension(const QString& extension) {
     QString suffix = extension;
     if (suffix.startsWith(QLatin1Char('.'))) {
         suffix.remove(0, 1);
@@ -150,8 +145,8 @@ std::optional<DesktopHandler> defaultHandlerForExtension(const QString& extensio
         return std::nullopt;
     }
     const QMimeDatabase mimes;
-    const QMimeType type = mimes.mimeTypeForFile(QStringLiteral("file.") + suffix,
-                                                 QMimeDatabase::MatchExtension);
+    const QMimeType type =
+        mimes.mimeTypeForFile(QStringLiteral("file.") + suffix, QMimeDatabase::MatchExtension);
     if (!type.isValid() || type.isDefault()) {
         return std::nullopt;
     }

@@ -16,13 +16,11 @@ namespace {
 
 constexpr int kUniqueNameTries = 100;
 
-QByteArray nativePath(const QString& path)
-{
+QByteArray nativePath(const QString& path) {
     return QFile::encodeName(path);
 }
 
-QString parentOf(const QString& path)
-{
+QString parentOf(const QString& path) {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     if (slash < 0) {
         return QStringLiteral(".");
@@ -31,14 +29,12 @@ QString parentOf(const QString& path)
 }
 
 // A missing entry is "path not found" when its folder is missing too.
-Status failure(int error, const QString& path)
-{
+Status failure(int error, const QString& path) {
     const bool folderMissing = error == ENOENT && !isDirectory(parentOf(path));
     return Status::runtime(runtimeErrorFromErrno(error, folderMissing));
 }
 
-qint32 attributesOf(const struct stat& st, QStringView name)
-{
+qint32 attributesOf(const struct stat& st, QStringView name) {
     qint32 attributes = FileAttribute::Normal;
     if (S_ISDIR(st.st_mode)) {
         attributes |= FileAttribute::Directory;
@@ -54,13 +50,11 @@ qint32 attributesOf(const struct stat& st, QStringView name)
     return attributes;
 }
 
-QStringView lastLevel(QStringView path)
-{
+QStringView lastLevel(QStringView path) {
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-bool wildcardMatch(QStringView mask, QStringView name)
-{
+bool wildcardMatch(QStringView mask, QStringView name) {
     // Greedy match with one point to back up to: the last "*" seen.
     qsizetype m = 0;
     qsizetype n = 0;
@@ -88,14 +82,12 @@ bool wildcardMatch(QStringView mask, QStringView name)
 
 } // namespace
 
-bool isHiddenName(QStringView name)
-{
+bool isHiddenName(QStringView name) {
     return name.startsWith(QLatin1Char('.')) && name != QLatin1String(".") &&
            name != QLatin1String("..");
 }
 
-std::optional<qint32> fileAttributes(const QString& path)
-{
+std::optional<qint32> fileAttributes(const QString& path) {
     struct stat st;
     if (path.isEmpty() || ::stat(nativePath(path).constData(), &st) != 0) {
         return std::nullopt;
@@ -103,8 +95,7 @@ std::optional<qint32> fileAttributes(const QString& path)
     return attributesOf(st, lastLevel(path));
 }
 
-Status setFileAttributes(const QString& path, qint32 attributes)
-{
+Status setFileAttributes(const QString& path, qint32 attributes) {
     const QByteArray native = nativePath(path);
     struct stat st;
     if (::stat(native.constData(), &st) != 0) {
@@ -122,13 +113,11 @@ Status setFileAttributes(const QString& path, qint32 attributes)
     return Status::success();
 }
 
-bool hasWildcards(QStringView path)
-{
+bool hasWildcards(QStringView path) {
     return path.contains(QLatin1Char('*')) || path.contains(QLatin1Char('?'));
 }
 
-bool maskMatches(QStringView mask, QStringView name)
-{
+bool maskMatches(QStringView mask, QStringView name) {
     const QString foldedMask = mask.toString().toCaseFolded();
     const QString foldedName = name.toString().toCaseFolded();
     if (wildcardMatch(foldedMask, foldedName)) {
@@ -138,13 +127,13 @@ bool maskMatches(QStringView mask, QStringView name)
            wildcardMatch(QStringView(foldedMask).chopped(2), foldedName);
 }
 
-bool canOpenForReading(const QString& path)
-{
+bool canOpenForReading(const QString& path) {
     if (path.isEmpty()) {
         return false;
     }
     // Non-blocking, so that opening a named pipe cannot hang.
-    const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd =
+        ::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         return false;
     }
@@ -154,15 +143,12 @@ bool canOpenForReading(const QString& path)
     return isFile;
 }
 
-bool isDirectory(const QString& path)
-{
+bool isDirectory(const QString& path) {
     struct stat st;
-    return !path.isEmpty() && ::stat(nativePath(path).constData(), &st) == 0 &&
-           S_ISDIR(st.st_mode);
+    return !path.isEmpty() && ::stat(nativePath(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::vector<FoundFile> findFiles(const QString& pattern)
-{
+std::vector<FoundFile> findFiles(const QString& pattern) {
     std::vector<FoundFile> found;
     const qsizetype slash = pattern.lastIndexOf(QLatin1Char('/'));
     const QString folder = slash < 0 ? QString() : pattern.left(slash + 1);
@@ -178,8 +164,7 @@ std::vector<FoundFile> findFiles(const QString& pattern)
         return found;
     }
     const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    const QStringList names =
-        dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList names = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& name : names) {
         if (isHiddenName(name) || !maskMatches(mask, name)) {
             continue;
@@ -192,8 +177,7 @@ std::vector<FoundFile> findFiles(const QString& pattern)
     return found;
 }
 
-Status deleteFile(const QString& path)
-{
+Status deleteFile(const QString& path) {
     const QByteArray native = nativePath(path);
     struct stat st;
     if (path.isEmpty() || ::lstat(native.constData(), &st) != 0) {
@@ -210,8 +194,7 @@ Status deleteFile(const QString& path)
     return Status::success();
 }
 
-Status deleteFiles(const QString& pattern)
-{
+Status deleteFiles(const QString& pattern) {
     const std::vector<FoundFile> files = findFiles(pattern);
     if (files.empty()) {
         return failure(ENOENT, pattern);
@@ -226,8 +209,7 @@ Status deleteFiles(const QString& pattern)
     return Status::success();
 }
 
-std::optional<QDateTime> modificationTime(const QString& path)
-{
+std::optional<QDateTime> modificationTime(const QString& path) {
     struct stat st;
     if (path.isEmpty() || ::stat(nativePath(path).constData(), &st) != 0) {
         return std::nullopt;
@@ -236,8 +218,7 @@ std::optional<QDateTime> modificationTime(const QString& path)
                                           st.st_mtim.tv_nsec / 1000000);
 }
 
-Status makeDirectory(const QString& path)
-{
+Status makeDirectory(const QString& path) {
     if (path.isEmpty()) {
         return Status::runtime(RuntimeError::PathNotFound);
     }
@@ -252,8 +233,7 @@ Status makeDirectory(const QString& path)
     return Status::success();
 }
 
-Status changeDirectory(const QString& path)
-{
+Status changeDirectory(const QString& path) {
     if (path.isEmpty()) {
         return Status::runtime(RuntimeError::PathNotFound);
     }
@@ -264,14 +244,12 @@ Status changeDirectory(const QString& path)
     return Status::success();
 }
 
-QString currentDirectory()
-{
+QString currentDirectory() {
     return QDir::currentPath();
 }
 
 QString createUniqueFile(const QString& folder, const QString& prefix, const QString& suffix,
-                         Status* status)
-{
+                         Status* status) {
     const QString base = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     int error = EEXIST;
     for (int attempt = 0; attempt < kUniqueNameTries && error == EEXIST; ++attempt) {

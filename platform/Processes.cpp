@@ -4,13 +4,11 @@
 
 namespace platform {
 
-QStringList splitCommandLine(const QString& command)
-{
+QStringList splitCommandLine(const QString& command) {
     return QProcess::splitCommand(command);
 }
 
-bool startProgram(const QStringList& arguments)
-{
+bool startProgram(const QStringList& arguments) {
     if (arguments.isEmpty() || arguments.front().isEmpty()) {
         return false;
     }

@@ -10,8 +10,7 @@
 
 namespace platform {
 
-QString computerName()
-{
+QString computerName() {
     char name[HOST_NAME_MAX + 1] = {};
     if (::gethostname(name, sizeof name - 1) != 0) {
         return {};
@@ -19,8 +18,7 @@ QString computerName()
     return QString::fromLocal8Bit(name);
 }
 
-QString userName()
-{
+QString userName() {
     long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
     struct passwd entry;

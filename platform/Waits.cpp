@@ -10,8 +10,7 @@
 
 namespace platform {
 
-void waitMilliseconds(qint64 milliseconds)
-{
+void waitMilliseconds(qint64 milliseconds) {
     if (QCoreApplication::instance() == nullptr) {
         // Nothing to keep alive before the application exists.
         std::this_thread::sleep_for(std::chrono::milliseconds(qMax<qint64>(0, milliseconds)));
@@ -36,8 +35,7 @@ void waitMilliseconds(qint64 milliseconds)
     }
 }
 
-qint64 monotonicMilliseconds()
-{
+qint64 monotonicMilliseconds() {
     static QElapsedTimer clock = [] {
         QElapsedTimer started;
         started.start();

@@ -13,26 +13,22 @@ using common::Variant;
 
 namespace {
 
-QString text(const char* latin1)
-{
+QString text(const char* latin1) {
     return QString::fromLatin1(latin1);
 }
 
-void touch(const QString& path)
-{
+void touch(const QString& path) {
     quarntest::writeAll(path, "x");
 }
 
-void makeReadOnly(const QString& path)
-{
+void makeReadOnly(const QString& path) {
     QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
 // Runs a test body in another current folder and goes back afterwards.
 class CurrentFolder {
 public:
-    explicit CurrentFolder(const QString& path) : m_old(QDir::currentPath())
-    {
+    explicit CurrentFolder(const QString& path) : m_old(QDir::currentPath()) {
         QDir::setCurrent(path);
     }
     ~CurrentFolder() { QDir::setCurrent(m_old); }
@@ -43,8 +39,7 @@ private:
 
 } // namespace
 
-TEST(Paths, AddsAndRemovesTheTrailingSeparator)
-{
+TEST(Paths, AddsAndRemovesTheTrailingSeparator) {
     struct Row {
         const char* in;
         const char* added;
@@ -66,8 +61,7 @@ TEST(Paths, AddsAndRemovesTheTrailingSeparator)
     }
 }
 
-TEST(Paths, BuildsPaths)
-{
+TEST(Paths, BuildsPaths) {
     struct Row {
         const char* directory;
         const char* file;
@@ -88,8 +82,7 @@ TEST(Paths, BuildsPaths)
     }
 }
 
-TEST(Paths, SplitsPaths)
-{
+TEST(Paths, SplitsPaths) {
     struct Row {
         const char* path;
         const char* directory;
@@ -104,7 +97,8 @@ TEST(Paths, SplitsPaths)
         {"b.txt", "", "b.txt", "b", "txt"},
         {"/a/b.tar.gz", "/a/", "b.tar.gz", "b.tar", "gz"},
         {"/a/.profile", "/a/", ".profile", "", "profile"},
-        {"/dir.old/readme", "/dir.old/", "readme", "readme", ""}, // the folder's dot is no extension
+        {"/dir.old/readme", "/dir.old/", "readme", "readme",
+         ""}, // the folder's dot is no extension
         {"x. htm ", "", "x. htm ", "x", "htm"},
         {"/a/b.", "/a/", "b.", "b", ""},
         {"   ", "", "   ", "   ", ""},
@@ -120,8 +114,7 @@ TEST(Paths, SplitsPaths)
     }
 }
 
-TEST(Paths, SimplifiesPathsBelowAFolder)
-{
+TEST(Paths, SimplifiesPathsBelowAFolder) {
     struct Row {
         const char* path;
         const char* directory;
@@ -141,8 +134,7 @@ TEST(Paths, SimplifiesPathsBelowAFolder)
     }
 }
 
-TEST(Paths, ShortensLongPathsForDisplay)
-{
+TEST(Paths, ShortensLongPathsForDisplay) {
     struct Row {
         const char* name;
         const char* path;
@@ -155,15 +147,14 @@ TEST(Paths, ShortensLongPathsForDisplay)
          "/a/b/.../h/i/j/k/l/m/file.txt"},
         {"many levels, drive form", "C:\\a\\b\\c\\d\\e\\f\\g\\h\\i\\j\\k\\l\\m\\file.txt", "", 30,
          2, 2, 2, "C:\\a\\...\\h\\i\\j\\k\\l\\m\\file.txt"},
-        {"stays longer than MaxLength", "/home/Documents/Projects/Web/Pages/index.html", "", 30,
-         2, 2, 2, "/home/Documents/.../Pages/index.html"},
+        {"stays longer than MaxLength", "/home/Documents/Projects/Web/Pages/index.html", "", 30, 2,
+         2, 2, "/home/Documents/.../Pages/index.html"},
         {"stays longer, drive form", "C:\\Documents\\Projects\\Web\\Pages\\index.html", "", 30, 2,
          2, 2, "C:\\Documents\\...\\Pages\\index.html"},
         {"too few levels", "/VeryLongDirectoryName/AnotherLongName/file.txt", "", 30, 2, 2, 2,
          "/VeryLongDirectoryName/AnotherLongName/file.txt"},
-        {"address: the scheme's slashes are one run",
-         "http://www.example.com/a/b/c/d/e/page.html", "", 30, 2, 2, 2,
-         "http://www.example.com/.../e/page.html"},
+        {"address: the scheme's slashes are one run", "http://www.example.com/a/b/c/d/e/page.html",
+         "", 30, 2, 2, 2, "http://www.example.com/.../e/page.html"},
         {"the separator with more runs wins", "C:\\a\\b\\c\\d/e/f/g/h/i/j/k/l/m/file.txt", "", 30,
          2, 2, 2, "C:\\a\\b\\c\\d/e/.../l/m/file.txt"},
         {"trimmed and short", "   /a/b.txt  ", "", 30, 2, 2, 2, "/a/b.txt"},
@@ -183,8 +174,7 @@ TEST(Paths, ShortensLongPathsForDisplay)
     }
 }
 
-TEST(Paths, BuildsTheBracketedErrorTexts)
-{
+TEST(Paths, BuildsTheBracketedErrorTexts) {
     const QString longPath = text("/a/b/c/d/e/f/g/h/i/j/k/l/m/file.txt");
     struct Row {
         const char* name;
@@ -202,8 +192,7 @@ TEST(Paths, BuildsTheBracketedErrorTexts)
          common::ErrorMessageDoesNotExist("File", longPath, Variant::WebHelp),
          "File [/a/b/c/d/e/f/g/h/i/j/k/l/m/file.txt] does not exist."},
         {"web help: trimmed message",
-         common::ErrorMessageDoesNotExist("  File ", "", Variant::WebHelp),
-         "File does not exist."},
+         common::ErrorMessageDoesNotExist("  File ", "", Variant::WebHelp), "File does not exist."},
         {"not defined", common::ErrorMessageNotDefined("File Path"),
          "File Path has not been defined."},
         {"not defined, message as given", common::ErrorMessageNotDefined(" File Path "),
@@ -227,8 +216,7 @@ TEST(Paths, BuildsTheBracketedErrorTexts)
     }
 }
 
-TEST(Paths, TestsFilesAndDirectories)
-{
+TEST(Paths, TestsFilesAndDirectories) {
     quarntest::TempDir dir;
     touch(dir.file("a.csv"));
     touch(dir.file(".hidden.txt"));
@@ -260,8 +248,7 @@ TEST(Paths, TestsFilesAndDirectories)
     }
 }
 
-TEST(Paths, MakesEveryMissingLevel)
-{
+TEST(Paths, MakesEveryMissingLevel) {
     quarntest::TempDir dir;
     const QString before = QDir::currentPath();
     QString error = "old";
@@ -282,8 +269,8 @@ TEST(Paths, MakesEveryMissingLevel)
 
     touch(dir.file("file"));
     EXPECT_FALSE(common::DirectoryMake(dir.file("file/below"), error));
-    EXPECT_EQ(error, "Directory [" + dir.file("file") +
-                         "] can't be created - Path/File access error");
+    EXPECT_EQ(error,
+              "Directory [" + dir.file("file") + "] can't be created - Path/File access error");
 
     // The web-help copy takes "\" as a separator.
     EXPECT_TRUE(common::DirectoryMake(dir.file("web\\help\\x"), error, Variant::WebHelp));
@@ -297,8 +284,7 @@ TEST(Paths, MakesEveryMissingLevel)
     EXPECT_TRUE(common::DirectoryMake("/", error));
 }
 
-TEST(Paths, ChangesTheCurrentDirectory)
-{
+TEST(Paths, ChangesTheCurrentDirectory) {
     quarntest::TempDir dir;
     CurrentFolder restore(QDir::currentPath());
     QString error = "old";
@@ -310,8 +296,7 @@ TEST(Paths, ChangesTheCurrentDirectory)
     EXPECT_EQ(error, "Directory [" + dir.file("none") + "] can't be accessed - Path not found");
 }
 
-TEST(Paths, KillsOneFile)
-{
+TEST(Paths, KillsOneFile) {
     quarntest::TempDir dir;
     QString error = "old";
     EXPECT_FALSE(common::KillFile("", error));
@@ -331,13 +316,12 @@ TEST(Paths, KillsOneFile)
     touch(dir.file("locked.txt"));
     makeReadOnly(dir.file("locked.txt"));
     EXPECT_FALSE(common::KillFile(dir.file("locked.txt"), error));
-    EXPECT_EQ(error, "File [" + dir.file("locked.txt") +
-                         "] can't be deleted - Path/File access error");
+    EXPECT_EQ(error,
+              "File [" + dir.file("locked.txt") + "] can't be deleted - Path/File access error");
     EXPECT_TRUE(QFile::exists(dir.file("locked.txt")));
 }
 
-TEST(Paths, KillsFilesByMask)
-{
+TEST(Paths, KillsFilesByMask) {
     quarntest::TempDir dir;
     for (const char* name : {"a.TMP", "b.tmp", "c.txt", "cc.txt", ".h.tmp", "readme"}) {
         touch(dir.file(name));
@@ -365,8 +349,7 @@ TEST(Paths, KillsFilesByMask)
     EXPECT_EQ(error, "File Path has not been defined.");
 }
 
-TEST(Paths, KillsReadOnlyFilesOnlyWhenAllowedToClearThem)
-{
+TEST(Paths, KillsReadOnlyFilesOnlyWhenAllowedToClearThem) {
     quarntest::TempDir dir;
     touch(dir.file("a.dat"));
     touch(dir.file("b.dat"));
@@ -392,8 +375,7 @@ TEST(Paths, KillsReadOnlyFilesOnlyWhenAllowedToClearThem)
     EXPECT_FALSE(QFile::exists(dir.file("one.dat")));
 }
 
-TEST(Paths, MakesFreshTemporaryNamesInThePrivateFolder)
-{
+TEST(Paths, MakesFreshTemporaryNamesInThePrivateFolder) {
     const QString folder = common::WinTempPath();
     ASSERT_TRUE(folder.endsWith('/'));
     EXPECT_TRUE(QFileInfo(folder).isDir());
@@ -425,8 +407,7 @@ TEST(Paths, MakesFreshTemporaryNamesInThePrivateFolder)
     EXPECT_FALSE(QFile::exists(*names.begin()));
 }
 
-TEST(Paths, KillsOnlyTheSystemsTemporaryFiles)
-{
+TEST(Paths, KillsOnlyTheSystemsTemporaryFiles) {
     const QString folder = common::WinTempPath();
     quarntest::TempDir elsewhere;
     for (const char* name : {"tagA.tmp", "TAGb.tmp", "tag.txt", "other.tmp"}) {
@@ -449,8 +430,8 @@ TEST(Paths, KillsOnlyTheSystemsTemporaryFiles)
     const QString escape = QDir(folder).relativeFilePath(elsewhere.path()) + "/tag";
     ASSERT_TRUE(escape.startsWith("../"));
     EXPECT_FALSE(common::KillTempFiles(escape, error));
-    EXPECT_EQ(error, "Files [" + folder + escape +
-                         "*.tmp] can't be deleted - Bad file name or number");
+    EXPECT_EQ(error,
+              "Files [" + folder + escape + "*.tmp] can't be deleted - Bad file name or number");
     EXPECT_TRUE(QFile::exists(elsewhere.file("tagC.tmp")));
 
     EXPECT_TRUE(common::KillTempFiles("", error));

@@ -15,18 +15,15 @@ namespace {
 // Sets environment variables for one test and puts the old values back.
 class Environment {
 public:
-    void set(const char* name, const QByteArray& value)
-    {
+    void set(const char* name, const QByteArray& value) {
         remember(name);
         qputenv(name, value);
     }
-    void unset(const char* name)
-    {
+    void unset(const char* name) {
         remember(name);
         qunsetenv(name);
     }
-    ~Environment()
-    {
+    ~Environment() {
         for (const auto& [name, value] : m_old) {
             if (value) {
                 qputenv(name.c_str(), *value);
@@ -37,12 +34,10 @@ public:
     }
 
 private:
-    void remember(const char* name)
-    {
+    void remember(const char* name) {
         if (m_old.count(name) == 0) {
-            m_old[name] = qEnvironmentVariableIsSet(name)
-                              ? std::optional<QByteArray>(qgetenv(name))
-                              : std::nullopt;
+            m_old[name] = qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name))
+                                                          : std::nullopt;
         }
     }
     std::map<std::string, std::optional<QByteArray>> m_old;
@@ -52,29 +47,30 @@ private:
 // line, into a file, registered as the default program for HTML pages.
 class StubDesktop : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         const QString root = m_dir.path();
         QDir(root).mkpath("config");
         QDir(root).mkpath("data/applications");
         QDir(root).mkpath("nothing");
         m_script = m_dir.file("stub-browser.sh");
         m_arguments = m_dir.file("arguments.txt");
-        quarntest::writeAll(m_script, "#!/bin/sh\n"
-                                      "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.part\"\n"
-                                      "mv \"$0.part\" '" +
-                                          m_arguments.toUtf8() + "'\n");
+        quarntest::writeAll(m_script,
+                            "#!/bin/sh\n"
+                            "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.part\"\n"
+                            "mv \"$0.part\" '" +
+                                m_arguments.toUtf8() + "'\n");
         QFile::setPermissions(m_script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         quarntest::writeAll(m_dir.file("data/applications/quarn-stub.desktop"),
                             "[Desktop Entry]\nType=Application\nName=Stub Browser\n"
-                            "Exec=" + m_script.toUtf8() + " --new %u %i\n"
-                            "[Desktop Action other]\nName=Other\nExec=false\n");
+                            "Exec=" +
+                                m_script.toUtf8() +
+                                " --new %u %i\n"
+                                "[Desktop Action other]\nName=Other\nExec=false\n");
         quarntest::writeAll(m_dir.file("config/mimeapps.list"),
                             "[Default Applications]\ntext/html=quarn-stub.desktop\n");
         // The system's MIME types stay known while its programs are hidden.
-        const QString mimeTypes =
-            QStandardPaths::locate(QStandardPaths::GenericDataLocation, "mime",
-                                   QStandardPaths::LocateDirectory);
+        const QString mimeTypes = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                         "mime", QStandardPaths::LocateDirectory);
         ASSERT_FALSE(mimeTypes.isEmpty());
         QFile::link(mimeTypes, m_dir.file("data/mime"));
         m_env.set("XDG_CONFIG_HOME", QFile::encodeName(m_dir.file("config")));
@@ -89,8 +85,7 @@ protected:
     }
 
     // The arguments the stub was started with.
-    QStringList recordedArguments()
-    {
+    QStringList recordedArguments() {
         if (!quarntest::waitUntil([&] { return QFile::exists(m_arguments); })) {
             return {QStringLiteral("<the stub never ran>")};
         }
@@ -105,8 +100,7 @@ protected:
 
 } // namespace
 
-TEST_F(StubDesktop, FindsTheDefaultProgramOfAnExtension)
-{
+TEST_F(StubDesktop, FindsTheDefaultProgramOfAnExtension) {
     QString name = "old";
     QString call = "old";
     EXPECT_TRUE(common::QueryProgramForExtension("html", name, call));
@@ -120,8 +114,7 @@ TEST_F(StubDesktop, FindsTheDefaultProgramOfAnExtension)
     EXPECT_FALSE(common::QueryProgramForExtension(".nosuchextension", name, call));
 }
 
-TEST_F(StubDesktop, OpensAnAddressAsOneArgument)
-{
+TEST_F(StubDesktop, OpensAnAddressAsOneArgument) {
     const QString url = "http://127.0.0.1/a\"b c'; touch /tmp/x; \"d";
     QString error = "kept";
     ASSERT_TRUE(common::LoadURL("  " + url + " ", error));
@@ -129,8 +122,7 @@ TEST_F(StubDesktop, OpensAnAddressAsOneArgument)
     EXPECT_EQ(recordedArguments(), QStringList({"--new", url}));
 }
 
-TEST_F(StubDesktop, ReportsWhatStopsAnAddressFromOpening)
-{
+TEST_F(StubDesktop, ReportsWhatStopsAnAddressFromOpening) {
     QString error;
     EXPECT_FALSE(common::LoadURL("   ", error));
     EXPECT_EQ(error, "No URL to Open.");
@@ -146,8 +138,7 @@ TEST_F(StubDesktop, ReportsWhatStopsAnAddressFromOpening)
     EXPECT_FALSE(QFile::exists(m_arguments));
 }
 
-TEST_F(StubDesktop, ExecutesACommandTextWithoutAShell)
-{
+TEST_F(StubDesktop, ExecutesACommandTextWithoutAShell) {
     const QString command =
         common::ProgramCallSetup("\"" + m_script + "\" one", "two words; echo three");
     EXPECT_EQ(command, "\"" + m_script + "\" one \"two words; echo three\"");
@@ -158,8 +149,7 @@ TEST_F(StubDesktop, ExecutesACommandTextWithoutAShell)
     EXPECT_FALSE(common::ProgramExecute(""));
 }
 
-TEST(SystemUtilities, SetsUpProgramCalls)
-{
+TEST(SystemUtilities, SetsUpProgramCalls) {
     struct Row {
         const char* call;
         const char* file;

@@ -9,8 +9,7 @@
 
 using common::Variant;
 
-TEST(SystemUtilities, TrimsLineBreaksAndControlCharactersByVariant)
-{
+TEST(SystemUtilities, TrimsLineBreaksAndControlCharactersByVariant) {
     struct Row {
         const char* name;
         const char* in;
@@ -34,19 +33,23 @@ TEST(SystemUtilities, TrimsLineBreaksAndControlCharactersByVariant)
     }
 }
 
-TEST(SystemUtilities, WritesDurationTexts)
-{
+TEST(SystemUtilities, WritesDurationTexts) {
     struct Row {
         qint32 count;
         const char* minutesSeconds;
         const char* hoursMinutesSeconds;
     };
     const Row rows[] = {
-        {0, "0:00", "0:00"},        {5, "0:05", "0:05"},
-        {59, "0:59", "0:59"},       {60, "1:00", "1:00"},
-        {75, "1:15", "1:15"},       {600, "10:00", "10:00"},
-        {3599, "59:59", "59:59"},   {3600, "60:00", "1:00:00"},
-        {3605, "60:05", "1:00:05"}, {3661, "61:01", "1:01:01"},
+        {0, "0:00", "0:00"},
+        {5, "0:05", "0:05"},
+        {59, "0:59", "0:59"},
+        {60, "1:00", "1:00"},
+        {75, "1:15", "1:15"},
+        {600, "10:00", "10:00"},
+        {3599, "59:59", "59:59"},
+        {3600, "60:00", "1:00:00"},
+        {3605, "60:05", "1:00:05"},
+        {3661, "61:01", "1:01:01"},
         {90061, "1501:01", "25:01:01"},
         {-5, "0:00", "0:00"}, // counts below zero show as zero
     };
@@ -59,20 +62,23 @@ TEST(SystemUtilities, WritesDurationTexts)
     EXPECT_EQ(common::HoursMinutes(125), QLatin1String("2:05"));
 }
 
-TEST(SystemUtilities, FindsTheLastDateOfAMonth)
-{
+TEST(SystemUtilities, FindsTheLastDateOfAMonth) {
     struct Row {
         qint32 month;
         qint32 year;
         QDate expected;
     };
     const Row rows[] = {
-        {2, 2024, QDate(2024, 2, 29)},  {2, 2023, QDate(2023, 2, 28)},
-        {12, 2023, QDate(2023, 12, 31)}, {4, 2023, QDate(2023, 4, 30)},
+        {2, 2024, QDate(2024, 2, 29)},
+        {2, 2023, QDate(2023, 2, 28)},
+        {12, 2023, QDate(2023, 12, 31)},
+        {4, 2023, QDate(2023, 4, 30)},
         {13, 2023, QDate(2023, 12, 31)}, // past December: January of the next year, less a day
         {20, 2023, QDate(2023, 12, 31)},
-        {0, 2023, QDate(2022, 12, 31)},  {-1, 2023, QDate(2022, 11, 30)},
-        {40000, 2023, QDate()},          {1, 70000, QDate()},
+        {0, 2023, QDate(2022, 12, 31)},
+        {-1, 2023, QDate(2022, 11, 30)},
+        {40000, 2023, QDate()},
+        {1, 70000, QDate()},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.month << "/" << row.year);
@@ -80,18 +86,16 @@ TEST(SystemUtilities, FindsTheLastDateOfAMonth)
     }
 }
 
-TEST(SystemUtilities, TellsTimeTexts)
-{
+TEST(SystemUtilities, TellsTimeTexts) {
     struct Row {
         const char* in;
         const char* delimiter;
         bool expected;
     };
     const Row rows[] = {
-        {"1:30", ":", true},    {"12:5", ":", true},  {"10:20:30", ":", true},
-        {"a:b", ":", true},     {" 1:30 ", ":", true}, {"130", ":", false},
-        {":30", ":", false},    {"1:", ":", false},   {"1::30", ":", false},
-        {"   ", ":", false},    {"", ":", false},     {"1.30", ".", true},
+        {"1:30", ":", true},    {"12:5", ":", true}, {"10:20:30", ":", true}, {"a:b", ":", true},
+        {" 1:30 ", ":", true},  {"130", ":", false}, {":30", ":", false},     {"1:", ":", false},
+        {"1::30", ":", false},  {"   ", ":", false}, {"", ":", false},        {"1.30", ".", true},
         {"1::30", "::", false}, {"1:30", "", false},
     };
     for (const Row& row : rows) {
@@ -101,8 +105,7 @@ TEST(SystemUtilities, TellsTimeTexts)
     }
 }
 
-TEST(SystemUtilities, CountsCharacters)
-{
+TEST(SystemUtilities, CountsCharacters) {
     struct Row {
         const char* in;
         const char* characters;
@@ -111,11 +114,15 @@ TEST(SystemUtilities, CountsCharacters)
         qint32 expected;
     };
     const Row rows[] = {
-        {"abcabc", "ac", false, false, 4}, {"a//b/c", "/", false, true, 2},
-        {"a//b/c", "/", false, false, 3},  {"Aa", "a", true, false, 2},
-        {"Aa", "a", false, false, 1},      {"aAa", "a", true, true, 1},
+        {"abcabc", "ac", false, false, 4},
+        {"a//b/c", "/", false, true, 2},
+        {"a//b/c", "/", false, false, 3},
+        {"Aa", "a", true, false, 2},
+        {"Aa", "a", false, false, 1},
+        {"aAa", "a", true, true, 1},
         {"abc", "aa", false, false, 2}, // a character named twice counts twice
-        {"", "a", false, false, 0},        {"abc", "", false, false, 0},
+        {"", "a", false, false, 0},
+        {"abc", "", false, false, 0},
         {"\\\\x\\y/z//", "/\\", false, true, 4},
     };
     for (const Row& row : rows) {
@@ -127,8 +134,7 @@ TEST(SystemUtilities, CountsCharacters)
     }
 }
 
-TEST(SystemUtilities, FormatsErrorNumbers)
-{
+TEST(SystemUtilities, FormatsErrorNumbers) {
     EXPECT_EQ(common::FormatErrorMessage(0), QString());
     EXPECT_EQ(common::FormatErrorMessage(2),
               QLatin1String("The system cannot find the file specified."));
@@ -138,14 +144,12 @@ TEST(SystemUtilities, FormatsErrorNumbers)
     EXPECT_EQ(common::FormatErrorMessage(-7), QLatin1String("Error Number = -7"));
 }
 
-TEST(SystemUtilities, NamesTheComputerAndTheUser)
-{
+TEST(SystemUtilities, NamesTheComputerAndTheUser) {
     EXPECT_FALSE(common::ComputerName().isEmpty());
     EXPECT_FALSE(common::UserName().isEmpty());
 }
 
-TEST(SystemUtilities, RunsTimersWhileWaiting)
-{
+TEST(SystemUtilities, RunsTimersWhileWaiting) {
     QObject context;
     bool fired = false;
     bool nestedDone = false;
@@ -172,8 +176,7 @@ TEST(SystemUtilities, RunsTimersWhileWaiting)
     EXPECT_LT(clock.elapsed(), 100);
 }
 
-TEST(SystemUtilities, WaitsSecondsWithoutUsingACore)
-{
+TEST(SystemUtilities, WaitsSecondsWithoutUsingACore) {
     QElapsedTimer clock;
     clock.start();
     const std::clock_t cpuBefore = std::clock();

@@ -14,30 +14,36 @@ using namespace platform;
 
 namespace {
 
-mode_t modeOf(const QString& path)
-{
+mode_t modeOf(const QString& path) {
     struct stat st;
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
 } // namespace
 
-TEST(FileSystem, MatchesMasksWithoutRegardToCase)
-{
+TEST(FileSystem, MatchesMasksWithoutRegardToCase) {
     struct Row {
         const char* mask;
         const char* name;
         bool matches;
     };
     const Row rows[] = {
-        {"*.tmp", "a.TMP", true},       {"*.tmp", "a.tmpx", false},
-        {"*.tmp", "tmp", false},        {"*.*", "readme", true},
-        {"*.*", "a.b.c", true},         {"*", "anything.at.all", true},
-        {"?.txt", "c.txt", true},       {"?.txt", "cc.txt", false},
-        {"?.txt", ".txt", false},       {"a*b*c", "aXXbYYc", true},
-        {"a*b*c", "aXXbYY", false},     {"abc.*", "abc", true},
-        {"abc.*", "abcd", false},       {"Über*", "übersicht.html", true},
-        {"**x", "x", true},             {"", "", true},
+        {"*.tmp", "a.TMP", true},
+        {"*.tmp", "a.tmpx", false},
+        {"*.tmp", "tmp", false},
+        {"*.*", "readme", true},
+        {"*.*", "a.b.c", true},
+        {"*", "anything.at.all", true},
+        {"?.txt", "c.txt", true},
+        {"?.txt", "cc.txt", false},
+        {"?.txt", ".txt", false},
+        {"a*b*c", "aXXbYYc", true},
+        {"a*b*c", "aXXbYY", false},
+        {"abc.*", "abc", true},
+        {"abc.*", "abcd", false},
+        {"Über*", "übersicht.html", true},
+        {"**x", "x", true},
+        {"", "", true},
         {"qzb*.tmp", "qzb0123.tmp", true},
     };
     for (const Row& row : rows) {
@@ -47,8 +53,7 @@ TEST(FileSystem, MatchesMasksWithoutRegardToCase)
     }
 }
 
-TEST(FileSystem, ShowsAndClearsAttributes)
-{
+TEST(FileSystem, ShowsAndClearsAttributes) {
     quarntest::TempDir dir;
     quarntest::writeAll(dir.file("plain"), "x");
     quarntest::writeAll(dir.file(".dot"), "x");
@@ -75,8 +80,7 @@ TEST(FileSystem, ShowsAndClearsAttributes)
     EXPECT_TRUE(findFiles(dir.file("pi*")).empty());
 }
 
-TEST(FileSystem, RefusesToDeleteReadOnlyFiles)
-{
+TEST(FileSystem, RefusesToDeleteReadOnlyFiles) {
     quarntest::TempDir dir;
     quarntest::writeAll(dir.file("ro"), "x");
     ::chmod(QFile::encodeName(dir.file("ro")).constData(), 0444);
@@ -93,8 +97,7 @@ TEST(FileSystem, RefusesToDeleteReadOnlyFiles)
     EXPECT_TRUE(QDir(dir.file("sub")).exists());
 }
 
-TEST(FileSystem, MakesAndEntersDirectories)
-{
+TEST(FileSystem, MakesAndEntersDirectories) {
     quarntest::TempDir dir;
     EXPECT_TRUE(makeDirectory(dir.file("new")));
     EXPECT_EQ(makeDirectory(dir.file("new")).number, RuntimeError::PathFileAccessError);
@@ -107,8 +110,7 @@ TEST(FileSystem, MakesAndEntersDirectories)
     EXPECT_TRUE(changeDirectory(before));
 }
 
-TEST(FileSystem, CreatesUniquePrivateFiles)
-{
+TEST(FileSystem, CreatesUniquePrivateFiles) {
     quarntest::TempDir dir;
     Status status = Status::runtime(RuntimeError::DeviceIOError);
     const QString path = createUniqueFile(dir.path(), "abc", ".tmp", &status);
