@@ -30,16 +30,22 @@ QString descriptionOf(qint32 runtimeError) {
     return platform::Status::runtime(runtimeError).description;
 }
 
-bool DirectoryMakeLevel(const QString& Level, QString& ErrorMessage) {
-    const QString level = withoutTrailingSlash(Level);
-    const platform::Status status = platform::makeDirectory(level);
+// True for a folder step that worked; otherwise the text names the folder.
+bool directoryStepDone(const platform::Status& status, const QString& directory,
+                       QLatin1String complaint, QString& ErrorMessage) {
     if (!status) {
-        ErrorMessage = JoinMessage(QStringLiteral("Directory [") + level +
-                                       QStringLiteral("] can't be created"),
+        ErrorMessage = JoinMessage(QStringLiteral("Directory [") + directory +
+                                       QStringLiteral("] ") + complaint,
                                    status.description);
         return false;
     }
     return true;
+}
+
+bool DirectoryMakeLevel(const QString& Level, QString& ErrorMessage) {
+    const QString level = withoutTrailingSlash(Level);
+    return directoryStepDone(platform::makeDirectory(level), level,
+                             QLatin1String("can't be created"), ErrorMessage);
 }
 
 bool clearAttributesOfMatches(const QString& FilePath) {
@@ -247,14 +253,8 @@ bool DirectoryExists(const QString& Directory) {
 bool DirectoryChange(const QString& Directory, QString& ErrorMessage) {
     ErrorMessage.clear();
     const QString directory = withoutTrailingSlash(Directory);
-    const platform::Status status = platform::changeDirectory(directory);
-    if (!status) {
-        ErrorMessage = JoinMessage(QStringLiteral("Directory [") + directory +
-                                       QStringLiteral("] can't be accessed"),
-                                   status.description);
-        return false;
-    }
-    return true;
+    return directoryStepDone(platform::changeDirectory(directory), directory,
+                             QLatin1String("can't be accessed"), ErrorMessage);
 }
 
 bool DirectoryMake(const QString& Directory, QString& ErrorMessage, Variant variant) {
