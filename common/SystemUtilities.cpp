@@ -3,6 +3,7 @@
 #include "platform/DesktopHandlers.h"
 #include "platform/ErrorTable.h"
 #include "platform/Processes.h"
+#include "platform/Registry.h"
 #include "platform/Runtime.h"
 #include "platform/SystemNames.h"
 #include "platform/Waits.h"
@@ -156,6 +157,57 @@ QString TrimCrLf(const QString& text, Variant variant) {
         --end;
     }
     return blanksGone.mid(begin, end - begin);
+}
+
+QVariant QueryValue(qint32 KeyArea, const QString& KeyName, const QString& ValueName) {
+    platform::RegistryHive hive = platform::RegistryHive::CurrentUser;
+    QString keyPath = KeyName;
+    switch (KeyArea) {
+    case platform::RegistryRootKey::CurrentUser:
+        break;
+    case platform::RegistryRootKey::LocalMachine:
+        hive = platform::RegistryHive::LocalMachine;
+        break;
+    case platform::RegistryRootKey::ClassesRoot:
+        hive = platform::RegistryHive::LocalMachine;
+        keyPath = QStringLiteral("SOFTWARE\\Classes\\") + KeyName;
+        break;
+    default:
+        return QString();
+    }
+    platform::RegistryKey key;
+    key.open(hive, keyPath);
+    // Read also when the open failed: the closed key's error is the status.
+    QVariant value;
+    qint32 status = 0;
+    QueryValueCore(key, ValueName, value, status);
+    key.close();
+    return status == 0 ? value : QVariant(QString());
+}
+
+void QueryValueCore(const platform::RegistryKey& key, const QString& ValueName, QVariant& value,
+                    qint32& status) {
+    platform::RegistryValue stored;
+    const platform::Status read = key.queryValue(ValueName, stored);
+    status = read.number;
+    if (!read) {
+        return;
+    }
+    // A string ends at its first NUL, as the original's buffers did.
+    const QString text = stored.text.left(stored.text.indexOf(QChar(0)));
+    switch (stored.type) {
+    case platform::RegString:
+        value = text;
+        break;
+    case platform::RegExpandString:
+        value = platform::expandEnvironmentStrings(text);
+        break;
+    case platform::RegDWord:
+        value = qint32(stored.dword);
+        break;
+    default:
+        status = -1;
+    }
 }
 
 bool QueryProgramForExtension(const QString& Extension, QString& ProgramName,

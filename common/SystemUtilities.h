@@ -7,6 +7,10 @@
 #include <QVariant>
 #include <QtGlobal>
 
+namespace platform {
+class RegistryKey;
+}
+
 // The small system services of the base library: names, error texts, waits,
 // duration texts, text tests and trims, registry reads and program launching.
 namespace common {
@@ -48,6 +52,16 @@ qint32 StringCountCharacters(const QString& InputString, const QString& CountCha
 // Blanks removed at both ends, then every control character (codes 0 to 32);
 // the web-help copy removes only CR, LF and blanks there and keeps tabs.
 QString TrimCrLf(const QString& text, Variant variant = Variant::Register);
+
+// A value of the registry: a string as stored, an expandable string with its
+// %VAR% expanded, a number as a Long; "" for anything else, a missing key or
+// value, or a failed read. KeyArea is a platform::RegistryRootKey (the classes
+// root is HKEY_LOCAL_MACHINE's "SOFTWARE\Classes").
+QVariant QueryValue(qint32 KeyArea, const QString& KeyName, const QString& ValueName);
+// The read of one value of an open key; status 0 on success, -1 for a kind
+// QueryValue does not give, else the system's error number.
+void QueryValueCore(const platform::RegistryKey& key, const QString& ValueName, QVariant& value,
+                    qint32& status);
 
 // The desktop's default program for an extension ("html" or ".html"): its
 // name and its call, with "%1" where the file goes. False when there is none.

@@ -108,6 +108,8 @@ public:
     QString RemoveLastBackslash(const QString& InputString);
     QString RemoveLastSlash(const QString& InputString);
     QString BuildPath(const QString& Directory, const QString& FilePath);
+    // BuildPath with DirectoryRun; FilePath alone while DirectoryRun is empty.
+    QString BuildPathRun(const QString& FilePath);
     QString FileDirectory(const QString& FilePath);
     QString FileName(const QString& FilePath);
     QString FileNameOnly(const QString& FilePath);
@@ -147,6 +149,8 @@ public:
     qint32 StringCountCharacters(const QString& InputString, const QString& CountCharacters,
                                  bool IgnoreCase = false, bool RepeatAsOne = false);
     QString TrimCrLf(const QString& InputString);
+    // KeyArea is a platform::RegistryRootKey; "" when the value cannot be read.
+    QVariant QueryValue(qint32 KeyArea, const QString& KeyName, const QString& ValueName);
     bool QueryProgramForExtension(const QString& Extension, QString& ProgramName,
                                   QString& ProgramCall);
     QString ProgramCallSetup(const QString& ProgramCall, const QString& FilePath);

@@ -22,6 +22,10 @@ QString Quarn2011Register::BuildPath(const QString& Directory, const QString& Fi
     return common::BuildPath(Directory, FilePath);
 }
 
+QString Quarn2011Register::BuildPathRun(const QString& FilePath) {
+    return common::BuildPathRun(DirectoryRun(), FilePath);
+}
+
 QString Quarn2011Register::FileDirectory(const QString& FilePath) {
     return common::FileDirectory(FilePath);
 }

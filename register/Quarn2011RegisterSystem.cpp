@@ -54,6 +54,11 @@ QString Quarn2011Register::TrimCrLf(const QString& InputString) {
     return common::TrimCrLf(InputString);
 }
 
+QVariant Quarn2011Register::QueryValue(qint32 KeyArea, const QString& KeyName,
+                                       const QString& ValueName) {
+    return common::QueryValue(KeyArea, KeyName, ValueName);
+}
+
 bool Quarn2011Register::QueryProgramForExtension(const QString& Extension, QString& ProgramName,
                                                  QString& ProgramCall) {
     return common::QueryProgramForExtension(Extension, ProgramName, ProgramCall);

@@ -17,6 +17,11 @@ TEST(Quarn2011RegisterPaths, UsesTheRegisterControlsVariants) {
     EXPECT_EQ(control.TrimCrLf("reply\t\r\n"), "reply");
     EXPECT_EQ(control.HoursMinutesSeconds(3605), "1:00:05");
 
+    EXPECT_EQ(control.BuildPathRun("x.txt"), "x.txt"); // no run folder yet
+    control.setDirectoryRun("/opt/run/");
+    EXPECT_EQ(control.BuildPathRun("x.txt"), "/opt/run/x.txt");
+    EXPECT_EQ(control.BuildPathRun("sub/x.txt"), "sub/x.txt");
+
     quarntest::TempDir dir;
     QString error;
     EXPECT_TRUE(control.DirectoryMake(dir.file("x/y"), error));
