@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QResizeEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListView>
@@ -87,6 +88,10 @@ bool writeAxis(QWidget* widget, Axis axis, float twips)
     // Read the memo before moving: the move of one axis must not lose the others.
     GeometryMemo memo = widget->property(kTwipsProperty).value<GeometryMemo>();
     widget->setGeometry(geometry);
+    if (auto* label = qobject_cast<Label*>(widget); label && axis == AxisWidth) {
+        // Also while the form is hidden, when no resize event comes.
+        label->refreshAutoSize();
+    }
     memo[axis].write(twips, pixelsOf(widget, axis), scale);
     widget->setProperty(kTwipsProperty, QVariant::fromValue(memo));
     return true;
@@ -651,13 +656,13 @@ Label::Label(QWidget* parent) : QLabel(parent)
 void Label::setAutoSize(bool on)
 {
     m_AutoSize = on;
-    applyAutoSize();
+    refreshAutoSize();
 }
 
 void Label::setCaption(const QString& caption)
 {
     setText(caption);
-    applyAutoSize();
+    refreshAutoSize();
 }
 
 QSize Label::captionSize() const
@@ -669,11 +674,20 @@ void Label::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        applyAutoSize();
+        refreshAutoSize();
     }
 }
 
-void Label::applyAutoSize()
+void Label::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    // A wrapping label that sizes itself grows or shrinks with its width.
+    if (m_AutoSize && wordWrap() && event->oldSize().width() != width()) {
+        refreshAutoSize();
+    }
+}
+
+void Label::refreshAutoSize()
 {
     if (!m_AutoSize) {
         return;

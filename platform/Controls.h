@@ -148,15 +148,16 @@ public:
     void setAutoSize(bool on);
     // Sets the text and, with AutoSize, the size.
     void setCaption(const QString& caption);
+    // Sizes the label again with AutoSize; a wrapping label follows its width.
+    void refreshAutoSize();
 
 protected:
     // The size that AutoSize gives for one line of caption, in pixels.
     virtual QSize captionSize() const;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void applyAutoSize();
-
     bool m_AutoSize = false;
 };
 

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
+
+class QListWidget;
+namespace platform {
+class Form;
+}
 
 // The register control: a small control that a host places on a form and
 // whose members are the base utility library (settings, text files, FTP,
@@ -33,10 +39,31 @@ public:
     // System, time, text and program launching
 
     // Form metrics and layout
+    void AdjustFormPosition(platform::Form& FormToAdjust);
+    void AlignLabel(QWidget* LabelToAlign, QWidget* AnchorControl, bool AlignRight = true);
+    void SetupFormQuarnSize(QWidget* ControlRight, QWidget* ControlBottom);
+    qint32 CaptionHeight();
+    qint32 DialogWidth();
+    qint32 SizableWidth();
+    qint32 MenuHeight();
+    qint32 FormMarginX();
+    qint32 FormMarginY();
+    qint32 ScreenLeft();
+    qint32 ScreenTop();
+    qint32 ScreenWidth();
+    qint32 ScreenHeight();
 
     // Message boxes, file dialogs and about box
+    void ShowQuarnAboutBox(const QString& Program, qint32 AppMajor, qint32 AppMinor,
+                           qint32 AppRevision, const QString& CreationDate,
+                           const QString& Description = QString(),
+                           const QString& Disclaimer = QString(), qint32 Top = -1,
+                           qint32 Left = -1);
 
     // Byte viewer and list-box tab positions
+    void ListBoxTabPositionsSet(QListWidget* ListObject, qint32 Columns,
+                                QList<qint32>& ColumnWidths, bool CalculateWidths = true,
+                                qint32 ColumnSpace = 2);
 
 signals:
     // A persisted property changed (the host's saved properties are stale).
