@@ -88,12 +88,15 @@ bool writeAxis(QWidget* widget, Axis axis, float twips)
     // Read the memo before moving: the move of one axis must not lose the others.
     GeometryMemo memo = widget->property(kTwipsProperty).value<GeometryMemo>();
     widget->setGeometry(geometry);
-    if (auto* label = qobject_cast<Label*>(widget); label && axis == AxisWidth) {
+    // The memo holds the pixels asked for: should a handler have changed the
+    // size meanwhile, the memo no longer matches and the real size is read.
+    memo[axis].write(twips, pixels, scale);
+    widget->setProperty(kTwipsProperty, QVariant::fromValue(memo));
+    if (auto* label = qobject_cast<Label*>(widget);
+        label && axis == AxisWidth && label->wordWrap()) {
         // Also while the form is hidden, when no resize event comes.
         label->refreshAutoSize();
     }
-    memo[axis].write(twips, pixelsOf(widget, axis), scale);
-    widget->setProperty(kTwipsProperty, QVariant::fromValue(memo));
     return true;
 }
 

@@ -103,8 +103,11 @@ qint32 Form::Left() const
 void Form::setLeft(qint32 twips)
 {
     Load();
-    move(Metrics::twipsToPixelsX(twips), pos().y());
-    m_leftMemo.write(twips, pos().x(), Metrics::twipsPerPixelX());
+    const int pixels = Metrics::twipsToPixelsX(twips);
+    // The memo holds what was asked for; a handler that moves or sizes the
+    // form meanwhile makes it stale, and the real value is read instead.
+    m_leftMemo.write(twips, pixels, Metrics::twipsPerPixelX());
+    move(pixels, pos().y());
 }
 
 qint32 Form::Top() const
@@ -115,8 +118,9 @@ qint32 Form::Top() const
 void Form::setTop(qint32 twips)
 {
     Load();
-    move(pos().x(), Metrics::twipsToPixelsY(twips));
-    m_topMemo.write(twips, pos().y(), Metrics::twipsPerPixelY());
+    const int pixels = Metrics::twipsToPixelsY(twips);
+    m_topMemo.write(twips, pixels, Metrics::twipsPerPixelY());
+    move(pos().x(), pixels);
 }
 
 qint32 Form::Width() const
@@ -131,8 +135,8 @@ void Form::setWidth(qint32 twips)
     Load();
     const QMargins f = frame();
     const int client = qMax(0, Metrics::twipsToPixelsX(twips) - f.left() - f.right());
+    m_widthMemo.write(twips, client + f.left() + f.right(), Metrics::twipsPerPixelX());
     applyClientSize(QSize(client, height()));
-    m_widthMemo.write(twips, width() + f.left() + f.right(), Metrics::twipsPerPixelX());
 }
 
 qint32 Form::Height() const
@@ -147,8 +151,8 @@ void Form::setHeight(qint32 twips)
     Load();
     const QMargins f = frame();
     const int client = qMax(0, Metrics::twipsToPixelsY(twips) - f.top() - f.bottom());
+    m_heightMemo.write(twips, client + f.top() + f.bottom(), Metrics::twipsPerPixelY());
     applyClientSize(QSize(width(), client));
-    m_heightMemo.write(twips, height() + f.top() + f.bottom(), Metrics::twipsPerPixelY());
 }
 
 qint32 Form::ScaleWidth() const

@@ -15,24 +15,10 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 namespace {
 
-// Runs `answer` on the modal dialog that the next call opens.
-void answerNextModal(std::function<void(QWidget*)> answer)
-{
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, qApp, [timer, answer] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            answer(modal);
-        }
-    });
-    timer->start();
-}
+using quarntest::whenModalShows;
 
 TEST(DialogsTest, FilterListsBecomeNameFilters)
 {
@@ -96,7 +82,7 @@ TEST(DialogsTest, QtMessageBoxAnswersWithTheButtonPressed)
     } cases[] = {{QMessageBox::Yes, 6}, {QMessageBox::No, 7}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
-        answerNextModal([&c](QWidget* modal) {
+        whenModalShows([&c](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             ASSERT_NE(box, nullptr);
             box->button(c.press)->click();
@@ -106,9 +92,9 @@ TEST(DialogsTest, QtMessageBoxAnswersWithTheButtonPressed)
                   c.expected);
     }
     // Esc on an OK-only box gives OK, on a box with Cancel gives Cancel.
-    answerNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    whenModalShows([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
     EXPECT_EQ(platform::dialogBackend().messageBox({QStringLiteral("x"), QString(), 16}), 1);
-    answerNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    whenModalShows([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
     EXPECT_EQ(platform::dialogBackend().messageBox({QStringLiteral("x"), QString(), 1}), 2);
 }
 
@@ -140,7 +126,7 @@ TEST(DialogsTest, QtFileDialogsAppendTheDefaultExtensionAndNeverAsk)
         request.owner.position = QPoint(40, 30);
         QString filterShown;
         QPoint placed;
-        answerNextModal([&](QWidget* modal) {
+        whenModalShows([&](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
             filterShown = dialog->selectedNameFilter();
@@ -155,13 +141,13 @@ TEST(DialogsTest, QtFileDialogsAppendTheDefaultExtensionAndNeverAsk)
         EXPECT_EQ(placed, QPoint(40, 30));
     }
     platform::FileDialogRequest cancelled;
-    answerNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    whenModalShows([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
     EXPECT_FALSE(platform::dialogBackend().fileDialog(cancelled).has_value());
 }
 
 TEST(DialogsTest, QtColourDialogGivesRedInTheLowestByte)
 {
-    answerNextModal([](QWidget* modal) {
+    whenModalShows([](QWidget* modal) {
         auto* dialog = qobject_cast<QColorDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->currentColor(), QColor(0x10, 0x20, 0x30));
@@ -169,7 +155,7 @@ TEST(DialogsTest, QtColourDialogGivesRedInTheLowestByte)
         dialog->accept();
     });
     EXPECT_EQ(platform::dialogBackend().colourDialog({0x302010, {}}), 0x332211);
-    answerNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    whenModalShows([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
     EXPECT_FALSE(platform::dialogBackend().colourDialog({}).has_value());
 }
 
@@ -177,7 +163,7 @@ TEST(DialogsTest, QtFolderDialogStartsInItsFolder)
 {
     quarntest::TempDir dir;
     QString shown;
-    answerNextModal([&](QWidget* modal) {
+    whenModalShows([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         shown = dialog->directory().absolutePath();

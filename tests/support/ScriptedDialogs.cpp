@@ -1,5 +1,8 @@
 #include "tests/support/ScriptedDialogs.h"
 
+#include <QApplication>
+#include <QTimer>
+
 namespace quarntest {
 
 ScriptedDialogs::ScriptedDialogs() : m_previous(platform::setDialogBackend(this)) {}
@@ -31,6 +34,20 @@ std::optional<QString> ScriptedDialogs::folderDialog(const platform::FolderDialo
 {
     folderDialogs.append(request);
     return onFolderDialog ? onFolderDialog(request) : std::nullopt;
+}
+
+void whenModalShows(std::function<void(QWidget* modal)> answer)
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, qApp, [timer, answer = std::move(answer)] {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            answer(modal);
+        }
+    });
+    timer->start();
 }
 
 } // namespace quarntest

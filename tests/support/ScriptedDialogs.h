@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 
 #include <QList>
+#include <QWidget>
 
 #include <functional>
 
@@ -36,5 +37,9 @@ public:
 private:
     platform::DialogBackend* m_previous = nullptr;
 };
+
+// Runs `answer` on the next modal window that comes up (a form's exec(), a
+// Qt dialog), from the event loop that window runs.
+void whenModalShows(std::function<void(QWidget* modal)> answer);
 
 } // namespace quarntest
