@@ -125,6 +125,15 @@ void ShowQuarnAboutBox(Variant variant, AboutForm& form, const platform::Form* h
                                          CaptionHeight() + 2 * DialogWidth() + FormMarginY()));
     form.setWidth(platform::roundToLong(value(ok.Left()) + value(ok.Width()) + 2 * DialogWidth() +
                                         240));
+    // The stand-ins for the designed title font can be wider than it was: a
+    // title that would be cut off widens the box, and the line with it.
+    const Control title(form.lblTitle);
+    const qint32 titleWidth = platform::roundToLong(value(title.Left()) + value(title.Width()) +
+                                                    240 + 2 * DialogWidth());
+    if (titleWidth > form.Width()) {
+        form.setWidth(titleWidth);
+        form.Line1->setLine(0, lineY, float(form.Width()), lineY);
+    }
     form.setTopmost(true);
     if (variant == Variant::WebHelp) {
         for (Control control : form.controls()) {
