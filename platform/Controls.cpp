@@ -168,6 +168,54 @@ bool hasGeometry(ControlKind kind)
            kind != ControlKind::Line && kind != ControlKind::Form;
 }
 
+// A form's outer frame, or a control's place in its container.
+std::optional<float> readGeometry(QObject* object, Axis axis)
+{
+    const ControlKind kind = kindOf(object);
+    if (kind == ControlKind::Form) {
+        const auto* form = static_cast<const Form*>(object);
+        switch (axis) {
+        case AxisLeft:
+            return float(form->Left());
+        case AxisTop:
+            return float(form->Top());
+        case AxisWidth:
+            return float(form->Width());
+        case AxisHeight:
+            return float(form->Height());
+        }
+    }
+    if (!hasGeometry(kind)) {
+        return std::nullopt;
+    }
+    return readAxis(static_cast<QWidget*>(object), axis);
+}
+
+bool writeGeometry(QObject* object, Axis axis, float twips)
+{
+    const ControlKind kind = kindOf(object);
+    if (kind == ControlKind::Form) {
+        auto* form = static_cast<Form*>(object);
+        const qint32 value = roundToLong(twips);
+        switch (axis) {
+        case AxisLeft:
+            form->setLeft(value);
+            return true;
+        case AxisTop:
+            form->setTop(value);
+            return true;
+        case AxisWidth:
+        case AxisHeight:
+            if (twips < 0) {
+                return false;
+            }
+            axis == AxisWidth ? form->setWidth(value) : form->setHeight(value);
+            return true;
+        }
+    }
+    return hasGeometry(kind) && writeAxis(static_cast<QWidget*>(object), axis, twips);
+}
+
 // Swallows the user's input on a locked combo box; code may still change it.
 class LockFilter : public QObject {
 public:
@@ -556,96 +604,42 @@ bool Control::setEnabled(bool on)
 
 std::optional<float> Control::Left() const
 {
-    const ControlKind kind = Kind();
-    if (kind == ControlKind::Form) {
-        return float(static_cast<Form*>(m_object.data())->Left());
-    }
-    if (!hasGeometry(kind)) {
-        return std::nullopt;
-    }
-    return readAxis(widget(), AxisLeft);
+    return readGeometry(m_object.data(), AxisLeft);
 }
 
 bool Control::setLeft(float twips)
 {
-    const ControlKind kind = Kind();
-    if (kind == ControlKind::Form) {
-        static_cast<Form*>(m_object.data())->setLeft(roundToLong(twips));
-        return true;
-    }
-    return hasGeometry(kind) && writeAxis(widget(), AxisLeft, twips);
+    return writeGeometry(m_object.data(), AxisLeft, twips);
 }
 
 std::optional<float> Control::Top() const
 {
-    const ControlKind kind = Kind();
-    if (kind == ControlKind::Form) {
-        return float(static_cast<Form*>(m_object.data())->Top());
-    }
-    if (!hasGeometry(kind)) {
-        return std::nullopt;
-    }
-    return readAxis(widget(), AxisTop);
+    return readGeometry(m_object.data(), AxisTop);
 }
 
 bool Control::setTop(float twips)
 {
-    const ControlKind kind = Kind();
-    if (kind == ControlKind::Form) {
-        static_cast<Form*>(m_object.data())->setTop(roundToLong(twips));
-        return true;
-    }
-    return hasGeometry(kind) && writeAxis(widget(), AxisTop, twips);
+    return writeGeometry(m_object.data(), AxisTop, twips);
 }
 
 std::optional<float> Control::Width() const
 {
-    const ControlKind kind = Kind();
-    if (kind == ControlKind::Form) {
-        return float(static_cast<Form*>(m_object.data())->Width());
-    }
-    if (!hasGeometry(kind)) {
-        return std::nullopt;
-    }
-    return readAxis(widget(), AxisWidth);
+    return readGeometry(m_object.data(), AxisWidth);
 }
 
 bool Control::setWidth(float twips)
 {
-    const ControlKind kind = Kind();
-    if (kind == ControlKind::Form) {
-        if (twips < 0) {
-            return false;
-        }
-        static_cast<Form*>(m_object.data())->setWidth(roundToLong(twips));
-        return true;
-    }
-    return hasGeometry(kind) && writeAxis(widget(), AxisWidth, twips);
+    return writeGeometry(m_object.data(), AxisWidth, twips);
 }
 
 std::optional<float> Control::Height() const
 {
-    const ControlKind kind = Kind();
-    if (kind == ControlKind::Form) {
-        return float(static_cast<Form*>(m_object.data())->Height());
-    }
-    if (!hasGeometry(kind)) {
-        return std::nullopt;
-    }
-    return readAxis(widget(), AxisHeight);
+    return readGeometry(m_object.data(), AxisHeight);
 }
 
 bool Control::setHeight(float twips)
 {
-    const ControlKind kind = Kind();
-    if (kind == ControlKind::Form) {
-        if (twips < 0) {
-            return false;
-        }
-        static_cast<Form*>(m_object.data())->setHeight(roundToLong(twips));
-        return true;
-    }
-    return hasGeometry(kind) && writeAxis(widget(), AxisHeight, twips);
+    return writeGeometry(m_object.data(), AxisHeight, twips);
 }
 
 // --- Label ---
