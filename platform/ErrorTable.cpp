@@ -58,6 +58,7 @@ constexpr ErrorRow kSystemErrors[] = {
     {SystemError::DirectoryNotEmpty, "The directory is not empty."},
     {SystemError::AlreadyExists, "Cannot create a file when that file already exists."},
     {SystemError::FilenameTooLong, "The filename or extension is too long."},
+    {SystemError::NoMoreItems, "No more data is available."},
     {SystemError::DirectoryInvalid, "The directory name is invalid."},
     {SystemError::InternetOutOfHandles, "No more Internet handles can be allocated."},
     {SystemError::InternetTimeout, "The operation timed out."},

@@ -78,6 +78,7 @@ enum : qint32 {
     DirectoryNotEmpty = 145,
     AlreadyExists = 183,
     FilenameTooLong = 206,
+    NoMoreItems = 259,
     DirectoryInvalid = 267,
     // Internet functions.
     InternetOutOfHandles = 12001,

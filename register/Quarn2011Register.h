@@ -1,12 +1,26 @@
 #pragma once
 
+#include "common/FormRectangle.h"
+
 #include <QList>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
 #include <QWidget>
 
+#include <span>
+
+class QLabel;
 class QListWidget;
+
+namespace common {
+class SettingsStore;
+}
+
 namespace platform {
 class Form;
-}
+class PropertyBag;
+} // namespace platform
 
 // The register control: a small control that a host places on a form and
 // whose members are the base utility library (settings, text files, FTP,
@@ -21,8 +35,64 @@ public:
     ~Quarn2011Register() override;
 
     // Control properties and life cycle
+    QString DirectoryRun() const { return m_DirectoryRun; }
+    void setDirectoryRun(const QString& value);
+    float FormSizeRatio() const { return m_FormSizeRatio; }
+    void setFormSizeRatio(float value);
+    QPixmap Icon() const { return m_Icon; }
+    void setIcon(const QPixmap& value);
+    QString ProgramAuthor() const { return m_ProgramAuthor; }
+    void setProgramAuthor(const QString& value);
+    QString ProgramCompany() const { return m_ProgramCompany; }
+    void setProgramCompany(const QString& value);
+    QString ProgramName() const { return m_ProgramName; }
+    void setProgramName(const QString& value);
+    // Not persisted: 0 in every new or reloaded instance.
+    qint32 ReadWriteIncrement() const { return m_ReadWriteIncrement; }
+    void setReadWriteIncrement(qint32 value);
+    // The file dialogs' filter list when their caller gives none.
+    QString RegisterDefaultFileFilter() const { return m_RegisterDefaultFileFilter; }
+
+    // Called by the host's container: a new placement runs InitProperties, a
+    // saved one ReadProperties; WriteProperties whenever the host saves.
+    void UserControl_InitProperties();
+    void UserControl_ReadProperties(platform::PropertyBag& PropBag);
+    void UserControl_WriteProperties(platform::PropertyBag& PropBag);
+    void UserControl_Resize();
 
     // Settings store and form positions
+    QString RegistryApp() const { return m_RegistryApp; }
+    void setRegistryApp(const QString& value);
+    QString RegistryBackupFile() const { return m_RegistryBackupFile; }
+    void setRegistryBackupFile(const QString& value);
+    bool RegistryBackupLoad() const { return m_RegistryBackupLoad; }
+    void setRegistryBackupLoad(bool value);
+
+    QString RegistryGetSetting(const QString& Section, const QString& Key,
+                               const QString& Default = QString());
+    qint32 RegistryGetSettingLong(const QString& Section, const QString& Key, qint32 Default = 0);
+    bool RegistryGetSettingBoolean(const QString& Section, const QString& Key,
+                                   bool Default = false);
+    double RegistryGetSettingDouble(const QString& Section, const QString& Key,
+                                    double Default = 0.0);
+    void RegistrySaveSetting(const QString& Section, const QString& Key, const QString& Value);
+    void RegistrySaveSettingLong(const QString& Section, const QString& Key, qint32 Value);
+    void RegistrySaveSettingBoolean(const QString& Section, const QString& Key, bool Value);
+    void RegistrySaveSettingDouble(const QString& Section, const QString& Key, double Value);
+    void RegistryDeleteKey(const QString& Section, const QString& Key);
+    void RegistryDeleteSection(const QString& Section);
+    // Elements 1 to MaxSections of Sections (as far as the list reaches) get
+    // the section names; MaxSections + 1 back means there are more.
+    qint32 RegistryGetSections(QStringList& Sections, qint32 MaxSections);
+    bool RegistryTestSection(const QString& Section);
+    void RegistryGetPosition(platform::Form& FormToPosition,
+                             const QString& Section = QStringLiteral("Startup"));
+    void RegistrySavePosition(platform::Form& FormToPosition,
+                              const QString& Section = QStringLiteral("Startup"));
+    QString FileReadProfileString(const QString& FilePath, const QString& Section,
+                                  const QString& Key, const QString& Default = QString());
+    void FileWriteProfileString(const QString& FilePath, const QString& Section,
+                                const QString& Key, const QString& Value);
 
     // Text files and the CSV reader
 
@@ -70,11 +140,40 @@ signals:
     void propertyChanged(const QString& name);
 
     // Events of the control
+    void ReadWriteProgress(const QString& Message, qint32 Records);
+    void SystemMessage(const QString& Message);
+    void FTPSessionFileFound(bool Directory, const QString& Name, qint64 Size,
+                             const QString& WriteDate, const QString& WriteTime, bool& Cancel);
+    void FTPSessionFileDeleted(const QString& FilePath, bool Success);
+    void FTPSessionFileDownloaded(const QString& FilePath, bool Success);
+    void FTPSessionGetProgress(const QString& FileName, qint64 BytesRead, qint64 TotalBytes);
+    void FTPSessionPutProgress(const QString& FileName, qint64 BytesWritten, qint64 TotalBytes);
 
 private:
     // Control state
+    struct PersistedProperty;
+    static std::span<const PersistedProperty> persistedProperties();
+    void UserControl_Initialize();
+    void announce(const char* name);
+    void resizeEvent(QResizeEvent* event) override;
+
+    QLabel* picRegister = nullptr;
+    QString m_DirectoryRun;
+    float m_FormSizeRatio = 0.0f;
+    QPixmap m_Icon;
+    QString m_ProgramAuthor;
+    QString m_ProgramCompany;
+    QString m_ProgramName;
+    qint32 m_ReadWriteIncrement = 0;
+    QString m_RegisterDefaultFileFilter;
 
     // Settings store state
+    common::SettingsStore settingsStore() const;
+
+    QString m_RegistryApp;
+    QString m_RegistryBackupFile;
+    bool m_RegistryBackupLoad = false;
+    common::FormRectangle m_FormRectangle;
 
     // Text-file reader state
 

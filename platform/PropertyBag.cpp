@@ -1,0 +1,177 @@
+#include "platform/PropertyBag.h"
+
+#include "platform/Runtime.h"
+#include "platform/TextFile.h"
+
+#include <QDataStream>
+#include <QIODevice>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+constexpr quint32 kMagic = 0x51504247; // "QPBG"
+constexpr qint32 kFormatVersion = 1;
+constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
+
+bool isNumber(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isText(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QString;
+}
+
+// A number compared with a text as the number that the whole text reads as.
+bool numberEqualsText(const QVariant& number, const QVariant& text)
+{
+    bool ok = false;
+    const double read = text.toString().trimmed().toDouble(&ok);
+    return ok && read == number.toDouble();
+}
+
+} // namespace
+
+bool PropertyBag::sameValue(const QVariant& a, const QVariant& b)
+{
+    if (!a.isValid() || !b.isValid()) {
+        return a.isValid() == b.isValid();
+    }
+    if (a.typeId() == b.typeId()) {
+        return a == b;
+    }
+    if (isNumber(a) && isNumber(b)) {
+        return a.toDouble() == b.toDouble();
+    }
+    if (isNumber(a) && isText(b)) {
+        return numberEqualsText(a, b);
+    }
+    if (isText(a) && isNumber(b)) {
+        return numberEqualsText(b, a);
+    }
+    return false;
+}
+
+QVariant PropertyBag::ReadProperty(const QString& name, const QVariant& defaultValue) const
+{
+    for (const auto& [stored, value] : m_values) {
+        if (equalsNoCase(stored, name)) {
+            return value;
+        }
+    }
+    return defaultValue;
+}
+
+void PropertyBag::WriteProperty(const QString& name, const QVariant& value,
+                                const QVariant& defaultValue)
+{
+    const auto it = std::find_if(m_values.begin(), m_values.end(), [&](const auto& entry) {
+        return equalsNoCase(entry.first, name);
+    });
+    if (!value.isValid() || sameValue(value, defaultValue)) {
+        if (it != m_values.end()) {
+            m_values.erase(it);
+        }
+        return;
+    }
+    if (it != m_values.end()) {
+        it->second = value;
+    } else {
+        m_values.emplace_back(name, value);
+    }
+}
+
+bool PropertyBag::contains(const QString& name) const
+{
+    return std::any_of(m_values.begin(), m_values.end(),
+                       [&](const auto& entry) { return equalsNoCase(entry.first, name); });
+}
+
+QStringList PropertyBag::names() const
+{
+    QStringList list;
+    for (const auto& entry : m_values) {
+        list.append(entry.first);
+    }
+    return list;
+}
+
+QByteArray PropertyBag::save() const
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(kStreamVersion);
+    out << kMagic << kFormatVersion << qint32(m_values.size());
+    for (const auto& [name, value] : m_values) {
+        out << name << value;
+    }
+    // Closes the bag, so that a cut-off copy is told from a whole one.
+    out << kMagic;
+    return bytes;
+}
+
+bool PropertyBag::load(const QByteArray& bytes)
+{
+    m_values.clear();
+    QDataStream in(bytes);
+    in.setVersion(kStreamVersion);
+    quint32 magic = 0;
+    qint32 version = 0;
+    qint32 count = 0;
+    in >> magic >> version >> count;
+    if (in.status() != QDataStream::Ok || magic != kMagic || version != kFormatVersion ||
+        count < 0) {
+        return false;
+    }
+    std::vector<std::pair<QString, QVariant>> values;
+    for (qint32 i = 0; i < count; ++i) {
+        QString name;
+        QVariant value;
+        in >> name >> value;
+        if (in.status() != QDataStream::Ok) {
+            return false;
+        }
+        values.emplace_back(name, value);
+    }
+    quint32 end = 0;
+    in >> end;
+    if (in.status() != QDataStream::Ok || end != kMagic || !in.atEnd()) {
+        return false;
+    }
+    m_values = std::move(values);
+    return true;
+}
+
+Status PropertyBag::saveToFile(const QString& path) const
+{
+    return TextFile::writeBytes(path, save());
+}
+
+Status PropertyBag::loadFromFile(const QString& path)
+{
+    QByteArray bytes;
+    const Status status = TextFile::readBytes(path, bytes);
+    if (!status) {
+        m_values.clear();
+        return status;
+    }
+    return load(bytes) ? Status::success() : Status::runtime(RuntimeError::BadFileMode);
+}
+
+} // namespace platform

@@ -1,0 +1,57 @@
+#include "platform/Screen.h"
+
+#include "platform/Metrics.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace platform::Screen {
+
+namespace {
+
+QRect g_testGeometry;
+QRect g_testWorkArea;
+
+QRect toTwips(const QRect& pixels)
+{
+    return QRect(Metrics::pixelsToTwipsX(pixels.x()), Metrics::pixelsToTwipsY(pixels.y()),
+                 Metrics::pixelsToTwipsX(pixels.width()), Metrics::pixelsToTwipsY(pixels.height()));
+}
+
+} // namespace
+
+QRect geometry()
+{
+    if (!g_testGeometry.isNull()) {
+        return g_testGeometry;
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect();
+}
+
+QRect workArea()
+{
+    if (!g_testGeometry.isNull()) {
+        return g_testWorkArea.isNull() ? g_testGeometry : g_testWorkArea;
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QRect geometryTwips()
+{
+    return toTwips(geometry());
+}
+
+QRect workAreaTwips()
+{
+    return toTwips(workArea());
+}
+
+void setTestScreen(const QRect& geometry, const QRect& workArea)
+{
+    g_testGeometry = geometry;
+    g_testWorkArea = workArea;
+}
+
+} // namespace platform::Screen
