@@ -124,6 +124,21 @@ public:
     qint32 ScreenHeight();
 
     // Message boxes, file dialogs and about box
+    void MessageError(const QString& ErrorMessage);
+    void MessageInfo(const QString& ErrorMessage);
+    void MessageWarn(const QString& ErrorMessage);
+    // Buttons: a button set and default button (260 asks Yes or No, No first);
+    // returns the button pressed, 1 (OK) to 7 (No).
+    qint32 MessageQuery(const QString& ErrorMessage, qint32 Buttons);
+    // The chosen path, "" when cancelled.
+    QString DialogFileOpen2(const QString& Filter, qint32 Top, qint32 Left,
+                            const QString& FileName = QString(), const QString& Caption = QString(),
+                            const QString& InitDir = QString(),
+                            const QString& DefaultExt = QString(), qint32 FilterIndex = 1);
+    QString DialogFileSave2(const QString& Filter, qint32 Top, qint32 Left,
+                            const QString& FileName = QString(), const QString& Caption = QString(),
+                            const QString& InitDir = QString(),
+                            const QString& DefaultExt = QString(), qint32 FilterIndex = 1);
     void ShowQuarnAboutBox(const QString& Program, qint32 AppMajor, qint32 AppMinor,
                            qint32 AppRevision, const QString& CreationDate,
                            const QString& Description = QString(),
@@ -131,6 +146,9 @@ public:
                            qint32 Left = -1);
 
     // Byte viewer and list-box tab positions
+    // Shows the first Bytes of Buffer (one character per byte) as a decimal dump.
+    void ViewBinary(qint32 Top, qint32 Left, const QString& Caption, const QString& Buffer,
+                    qint32 Bytes);
     void ListBoxTabPositionsSet(QListWidget* ListObject, qint32 Columns,
                                 QList<qint32>& ColumnWidths, bool CalculateWidths = true,
                                 qint32 ColumnSpace = 2);

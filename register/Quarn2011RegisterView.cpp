@@ -3,6 +3,7 @@
 
 #include "common/ListBoxTabs.h"
 #include "register/frmQuarn2011RegisterDialog.h"
+#include "register/frmQuarn2011RegisterView.h"
 
 #include <QListWidget>
 
@@ -18,4 +19,16 @@ void Quarn2011Register::ListBoxTabPositionsSet(QListWidget* ListObject, qint32 C
     measure.setFont(ListObject->font());
     common::ListBoxTabPositionsSet(ListObject, Columns, ColumnWidths, CalculateWidths, ColumnSpace,
                                    [&measure](const QString& text) { return measure.TextWidth(text); });
+}
+
+void Quarn2011Register::ViewBinary(qint32 Top, qint32 Left, const QString& Caption,
+                                   const QString& Buffer, qint32 Bytes)
+{
+    frmQuarn2011RegisterView form;
+    form.setTop(Top);
+    form.setLeft(Left);
+    form.setCaption(Caption);
+    form.LoadTextBox(Buffer, Bytes);
+    form.setIcon(Icon());
+    form.exec();
 }

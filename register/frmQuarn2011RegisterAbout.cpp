@@ -1,5 +1,7 @@
 #include "register/frmQuarn2011RegisterAbout.h"
 
+#include "register/Qorn2011RegisterResources.h"
+
 frmQuarn2011RegisterAbout::frmQuarn2011RegisterAbout()
     : common::AboutForm(
           QStringLiteral("frmQuarn2011RegisterAbout"), Logo(),
@@ -9,7 +11,7 @@ frmQuarn2011RegisterAbout::frmQuarn2011RegisterAbout()
           QStringLiteral("This software is provided as it is, without warranty of any kind. "
                          "Its authors are not liable for any damage that comes from its use."))
 {
-    setWindowIcon(Logo());
+    setWindowIcon(QIcon(QString::fromLatin1(Qorn2011RegisterResources::AboutIcon)));
 }
 
 QPixmap frmQuarn2011RegisterAbout::Logo()

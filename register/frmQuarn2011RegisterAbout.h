@@ -9,6 +9,6 @@ class frmQuarn2011RegisterAbout : public common::AboutForm {
 public:
     frmQuarn2011RegisterAbout();
 
-    // The library's logo, also the window icon of the box.
+    // The library's logo beside the title.
     static QPixmap Logo();
 };

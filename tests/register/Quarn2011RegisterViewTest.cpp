@@ -1,8 +1,12 @@
 #include "register/Quarn2011Register.h"
+#include "register/frmQuarn2011RegisterView.h"
 #include "platform/ListBoxTabs.h"
+#include "platform/Metrics.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QFontMetricsF>
 #include <QListWidget>
+#include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +39,36 @@ TEST(Quarn2011RegisterListBoxTabs, MeasuresInTheListsFont)
         EXPECT_GT(platform::listHorizontalExtent(&list), 0);
     }
     EXPECT_GT(firstColumn[1], firstColumn[0]);
+}
+
+TEST(Quarn2011RegisterViewBinary, ShowsTheBufferInAModalViewer)
+{
+    platform::Metrics::setTwipsPerPixel(15, 15);
+    Quarn2011Register control;
+    control.setIcon(QPixmap(16, 16));
+    QString caption;
+    QString text;
+    qint32 left = 0;
+    qint32 top = 0;
+    bool hasIcon = false;
+    quarntest::whenModalShows([&](QWidget* modal) {
+        auto* view = qobject_cast<frmQuarn2011RegisterView*>(modal);
+        ASSERT_NE(view, nullptr);
+        caption = view->Caption();
+        text = view->txtData->toPlainText();
+        left = view->Left();
+        top = view->Top();
+        hasIcon = !view->Icon().isNull();
+        view->close();
+    });
+    control.ViewBinary(450, 900, QStringLiteral("Received"), QStringLiteral("Hi!"), 3);
+    EXPECT_EQ(caption, QStringLiteral("Received"));
+    EXPECT_TRUE(text.startsWith(QStringLiteral(" 72 105  33 ")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Hi!\n")));
+    EXPECT_EQ(left, 900);
+    EXPECT_EQ(top, 450);
+    EXPECT_TRUE(hasIcon);
+    platform::Metrics::setTwipsPerPixel(0, 0);
 }
 
 } // namespace
