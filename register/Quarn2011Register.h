@@ -2,6 +2,7 @@
 
 #include "common/FormRectangle.h"
 
+#include <QList>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,7 @@
 #include <span>
 
 class QLabel;
+class QListWidget;
 
 namespace common {
 class SettingsStore;
@@ -159,10 +161,49 @@ public:
     bool LoadURL(const QString& URL, QString& ErrorMessage);
 
     // Form metrics and layout
+    void AdjustFormPosition(platform::Form& FormToAdjust);
+    void AlignLabel(QWidget* LabelToAlign, QWidget* AnchorControl, bool AlignRight = true);
+    void SetupFormQuarnSize(QWidget* ControlRight, QWidget* ControlBottom);
+    qint32 CaptionHeight();
+    qint32 DialogWidth();
+    qint32 SizableWidth();
+    qint32 MenuHeight();
+    qint32 FormMarginX();
+    qint32 FormMarginY();
+    qint32 ScreenLeft();
+    qint32 ScreenTop();
+    qint32 ScreenWidth();
+    qint32 ScreenHeight();
 
     // Message boxes, file dialogs and about box
+    void MessageError(const QString& ErrorMessage);
+    void MessageInfo(const QString& ErrorMessage);
+    void MessageWarn(const QString& ErrorMessage);
+    // Buttons: a button set and default button (260 asks Yes or No, No first);
+    // returns the button pressed, 1 (OK) to 7 (No).
+    qint32 MessageQuery(const QString& ErrorMessage, qint32 Buttons);
+    // The chosen path, "" when cancelled.
+    QString DialogFileOpen2(const QString& Filter, qint32 Top, qint32 Left,
+                            const QString& FileName = QString(), const QString& Caption = QString(),
+                            const QString& InitDir = QString(),
+                            const QString& DefaultExt = QString(), qint32 FilterIndex = 1);
+    QString DialogFileSave2(const QString& Filter, qint32 Top, qint32 Left,
+                            const QString& FileName = QString(), const QString& Caption = QString(),
+                            const QString& InitDir = QString(),
+                            const QString& DefaultExt = QString(), qint32 FilterIndex = 1);
+    void ShowQuarnAboutBox(const QString& Program, qint32 AppMajor, qint32 AppMinor,
+                           qint32 AppRevision, const QString& CreationDate,
+                           const QString& Description = QString(),
+                           const QString& Disclaimer = QString(), qint32 Top = -1,
+                           qint32 Left = -1);
 
     // Byte viewer and list-box tab positions
+    // Shows the first Bytes of Buffer (one character per byte) as a decimal dump.
+    void ViewBinary(qint32 Top, qint32 Left, const QString& Caption, const QString& Buffer,
+                    qint32 Bytes);
+    void ListBoxTabPositionsSet(QListWidget* ListObject, qint32 Columns,
+                                QList<qint32>& ColumnWidths, bool CalculateWidths = true,
+                                qint32 ColumnSpace = 2);
 
 signals:
     // A persisted property changed (the host's saved properties are stale).
