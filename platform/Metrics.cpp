@@ -3,6 +3,7 @@
 #include "platform/Runtime.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 
 namespace platform::Metrics {
@@ -11,6 +12,12 @@ namespace {
 
 double g_fixedX = 0.0;
 double g_fixedY = 0.0;
+
+QHash<int, int>& metricOverrides()
+{
+    static QHash<int, int> overrides;
+    return overrides;
+}
 
 double screenTwipsPerPixel(bool horizontal)
 {
@@ -49,14 +56,43 @@ qint32 pixelsToTwipsY(int pixels)
     return roundToLong(pixels * twipsPerPixelY());
 }
 
-int twipsToPixelsX(qint32 twips)
+int twipsToPixelsX(double twips)
 {
     return roundToLong(twips / twipsPerPixelX());
 }
 
-int twipsToPixelsY(qint32 twips)
+int twipsToPixelsY(double twips)
 {
     return roundToLong(twips / twipsPerPixelY());
+}
+
+int systemMetric(int index)
+{
+    const auto found = metricOverrides().constFind(index);
+    if (found != metricOverrides().constEnd()) {
+        return found.value();
+    }
+    switch (index) {
+    case SM_CYCAPTION:
+        return 20;
+    case SM_CXDLGFRAME:
+        return 3;
+    case SM_CYMENU:
+        return 20;
+    case SM_CXFRAME:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+void setSystemMetric(int index, int pixels)
+{
+    if (pixels < 0) {
+        metricOverrides().remove(index);
+    } else {
+        metricOverrides().insert(index, pixels);
+    }
 }
 
 } // namespace platform::Metrics

@@ -25,6 +25,16 @@ namespace platform {
 
 enum class RegistryHive { CurrentUser, LocalMachine };
 
+// The predefined root keys as the original numbered them, for members that
+// take a key area (HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE).
+namespace RegistryRootKey {
+enum : qint32 {
+    ClassesRoot = qint32(0x80000000),
+    CurrentUser = qint32(0x80000001),
+    LocalMachine = qint32(0x80000002),
+};
+}
+
 // Value types with the original's numbers. The registry stores strings,
 // expandable strings and 32-bit numbers; the other types are refused.
 enum RegistryValueType : qint32 {

@@ -2,6 +2,7 @@
 
 #include "common/FormRectangle.h"
 
+#include <QList>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,7 @@
 #include <span>
 
 class QLabel;
+class QListWidget;
 
 namespace common {
 class SettingsStore;
@@ -103,14 +105,105 @@ public:
     // FTP buffered and partial transfers
 
     // Paths, files, directories and temporary files
+    QString AddMissingBackslash(const QString& InputString);
+    QString AddMissingSlash(const QString& InputString);
+    QString RemoveLastBackslash(const QString& InputString);
+    QString RemoveLastSlash(const QString& InputString);
+    QString BuildPath(const QString& Directory, const QString& FilePath);
+    // BuildPath with DirectoryRun; FilePath alone while DirectoryRun is empty.
+    QString BuildPathRun(const QString& FilePath);
+    QString FileDirectory(const QString& FilePath);
+    QString FileName(const QString& FilePath);
+    QString FileNameOnly(const QString& FilePath);
+    QString FileExtension(const QString& FilePath);
+    QString FilePathSimplify(const QString& FilePath, const QString& Directory);
+    QString FilePathShorten(const QString& FilePath, const QString& Delimiter = QString(),
+                            qint32 MaxLength = 30, qint32 StartKeep = 2, qint32 SlashesStart = 2,
+                            qint32 SlashesEnd = 2);
+    bool FileExists(const QString& FilePath);
+    bool DirectoryExists(const QString& Directory);
+    bool DirectoryChange(const QString& Directory, QString& ErrorMessage);
+    bool DirectoryMake(const QString& Directory, QString& ErrorMessage);
+    bool KillFile(const QString& FilePath, QString& ErrorMessage);
+    bool KillFiles(const QString& FilePath, QString& ErrorMessage, bool NotExistError = true,
+                   bool ClearAttributes = true);
+    bool KillTempFiles(const QString& TempTag, QString& ErrorMessage);
+    QString WinDirectory();
+    QString WinSysDirectory();
+    QString WinTempPath();
+    QString WinTempFile(const QString& TempTag = QString(), const QString& DefaultFile = QString());
+    QString ErrorMessageDoesNotExist(const QString& argMessage, const QString& argFile);
+    QString ErrorMessageNotDefined(const QString& argMessage);
+    QString ErrorMessageShortenFile(const QString& Message1, const QString& FilePath,
+                                    const QString& Message2 = QString());
 
     // System, time, text and program launching
+    QString ComputerName();
+    QString UserName();
+    QString FormatErrorMessage(qint32 ErrorNumber);
+    void WaitMilliSeconds(qint32 MilliSeconds);
+    void WaitSeconds(qint32 Seconds);
+    QString MinutesSeconds(qint32 Seconds);
+    QString HoursMinutes(qint32 Minutes);
+    QString HoursMinutesSeconds(qint32 Seconds);
+    QDate LastDateInMonth(qint32 Month, qint32 Year);
+    bool IsTime(const QString& InputString, const QString& TimeDelimiter = QStringLiteral(":"));
+    qint32 StringCountCharacters(const QString& InputString, const QString& CountCharacters,
+                                 bool IgnoreCase = false, bool RepeatAsOne = false);
+    QString TrimCrLf(const QString& InputString);
+    // KeyArea is a platform::RegistryRootKey; "" when the value cannot be read.
+    QVariant QueryValue(qint32 KeyArea, const QString& KeyName, const QString& ValueName);
+    bool QueryProgramForExtension(const QString& Extension, QString& ProgramName,
+                                  QString& ProgramCall);
+    QString ProgramCallSetup(const QString& ProgramCall, const QString& FilePath);
+    bool ProgramExecute(const QString& ProgramCommand);
+    // ErrorMessage is left as it was when the address opens.
+    bool LoadURL(const QString& URL, QString& ErrorMessage);
 
     // Form metrics and layout
+    void AdjustFormPosition(platform::Form& FormToAdjust);
+    void AlignLabel(QWidget* LabelToAlign, QWidget* AnchorControl, bool AlignRight = true);
+    void SetupFormQuarnSize(QWidget* ControlRight, QWidget* ControlBottom);
+    qint32 CaptionHeight();
+    qint32 DialogWidth();
+    qint32 SizableWidth();
+    qint32 MenuHeight();
+    qint32 FormMarginX();
+    qint32 FormMarginY();
+    qint32 ScreenLeft();
+    qint32 ScreenTop();
+    qint32 ScreenWidth();
+    qint32 ScreenHeight();
 
     // Message boxes, file dialogs and about box
+    void MessageError(const QString& ErrorMessage);
+    void MessageInfo(const QString& ErrorMessage);
+    void MessageWarn(const QString& ErrorMessage);
+    // Buttons: a button set and default button (260 asks Yes or No, No first);
+    // returns the button pressed, 1 (OK) to 7 (No).
+    qint32 MessageQuery(const QString& ErrorMessage, qint32 Buttons);
+    // The chosen path, "" when cancelled.
+    QString DialogFileOpen2(const QString& Filter, qint32 Top, qint32 Left,
+                            const QString& FileName = QString(), const QString& Caption = QString(),
+                            const QString& InitDir = QString(),
+                            const QString& DefaultExt = QString(), qint32 FilterIndex = 1);
+    QString DialogFileSave2(const QString& Filter, qint32 Top, qint32 Left,
+                            const QString& FileName = QString(), const QString& Caption = QString(),
+                            const QString& InitDir = QString(),
+                            const QString& DefaultExt = QString(), qint32 FilterIndex = 1);
+    void ShowQuarnAboutBox(const QString& Program, qint32 AppMajor, qint32 AppMinor,
+                           qint32 AppRevision, const QString& CreationDate,
+                           const QString& Description = QString(),
+                           const QString& Disclaimer = QString(), qint32 Top = -1,
+                           qint32 Left = -1);
 
     // Byte viewer and list-box tab positions
+    // Shows the first Bytes of Buffer (one character per byte) as a decimal dump.
+    void ViewBinary(qint32 Top, qint32 Left, const QString& Caption, const QString& Buffer,
+                    qint32 Bytes);
+    void ListBoxTabPositionsSet(QListWidget* ListObject, qint32 Columns,
+                                QList<qint32>& ColumnWidths, bool CalculateWidths = true,
+                                qint32 ColumnSpace = 2);
 
 signals:
     // A persisted property changed (the host's saved properties are stale).

@@ -36,6 +36,10 @@ void messageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
     if (category != QLatin1String("default")) {
         return;
     }
+    // The offscreen display says so for every window of a fixed size.
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()")) {
+        return;
+    }
     quarntest::detail::seenWarnings().append(message);
     for (const QString& pattern : quarntest::detail::allowedPatterns()) {
         if (message.contains(pattern)) {

@@ -1,5 +1,6 @@
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 
+#include "common/SystemUtilities.h"
 #include "platform/Runtime.h"
 #include "webhelp/lib/Quarn2011WebHelpSubs.h"
 
@@ -25,19 +26,10 @@ bool isCrLfOrBlank(QChar c)
     return c == u' ' || c == u'\r' || c == u'\n';
 }
 
-// TODO(lead): use common::TrimCrLf
-// Blanks, CR and LF off both ends; other control characters stay.
-QString TemporaryTrimCrLf(QStringView text)
+// The web-help TrimCrLf: blanks, CR and LF off both ends; other control characters stay.
+QString trimCrLf(QStringView text)
 {
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && isCrLfOrBlank(text[first])) {
-        ++first;
-    }
-    while (end > first && isCrLfOrBlank(text[end - 1])) {
-        --end;
-    }
-    return text.mid(first, end - first).toString();
+    return common::TrimCrLf(text.toString(), common::Variant::WebHelp);
 }
 
 QStringView trimmedBlanks(QStringView text)
@@ -195,7 +187,7 @@ Found findDoubleTag(QStringView text, qsizetype offset, TagForms& forms, bool in
 QString resultOf(QStringView text, const Found& found, bool trimOutput)
 {
     const QStringView result = text.mid(found.from, found.length);
-    return trimOutput ? TemporaryTrimCrLf(result) : result.toString();
+    return trimOutput ? trimCrLf(result) : result.toString();
 }
 
 struct TagPair {
@@ -269,7 +261,7 @@ qint32 ExtractAllTagValues(bool Double, const QString& InputString, const QStrin
                            const QString& TagAttribute, QStringList& Values, QString& Remain,
                            qint32 MaxValues)
 {
-    const QString text = TemporaryTrimCrLf(InputString);
+    const QString text = trimCrLf(InputString);
     Remain.clear();
     TagForms forms(text, TagName);
     QSet<QString> gathered;
@@ -765,17 +757,17 @@ QString TextFromHTML(const QString& Text)
 {
     QString text = Text;
     text.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
-    const QString walked = TemporaryTrimCrLf(walkTags(TemporaryTrimCrLf(text), QString()));
+    const QString walked = trimCrLf(walkTags(trimCrLf(text), QString()));
     if (walked.isEmpty()) {
         return walked;
     }
-    return TemporaryTrimCrLf(tidyBreaks(walked, true));
+    return trimCrLf(tidyBreaks(walked, true));
 }
 
 QString ExtractContent(const QString& InputString, bool RemoveDouble, bool RemoveSpecials)
 {
     const QString listIndent = RemoveSpecials ? QStringLiteral("&nbsp;&nbsp;") : QString();
-    QString text = TemporaryTrimCrLf(walkTags(TemporaryTrimCrLf(InputString), listIndent));
+    QString text = trimCrLf(walkTags(trimCrLf(InputString), listIndent));
     if (text.isEmpty()) {
         return text;
     }
@@ -786,7 +778,7 @@ QString ExtractContent(const QString& InputString, bool RemoveDouble, bool Remov
     if (RemoveSpecials) {
         text = decodeEntities(text);
     }
-    return TemporaryTrimCrLf(text);
+    return trimCrLf(text);
 }
 
 qint32 SecondsFromText(const QString& Text)

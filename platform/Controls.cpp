@@ -1,0 +1,796 @@
+#include "platform/Controls.h"
+
+#include "platform/Form.h"
+#include "platform/Metrics.h"
+#include "platform/Runtime.h"
+#include "platform/TwipsMemo.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QResizeEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextEdit>
+
+#include <array>
+
+namespace platform {
+
+namespace {
+
+constexpr char kKindProperty[] = "quarnKind";
+constexpr char kTwipsProperty[] = "quarnTwips";
+constexpr char kLockedProperty[] = "quarnLocked";
+constexpr char kAutoSizeProperty[] = "quarnAutoSize";
+
+enum Axis { AxisLeft, AxisTop, AxisWidth, AxisHeight };
+using GeometryMemo = std::array<detail::TwipsMemo, 4>;
+
+double scaleOf(Axis axis)
+{
+    return (axis == AxisLeft || axis == AxisWidth) ? Metrics::twipsPerPixelX()
+                                                    : Metrics::twipsPerPixelY();
+}
+
+int pixelsOf(const QWidget* widget, Axis axis)
+{
+    switch (axis) {
+    case AxisLeft:
+        return widget->x();
+    case AxisTop:
+        return widget->y();
+    case AxisWidth:
+        return widget->width();
+    case AxisHeight:
+        return widget->height();
+    }
+    return 0;
+}
+
+float readAxis(const QWidget* widget, Axis axis)
+{
+    const GeometryMemo memo = widget->property(kTwipsProperty).value<GeometryMemo>();
+    return float(memo[axis].read(pixelsOf(widget, axis), scaleOf(axis)));
+}
+
+bool writeAxis(QWidget* widget, Axis axis, float twips)
+{
+    if ((axis == AxisWidth || axis == AxisHeight) && twips < 0) {
+        return false;
+    }
+    const double scale = scaleOf(axis);
+    const int pixels = (axis == AxisLeft || axis == AxisWidth) ? Metrics::twipsToPixelsX(twips)
+                                                               : Metrics::twipsToPixelsY(twips);
+    QRect geometry = widget->geometry();
+    switch (axis) {
+    case AxisLeft:
+        geometry.moveLeft(pixels);
+        break;
+    case AxisTop:
+        geometry.moveTop(pixels);
+        break;
+    case AxisWidth:
+        geometry.setWidth(pixels);
+        break;
+    case AxisHeight:
+        geometry.setHeight(pixels);
+        break;
+    }
+    // Read the memo before moving: the move of one axis must not lose the others.
+    GeometryMemo memo = widget->property(kTwipsProperty).value<GeometryMemo>();
+    widget->setGeometry(geometry);
+    // The memo holds the pixels asked for: should a handler have changed the
+    // size meanwhile, the memo no longer matches and the real size is read.
+    memo[axis].write(twips, pixels, scale);
+    widget->setProperty(kTwipsProperty, QVariant::fromValue(memo));
+    if (auto* label = qobject_cast<Label*>(widget);
+        label && axis == AxisWidth && label->wordWrap()) {
+        // Also while the form is hidden, when no resize event comes.
+        label->refreshAutoSize();
+    }
+    return true;
+}
+
+bool hasCaption(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::CommandButton:
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+    case ControlKind::Frame:
+    case ControlKind::Label:
+    case ControlKind::MenuItem:
+    case ControlKind::Form:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool hasFont(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::None:
+    case ControlKind::MenuItem:
+    case ControlKind::Image:
+    case ControlKind::HScrollBar:
+    case ControlKind::VScrollBar:
+    case ControlKind::Line:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool hasTabStop(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::CommandButton:
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+    case ControlKind::TextBox:
+    case ControlKind::PictureBox:
+    case ControlKind::ListBox:
+    case ControlKind::ComboBox:
+    case ControlKind::HScrollBar:
+    case ControlKind::VScrollBar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool hasToolTip(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::None:
+    case ControlKind::MenuItem:
+    case ControlKind::Line:
+    case ControlKind::Form:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool hasGeometry(ControlKind kind)
+{
+    return kind != ControlKind::None && kind != ControlKind::MenuItem &&
+           kind != ControlKind::Line && kind != ControlKind::Form;
+}
+
+// A form's outer frame, or a control's place in its container.
+std::optional<float> readGeometry(QObject* object, Axis axis)
+{
+    const ControlKind kind = kindOf(object);
+    if (kind == ControlKind::Form) {
+        const auto* form = static_cast<const Form*>(object);
+        switch (axis) {
+        case AxisLeft:
+            return float(form->Left());
+        case AxisTop:
+            return float(form->Top());
+        case AxisWidth:
+            return float(form->Width());
+        case AxisHeight:
+            return float(form->Height());
+        }
+    }
+    if (!hasGeometry(kind)) {
+        return std::nullopt;
+    }
+    return readAxis(static_cast<QWidget*>(object), axis);
+}
+
+bool writeGeometry(QObject* object, Axis axis, float twips)
+{
+    const ControlKind kind = kindOf(object);
+    if (kind == ControlKind::Form) {
+        auto* form = static_cast<Form*>(object);
+        const qint32 value = roundToLong(twips);
+        switch (axis) {
+        case AxisLeft:
+            form->setLeft(value);
+            return true;
+        case AxisTop:
+            form->setTop(value);
+            return true;
+        case AxisWidth:
+        case AxisHeight:
+            if (twips < 0) {
+                return false;
+            }
+            axis == AxisWidth ? form->setWidth(value) : form->setHeight(value);
+            return true;
+        }
+    }
+    return hasGeometry(kind) && writeAxis(static_cast<QWidget*>(object), axis, twips);
+}
+
+// Swallows the user's input on a locked combo box; code may still change it.
+class LockFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->property(kLockedProperty).toBool()) {
+            return false;
+        }
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+ControlKind kindOf(const QObject* object)
+{
+    if (object == nullptr) {
+        return ControlKind::None;
+    }
+    const QVariant stored = object->property(kKindProperty);
+    if (stored.isValid()) {
+        return ControlKind(stored.toInt());
+    }
+    if (qobject_cast<const Form*>(object)) {
+        return ControlKind::Form;
+    }
+    if (qobject_cast<const QAction*>(object)) {
+        return ControlKind::MenuItem;
+    }
+    if (qobject_cast<const QPushButton*>(object)) {
+        return ControlKind::CommandButton;
+    }
+    if (qobject_cast<const QCheckBox*>(object)) {
+        return ControlKind::CheckBox;
+    }
+    if (qobject_cast<const QRadioButton*>(object)) {
+        return ControlKind::OptionButton;
+    }
+    if (qobject_cast<const QGroupBox*>(object)) {
+        return ControlKind::Frame;
+    }
+    if (qobject_cast<const Image*>(object)) {
+        return ControlKind::Image;
+    }
+    if (qobject_cast<const PictureBox*>(object)) {
+        return ControlKind::PictureBox;
+    }
+    if (qobject_cast<const Line*>(object)) {
+        return ControlKind::Line;
+    }
+    if (qobject_cast<const QLabel*>(object)) {
+        return ControlKind::Label;
+    }
+    if (qobject_cast<const QLineEdit*>(object) || qobject_cast<const QPlainTextEdit*>(object) ||
+        qobject_cast<const QTextEdit*>(object)) {
+        return ControlKind::TextBox;
+    }
+    if (qobject_cast<const QComboBox*>(object)) {
+        return ControlKind::ComboBox;
+    }
+    if (qobject_cast<const QListView*>(object)) {
+        return ControlKind::ListBox;
+    }
+    if (const auto* bar = qobject_cast<const QScrollBar*>(object)) {
+        return bar->orientation() == Qt::Horizontal ? ControlKind::HScrollBar
+                                                    : ControlKind::VScrollBar;
+    }
+    return ControlKind::None;
+}
+
+void detail::setControlKind(QObject* object, ControlKind kind)
+{
+    object->setProperty(kKindProperty, int(kind));
+}
+
+Control::Control(QObject* object) : m_object(object) {}
+
+QWidget* Control::widget() const
+{
+    return qobject_cast<QWidget*>(m_object.data());
+}
+
+ControlKind Control::Kind() const
+{
+    return kindOf(m_object.data());
+}
+
+QString Control::Name() const
+{
+    return m_object ? m_object->objectName() : QString();
+}
+
+Form* Control::Parent() const
+{
+    if (QWidget* w = widget()) {
+        return qobject_cast<Form*>(w->window());
+    }
+    for (QObject* o = m_object.data(); o != nullptr; o = o->parent()) {
+        if (auto* form = qobject_cast<Form*>(o)) {
+            return form;
+        }
+    }
+    return nullptr;
+}
+
+Control Control::Container() const
+{
+    const ControlKind kind = Kind();
+    if (kind == ControlKind::MenuItem || kind == ControlKind::Form) {
+        return {};
+    }
+    QWidget* w = widget();
+    if (w == nullptr) {
+        return {};
+    }
+    for (QWidget* up = w->parentWidget(); up != nullptr; up = up->parentWidget()) {
+        const ControlKind upKind = kindOf(up);
+        if (upKind == ControlKind::Frame || upKind == ControlKind::PictureBox ||
+            upKind == ControlKind::Form) {
+            return Control(up);
+        }
+    }
+    return {};
+}
+
+std::optional<QString> Control::Caption() const
+{
+    const ControlKind kind = Kind();
+    if (!hasCaption(kind)) {
+        return std::nullopt;
+    }
+    QObject* o = m_object.data();
+    switch (kind) {
+    case ControlKind::MenuItem:
+        return static_cast<QAction*>(o)->text();
+    case ControlKind::Frame:
+        return static_cast<QGroupBox*>(o)->title();
+    case ControlKind::Label:
+        return static_cast<QLabel*>(o)->text();
+    case ControlKind::Form:
+        return static_cast<Form*>(o)->Caption();
+    default:
+        if (auto* button = qobject_cast<QAbstractButton*>(o)) {
+            return button->text();
+        }
+        return std::nullopt;
+    }
+}
+
+bool Control::setCaption(const QString& caption)
+{
+    const ControlKind kind = Kind();
+    if (!hasCaption(kind)) {
+        return false;
+    }
+    QObject* o = m_object.data();
+    switch (kind) {
+    case ControlKind::MenuItem:
+        static_cast<QAction*>(o)->setText(caption);
+        return true;
+    case ControlKind::Frame:
+        static_cast<QGroupBox*>(o)->setTitle(caption);
+        return true;
+    case ControlKind::Label:
+        if (auto* label = qobject_cast<Label*>(o)) {
+            label->setCaption(caption);
+        } else {
+            static_cast<QLabel*>(o)->setText(caption);
+            if (o->property(kAutoSizeProperty).toBool()) {
+                static_cast<QLabel*>(o)->adjustSize();
+            }
+        }
+        return true;
+    case ControlKind::Form:
+        static_cast<Form*>(o)->setCaption(caption);
+        return true;
+    default:
+        if (auto* button = qobject_cast<QAbstractButton*>(o)) {
+            button->setText(caption);
+            return true;
+        }
+        return false;
+    }
+}
+
+std::optional<QFont> Control::Font() const
+{
+    QWidget* w = widget();
+    if (w == nullptr || !hasFont(Kind())) {
+        return std::nullopt;
+    }
+    return w->font();
+}
+
+bool Control::setFont(const QFont& font)
+{
+    QWidget* w = widget();
+    if (w == nullptr || !hasFont(Kind())) {
+        return false;
+    }
+    w->setFont(font);
+    return true;
+}
+
+std::optional<bool> Control::TabStop() const
+{
+    QWidget* w = widget();
+    if (w == nullptr || !hasTabStop(Kind())) {
+        return std::nullopt;
+    }
+    return (w->focusPolicy() & Qt::TabFocus) != 0;
+}
+
+bool Control::setTabStop(bool on)
+{
+    QWidget* w = widget();
+    if (w == nullptr || !hasTabStop(Kind())) {
+        return false;
+    }
+    // Without a tab stop a control still takes the focus when clicked.
+    w->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+    return true;
+}
+
+std::optional<bool> Control::Locked() const
+{
+    QObject* o = m_object.data();
+    if (auto* line = qobject_cast<QLineEdit*>(o)) {
+        return line->isReadOnly();
+    }
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(o)) {
+        return plain->isReadOnly();
+    }
+    if (auto* rich = qobject_cast<QTextEdit*>(o)) {
+        return rich->isReadOnly();
+    }
+    if (qobject_cast<QComboBox*>(o)) {
+        return o->property(kLockedProperty).toBool();
+    }
+    return std::nullopt;
+}
+
+bool Control::setLocked(bool on)
+{
+    QObject* o = m_object.data();
+    if (auto* line = qobject_cast<QLineEdit*>(o)) {
+        line->setReadOnly(on);
+        return true;
+    }
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(o)) {
+        plain->setReadOnly(on);
+        return true;
+    }
+    if (auto* rich = qobject_cast<QTextEdit*>(o)) {
+        rich->setReadOnly(on);
+        return true;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(o)) {
+        if (!combo->property(kLockedProperty).isValid()) {
+            combo->installEventFilter(new LockFilter(combo));
+        }
+        combo->setProperty(kLockedProperty, on);
+        if (combo->lineEdit()) {
+            combo->lineEdit()->setReadOnly(on);
+        }
+        return true;
+    }
+    return false;
+}
+
+std::optional<bool> Control::AutoSize() const
+{
+    QObject* o = m_object.data();
+    if (auto* label = qobject_cast<Label*>(o)) {
+        return label->AutoSize();
+    }
+    if (auto* picture = qobject_cast<PictureBox*>(o)) {
+        return picture->AutoSize();
+    }
+    if (Kind() == ControlKind::Label) {
+        return o->property(kAutoSizeProperty).toBool();
+    }
+    return std::nullopt;
+}
+
+bool Control::setAutoSize(bool on)
+{
+    QObject* o = m_object.data();
+    if (auto* label = qobject_cast<Label*>(o)) {
+        label->setAutoSize(on);
+        return true;
+    }
+    if (auto* picture = qobject_cast<PictureBox*>(o)) {
+        picture->setAutoSize(on);
+        return true;
+    }
+    if (Kind() == ControlKind::Label) {
+        o->setProperty(kAutoSizeProperty, on);
+        if (on) {
+            static_cast<QLabel*>(o)->adjustSize();
+        }
+        return true;
+    }
+    return false;
+}
+
+std::optional<QString> Control::ToolTipText() const
+{
+    QWidget* w = widget();
+    if (w == nullptr || !hasToolTip(Kind())) {
+        return std::nullopt;
+    }
+    return w->toolTip();
+}
+
+bool Control::setToolTipText(const QString& text)
+{
+    QWidget* w = widget();
+    if (w == nullptr || !hasToolTip(Kind())) {
+        return false;
+    }
+    w->setToolTip(text);
+    return true;
+}
+
+std::optional<bool> Control::Visible() const
+{
+    if (auto* action = qobject_cast<QAction*>(m_object.data())) {
+        return action->isVisible();
+    }
+    if (QWidget* w = widget()) {
+        // What was set, as the original reports it, also while the form is hidden.
+        return Kind() == ControlKind::Form ? w->isVisible() : !w->isHidden();
+    }
+    return std::nullopt;
+}
+
+bool Control::setVisible(bool on)
+{
+    if (auto* action = qobject_cast<QAction*>(m_object.data())) {
+        action->setVisible(on);
+        return true;
+    }
+    if (QWidget* w = widget()) {
+        w->setVisible(on);
+        return true;
+    }
+    return false;
+}
+
+std::optional<bool> Control::Enabled() const
+{
+    if (auto* action = qobject_cast<QAction*>(m_object.data())) {
+        return action->isEnabled();
+    }
+    if (QWidget* w = widget()) {
+        return w->isEnabled();
+    }
+    return std::nullopt;
+}
+
+bool Control::setEnabled(bool on)
+{
+    if (auto* action = qobject_cast<QAction*>(m_object.data())) {
+        action->setEnabled(on);
+        return true;
+    }
+    if (QWidget* w = widget()) {
+        w->setEnabled(on);
+        return true;
+    }
+    return false;
+}
+
+std::optional<float> Control::Left() const
+{
+    return readGeometry(m_object.data(), AxisLeft);
+}
+
+bool Control::setLeft(float twips)
+{
+    return writeGeometry(m_object.data(), AxisLeft, twips);
+}
+
+std::optional<float> Control::Top() const
+{
+    return readGeometry(m_object.data(), AxisTop);
+}
+
+bool Control::setTop(float twips)
+{
+    return writeGeometry(m_object.data(), AxisTop, twips);
+}
+
+std::optional<float> Control::Width() const
+{
+    return readGeometry(m_object.data(), AxisWidth);
+}
+
+bool Control::setWidth(float twips)
+{
+    return writeGeometry(m_object.data(), AxisWidth, twips);
+}
+
+std::optional<float> Control::Height() const
+{
+    return readGeometry(m_object.data(), AxisHeight);
+}
+
+bool Control::setHeight(float twips)
+{
+    return writeGeometry(m_object.data(), AxisHeight, twips);
+}
+
+// --- Label ---
+
+Label::Label(QWidget* parent) : QLabel(parent)
+{
+    // The platform's labels start at their top left corner.
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Label::setAutoSize(bool on)
+{
+    m_AutoSize = on;
+    refreshAutoSize();
+}
+
+void Label::setCaption(const QString& caption)
+{
+    setText(caption);
+    refreshAutoSize();
+}
+
+QSize Label::captionSize() const
+{
+    return sizeHint();
+}
+
+void Label::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        refreshAutoSize();
+    }
+}
+
+void Label::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    // A wrapping label that sizes itself grows or shrinks with its width.
+    if (m_AutoSize && wordWrap() && event->oldSize().width() != width()) {
+        refreshAutoSize();
+    }
+}
+
+void Label::refreshAutoSize()
+{
+    if (!m_AutoSize) {
+        return;
+    }
+    if (wordWrap()) {
+        const int height = heightForWidth(width());
+        resize(width(), height > 0 ? height : captionSize().height());
+    } else {
+        resize(captionSize());
+    }
+}
+
+// --- PictureBox ---
+
+PictureBox::PictureBox(QWidget* parent) : QFrame(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureBox::setPicture(const QPixmap& picture)
+{
+    m_Picture = picture;
+    applyAutoSize();
+    update();
+}
+
+void PictureBox::setAutoSize(bool on)
+{
+    m_AutoSize = on;
+    applyAutoSize();
+}
+
+bool PictureBox::BorderStyle() const
+{
+    return frameShape() != QFrame::NoFrame;
+}
+
+void PictureBox::setBorderStyle(bool border)
+{
+    if (border) {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(2);
+    } else {
+        setFrameStyle(QFrame::NoFrame);
+    }
+    applyAutoSize();
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    if (!m_Picture.isNull()) {
+        QPainter painter(this);
+        painter.drawPixmap(contentsRect().topLeft(), m_Picture);
+    }
+}
+
+void PictureBox::applyAutoSize()
+{
+    if (m_AutoSize && !m_Picture.isNull()) {
+        const int frame = 2 * frameWidth();
+        const QSize size = m_Picture.deviceIndependentSize().toSize();
+        resize(size.width() + frame, size.height() + frame);
+    }
+}
+
+// --- Image ---
+
+Image::Image(QWidget* parent) : QLabel(parent)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Image::setPicture(const QPixmap& picture)
+{
+    setPixmap(picture);
+}
+
+// --- Line ---
+
+Line::Line(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Line::setLine(float x1, float y1, float x2, float y2)
+{
+    m_x1 = x1;
+    m_y1 = y1;
+    m_x2 = x2;
+    m_y2 = y2;
+    const QPoint a(Metrics::twipsToPixelsX(x1), Metrics::twipsToPixelsY(y1));
+    const QPoint b(Metrics::twipsToPixelsX(x2), Metrics::twipsToPixelsY(y2));
+    // One pixel more than the end points span, so that the end pixel shows.
+    setGeometry(QRect(a, b).normalized().adjusted(0, 0, 1, 1));
+    update();
+}
+
+void Line::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Mid));
+    const QPoint origin = geometry().topLeft();
+    const QPoint a = QPoint(Metrics::twipsToPixelsX(m_x1), Metrics::twipsToPixelsY(m_y1)) - origin;
+    const QPoint b = QPoint(Metrics::twipsToPixelsX(m_x2), Metrics::twipsToPixelsY(m_y2)) - origin;
+    painter.drawLine(a, b);
+}
+
+} // namespace platform

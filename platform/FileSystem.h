@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/ErrorTable.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+
+#include <optional>
+#include <vector>
+
+// The file system as the original platform showed it: attributes, file masks,
+// deleting that refuses read-only files, folders made and entered. Failures
+// come back as a Status in the runtime's numbering (53 file not found, 75
+// path/file access error, 76 path not found, ...).
+namespace platform {
+
+// The original's attribute bits. On Linux an entry is hidden when its name
+// begins with "." (not "." and ".." themselves), read-only when its owner may
+// not write it, and "system" when it is neither a file nor a directory (a
+// device, a pipe, a socket).
+namespace FileAttribute {
+enum : qint32 { Normal = 0, ReadOnly = 1, Hidden = 2, System = 4, Directory = 16 };
+}
+
+bool isHiddenName(QStringView name);
+
+// The attributes of an entry (links followed); nullopt when it does not exist.
+std::optional<qint32> fileAttributes(const QString& path);
+
+// Sets the read-only bit as asked: set takes every write bit away, clear gives
+// the owner the write bit. The other bits cannot be set and are ignored.
+Status setFileAttributes(const QString& path, qint32 attributes);
+
+// True for a path holding "*" or "?".
+bool hasWildcards(QStringView path);
+
+// A file mask with "*" (any run of characters) and "?" (one character),
+// matched without regard to case. A mask ending in ".*" also matches a name
+// without that extension, so "*.*" matches every name.
+bool maskMatches(QStringView mask, QStringView name);
+
+// True when the file can be opened for reading (it is closed again at once);
+// false for a directory.
+bool canOpenForReading(const QString& path);
+
+// True for an existing directory (links followed), hidden or not.
+bool isDirectory(const QString& path);
+
+struct FoundFile {
+    QString name; // as in the folder, without the folder
+    qint32 attributes = FileAttribute::Normal;
+};
+
+// The files (no directories, no system entries) whose names match the last
+// level of `pattern`, in the folder before it (the current folder when the
+// pattern has no "/"). Hidden files are found only when the pattern names one
+// exactly, without wildcards.
+std::vector<FoundFile> findFiles(const QString& pattern);
+
+// Deletes one file. A read-only file is refused with the path/file access error.
+Status deleteFile(const QString& path);
+
+// Deletes every file that findFiles(pattern) finds, stopping at the first
+// failure (files deleted before it stay deleted); "file not found" when none.
+Status deleteFiles(const QString& pattern);
+
+std::optional<QDateTime> modificationTime(const QString& path);
+
+// Makes one directory; its parent must exist.
+Status makeDirectory(const QString& path);
+Status changeDirectory(const QString& path);
+QString currentDirectory();
+
+// Creates a new empty file `prefix` + a unique part + `suffix` in `folder`,
+// atomically and only readable by the user, and returns its path ("" on a
+// failure, described by `status`).
+QString createUniqueFile(const QString& folder, const QString& prefix, const QString& suffix,
+                         Status* status = nullptr);
+
+} // namespace platform

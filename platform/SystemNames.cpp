@@ -1,0 +1,33 @@
+#include "platform/SystemNames.h"
+
+#include <QFile>
+
+#include <limits.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace platform {
+
+QString computerName() {
+    char name[HOST_NAME_MAX + 1] = {};
+    if (::gethostname(name, sizeof name - 1) != 0) {
+        return {};
+    }
+    return QString::fromLocal8Bit(name);
+}
+
+QString userName() {
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
+    struct passwd entry;
+    struct passwd* found = nullptr;
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
+        found != nullptr && found->pw_name != nullptr) {
+        return QFile::decodeName(found->pw_name);
+    }
+    return {};
+}
+
+} // namespace platform

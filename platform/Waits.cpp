@@ -1,0 +1,47 @@
+#include "platform/Waits.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <chrono>
+#include <thread>
+
+namespace platform {
+
+void waitMilliseconds(qint64 milliseconds) {
+    if (QCoreApplication::instance() == nullptr) {
+        // Nothing to keep alive before the application exists.
+        std::this_thread::sleep_for(std::chrono::milliseconds(qMax<qint64>(0, milliseconds)));
+        return;
+    }
+    if (milliseconds <= 0) {
+        QCoreApplication::processEvents();
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    // A timer may fire a little early, and a nested wait started from inside
+    // this one may end it late: go on until the clock says the time is up.
+    for (qint64 left = milliseconds; left > 0; left = milliseconds - clock.elapsed()) {
+        timer.start(std::chrono::milliseconds(left));
+        loop.exec();
+    }
+}
+
+qint64 monotonicMilliseconds() {
+    static QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock.elapsed();
+}
+
+} // namespace platform

@@ -1,0 +1,130 @@
+#include "platform/FileSystem.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace platform;
+
+namespace {
+
+mode_t modeOf(const QString& path) {
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+} // namespace
+
+TEST(FileSystem, MatchesMasksWithoutRegardToCase) {
+    struct Row {
+        const char* mask;
+        const char* name;
+        bool matches;
+    };
+    const Row rows[] = {
+        {"*.tmp", "a.TMP", true},
+        {"*.tmp", "a.tmpx", false},
+        {"*.tmp", "tmp", false},
+        {"*.*", "readme", true},
+        {"*.*", "a.b.c", true},
+        {"*", "anything.at.all", true},
+        {"?.txt", "c.txt", true},
+        {"?.txt", "cc.txt", false},
+        {"?.txt", ".txt", false},
+        {"a*b*c", "aXXbYYc", true},
+        {"a*b*c", "aXXbYY", false},
+        {"abc.*", "abc", true},
+        {"abc.*", "abcd", false},
+        {"Über*", "übersicht.html", true},
+        {"**x", "x", true},
+        {"", "", true},
+        {"qzb*.tmp", "qzb0123.tmp", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.mask << " ~ " << row.name);
+        EXPECT_EQ(maskMatches(QString::fromUtf8(row.mask), QString::fromUtf8(row.name)),
+                  row.matches);
+    }
+}
+
+TEST(FileSystem, ShowsAndClearsAttributes) {
+    quarntest::TempDir dir;
+    quarntest::writeAll(dir.file("plain"), "x");
+    quarntest::writeAll(dir.file(".dot"), "x");
+    QDir(dir.path()).mkdir("sub");
+    ::mkfifo(QFile::encodeName(dir.file("pipe")).constData(), 0600);
+
+    EXPECT_EQ(fileAttributes(dir.file("plain")), FileAttribute::Normal);
+    EXPECT_EQ(fileAttributes(dir.file(".dot")), FileAttribute::Hidden);
+    EXPECT_EQ(fileAttributes(dir.file("sub")), FileAttribute::Directory);
+    EXPECT_EQ(fileAttributes(dir.file("pipe")), FileAttribute::System);
+    EXPECT_EQ(fileAttributes(dir.file("none")), std::nullopt);
+    EXPECT_FALSE(isHiddenName(QStringLiteral("..")));
+
+    ::chmod(QFile::encodeName(dir.file("plain")).constData(), 0664);
+    ASSERT_TRUE(setFileAttributes(dir.file("plain"), FileAttribute::ReadOnly));
+    EXPECT_EQ(modeOf(dir.file("plain")), mode_t(0444));
+    EXPECT_EQ(fileAttributes(dir.file("plain")), FileAttribute::ReadOnly);
+    ASSERT_TRUE(setFileAttributes(dir.file("plain"), FileAttribute::Normal));
+    EXPECT_EQ(modeOf(dir.file("plain")), mode_t(0644));
+
+    // A pipe counts as a file to open, without blocking, but is no normal file.
+    EXPECT_TRUE(canOpenForReading(dir.file("pipe")));
+    EXPECT_FALSE(canOpenForReading(dir.file("sub")));
+    EXPECT_TRUE(findFiles(dir.file("pi*")).empty());
+}
+
+TEST(FileSystem, RefusesToDeleteReadOnlyFiles) {
+    quarntest::TempDir dir;
+    quarntest::writeAll(dir.file("ro"), "x");
+    ::chmod(QFile::encodeName(dir.file("ro")).constData(), 0444);
+    const Status refused = deleteFile(dir.file("ro"));
+    EXPECT_EQ(refused.number, RuntimeError::PathFileAccessError);
+    EXPECT_EQ(refused.description, "Path/File access error");
+    EXPECT_TRUE(QFile::exists(dir.file("ro")));
+
+    EXPECT_EQ(deleteFile(dir.file("none")).number, RuntimeError::FileNotFound);
+    EXPECT_EQ(deleteFile(dir.file("no/such")).number, RuntimeError::PathNotFound);
+    EXPECT_EQ(deleteFiles(dir.file("*.none")).number, RuntimeError::FileNotFound);
+    QDir(dir.path()).mkdir("sub");
+    EXPECT_FALSE(deleteFile(dir.file("sub")));
+    EXPECT_TRUE(QDir(dir.file("sub")).exists());
+}
+
+TEST(FileSystem, MakesAndEntersDirectories) {
+    quarntest::TempDir dir;
+    EXPECT_TRUE(makeDirectory(dir.file("new")));
+    EXPECT_EQ(makeDirectory(dir.file("new")).number, RuntimeError::PathFileAccessError);
+    EXPECT_EQ(makeDirectory(dir.file("a/b")).number, RuntimeError::PathNotFound);
+
+    const QString before = currentDirectory();
+    EXPECT_TRUE(changeDirectory(dir.file("new")));
+    EXPECT_TRUE(currentDirectory().endsWith("/new"));
+    EXPECT_EQ(changeDirectory(dir.file("none")).number, RuntimeError::PathNotFound);
+    EXPECT_TRUE(changeDirectory(before));
+}
+
+TEST(FileSystem, CreatesUniquePrivateFiles) {
+    quarntest::TempDir dir;
+    Status status = Status::runtime(RuntimeError::DeviceIOError);
+    const QString path = createUniqueFile(dir.path(), "abc", ".tmp", &status);
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(path.startsWith(dir.path() + "/abc"));
+    EXPECT_TRUE(path.endsWith(".tmp"));
+    EXPECT_EQ(modeOf(path), mode_t(0600));
+    EXPECT_EQ(quarntest::readAll(path), QByteArray());
+
+    EXPECT_EQ(createUniqueFile(dir.file("none"), "abc", ".tmp", &status), QString());
+    EXPECT_EQ(status.number, RuntimeError::PathNotFound);
+
+    const std::optional<QDateTime> modified = modificationTime(path);
+    ASSERT_TRUE(modified.has_value());
+    EXPECT_LE(qAbs(modified->secsTo(QDateTime::currentDateTime())), 60);
+    EXPECT_EQ(modificationTime(dir.file("none")), std::nullopt);
+}
