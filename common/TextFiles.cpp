@@ -24,12 +24,30 @@ constexpr char16_t kQuote = u'"';
 constexpr qint64 kAsciiTestBytes = 2048;
 
 // With a progress point on every line, yielding on every one would cost more
-// than the reading: the event loop then runs at this interval instead.
+// than the reading: the event loop then runs at this interval instead, the
+// clock being looked at every so many points.
 constexpr qint64 kYieldIntervalMs = 20;
+constexpr quint32 kPointsPerClockCheck = 64;
 
 bool caseMatters(QStringView text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](QChar c) { return c.toLower() != c.toUpper(); });
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x80 ? (u | 0x20) >= u'a' && (u | 0x20) <= u'z' : c.toLower() != c.toUpper();
+    });
+}
+
+// Most values have no blanks to lose; they are left alone instead of copied.
+void trimValue(QString& value) {
+    if (value.startsWith(QLatin1Char(' ')) || value.endsWith(QLatin1Char(' '))) {
+        value = platform::trimBlanks(value);
+    }
+}
+
+void trimCell(platform::StringTable& table, qint32 row, qint32 column) {
+    QString value = table.value(row, column);
+    if (value.startsWith(QLatin1Char(' ')) || value.endsWith(QLatin1Char(' '))) {
+        table.setValue(row, column, platform::trimBlanks(value));
+    }
 }
 
 qint64 minuteOf(const QDateTime& time) {
@@ -372,7 +390,8 @@ private:
         }
         raise(message, count);
         QElapsedTimer& clock = m_reader.m_sinceYield;
-        if (every != 0 || !clock.isValid() || clock.hasExpired(kYieldIntervalMs)) {
+        if (every != 0 || !clock.isValid() ||
+            (++m_points % kPointsPerClockCheck == 0 && clock.hasExpired(kYieldIntervalMs))) {
             QCoreApplication::processEvents();
             clock.start();
         }
@@ -389,6 +408,7 @@ private:
     QString& m_error;
     const QString m_values;
     QString m_trimming;
+    quint32 m_points = 0;
     bool m_owner = false;
 };
 
@@ -445,7 +465,7 @@ bool TextFileReader::ReadFileToArray(const Context& context, const QString& File
         session.beginTrim();
         for (qint32 r = 1; r <= ReturnedRows; ++r) {
             for (qint32 c = 1; c <= ReturnedColumns; ++c) {
-                InputArray.setValue(r, c, platform::trimBlanks(InputArray.value(r, c)));
+                trimCell(InputArray, r, c);
             }
             if (!session.trimPoint(r)) {
                 return true;
@@ -546,11 +566,11 @@ bool TextFileReader::ReadFileToCSVDatabase(const Context& context, const QString
     if (TrimValues) {
         session.beginTrim();
         for (qint32 f = 1; f <= NumberFields && f < FieldNames.size(); ++f) {
-            FieldNames[f] = platform::trimBlanks(FieldNames.at(f));
+            trimValue(FieldNames[f]);
         }
         for (qint32 r = 1; r <= NumberRecords; ++r) {
             for (qint32 f = 1; f <= NumberFields; ++f) {
-                FieldValues.setValue(r, f, platform::trimBlanks(FieldValues.value(r, f)));
+                trimCell(FieldValues, r, f);
             }
             if (!session.trimPoint(r)) {
                 return true;
