@@ -79,6 +79,12 @@ namespace detail {
 void setControlKind(QObject* object, ControlKind kind);
 } // namespace detail
 
+// Creates the widget of one control row inside `parent` (a form's client
+// area, a frame, a picture box or a user control): named, placed and sized in
+// twips, with its tool tip, tab stop and flags. Null for a menu item, which
+// only a form can hold, and for a kind without a widget.
+QWidget* createControlWidget(const ControlRow& row, QWidget* parent);
+
 // A handle on one control (or on a form) that reads and writes the
 // properties the layout steps use, with positions in twips relative to the
 // container. A property the kind lacks reads as nullopt and its set returns
