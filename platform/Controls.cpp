@@ -742,6 +742,19 @@ QWidget* createControlWidget(const ControlRow& row, QWidget* parent)
     return widget;
 }
 
+qint16 mouseButtonCode(Qt::MouseButtons buttons)
+{
+    return qint16((buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+                  (buttons & Qt::MiddleButton ? 4 : 0));
+}
+
+qint16 mouseShiftCode(Qt::KeyboardModifiers modifiers)
+{
+    return qint16((modifiers & Qt::ShiftModifier ? 1 : 0) |
+                  (modifiers & Qt::ControlModifier ? 2 : 0) |
+                  (modifiers & Qt::AltModifier ? 4 : 0));
+}
+
 // --- Label ---
 
 Label::Label(QWidget* parent) : QLabel(parent)

@@ -85,6 +85,11 @@ void setControlKind(QObject* object, ControlKind kind);
 // only a form can hold, and for a kind without a widget.
 QWidget* createControlWidget(const ControlRow& row, QWidget* parent);
 
+// The original's codes of a mouse event: Button 1 left, 2 right, 4 middle
+// (summed where several are held), Shift 1 Shift, 2 Ctrl, 4 Alt (summed).
+qint16 mouseButtonCode(Qt::MouseButtons buttons);
+qint16 mouseShiftCode(Qt::KeyboardModifiers modifiers);
+
 // A handle on one control (or on a form) that reads and writes the
 // properties the layout steps use, with positions in twips relative to the
 // container. A property the kind lacks reads as nullopt and its set returns

@@ -168,7 +168,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Life cycle
+    // The tests read private state through it.
+    friend struct Quarn2011WebHelpTestAccess;
+
+    // Life cycle: private
     void UserControl_Initialize();
     void UserControl_MouseDown(qint16 Button, qint16 Shift, float X, float Y);
     void UserControl_MouseMove(qint16 Button, qint16 Shift, float X, float Y);
@@ -214,56 +217,58 @@ private:
     QList<QPushButton*> cmdButton;
     platform::AbstractBrowserComponent* brwBrowser = nullptr;
 
-    // Persisted-property state
+    // Persisted properties: private
 
-    // Toolbar state
+    // Toolbar and custom buttons: private
 
-    // Browser pane state
+    // Browser pane and navigation: private
     QString m_LastStatusText;
     // -2 and -1, so that the browser's first report always counts as a change.
     qint32 m_LastProgress = -2;
     qint32 m_LastProgressMax = -1;
     bool m_RefreshPending = false;
 
-    // Help-page state
+    // Help pages and index: private
     // The next completed top-level document is a help page.
     bool m_HelpPageLoading = false;
     QString m_HelpPageNext;
     QString m_HelpPageCurrent;
     QString m_HelpPageInternal;
 
-    // Search state
+    // Search over help pages: private
 
-    // URL download state
+    // URL download: private
 
-    // Stop frame state
+    // Stop frame: private
+    void cmdStop_Click();
     // The stop request that long operations test after yielding to the
     // message loop; the Stop button and Cancel set it.
     bool m_StopFlag = false;
     bool m_StopPressed = false;
     // Twips between the toolbar and the browser while the stop frame shows.
     qint32 m_BrowserOffset = 0;
-    void cmdStop_Click();
 
-    // HTML writing state
+    // HTML writing: private
     QString m_LineSeparator = QStringLiteral("\r\n");
     QString m_PartSeparator = QStringLiteral("\r\n\r\n");
     // The text that CreateTable hands to the table builder.
     QString m_CreateTableText;
 
-    // Extraction state
+    // Extraction and clean-up: private
     QString m_ExtractRemain;
 
-    // Work-file and download-clock state
+    // Colours: private
+
+    // Work files and download clock: private
     bool m_ClockRunning = false;
 
-    // One-shot FTP state
+    // One-shot FTP: private
 
-    // Control-utility state
+    // Control utilities and settings: private
 
-    // Base-operation state
+    // Base operations shared with the register control: private
 
-    // HTML editor state
+    // HTML editor: private
     // The help-page editor's window rectangle in twips; left and top -1: none.
     qint32 m_HelpEditLeft = -1;
     qint32 m_HelpEditTop = -1;
@@ -276,10 +281,10 @@ private:
     bool m_FindMatchCase = false;
     bool m_FindWholeWords = false;
 
-    // Dialog state
+    // Dialog launchers and standard dialogs: private
     bool m_DialogDirectoryBusy = false;
 
-    // Page and table generator state
+    // Page and table generators: private
     // The record fields that SeparatePageValue answers for while a separate
     // page is built.
     qint32 m_SeparatePageFields = 0;
