@@ -18,12 +18,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <iterator>
+
 namespace {
 
 using platform::ControlKind;
 using platform::ControlRow;
-
-constexpr quint32 kToolbarButton = platform::NoTabStop | platform::Hidden;
 
 // The constituent controls as designed, containers before what they hold.
 // The layout places the toolbar, its rows and the browser; the stop frame
@@ -44,40 +44,32 @@ constexpr ControlRow kControls[] = {
     {ControlKind::TextBox, "txtURL", "", 0, 0, 0, 288, -1, "", "picToolbar"},
     {ControlKind::CommandButton, "cmdURL", "Go", 0, 360, 492, 288, -1,
      "Go to the displayed address.", "picToolbar"},
-    // The custom buttons' hidden template, element 0 of cmdButton.
+    // The custom buttons' hidden template, element 0 of cmdButton; last, as
+    // the built-in buttons are made like it.
     {ControlKind::CommandButton, "cmdButton", "", 0, 0, 360, 315, -1, "", "picToolbar",
-     kToolbarButton},
+     platform::NoTabStop | platform::Hidden},
 };
 
 // The built-in toolbar buttons: a picture each (named after the button), no
-// caption, no tab stop.
-constexpr ControlRow kToolbarButtons[] = {
-    {ControlKind::CommandButton, "cmdBack", "", 0, 0, 360, 315, -1, "Move back.", "picToolbar",
-     kToolbarButton},
-    {ControlKind::CommandButton, "cmdNext", "", 0, 0, 360, 315, -1, "Move forward.", "picToolbar",
-     kToolbarButton},
-    {ControlKind::CommandButton, "cmdStop2", "", 0, 0, 360, 315, -1, "Stop download.",
-     "picToolbar", kToolbarButton},
-    {ControlKind::CommandButton, "cmdRefresh", "", 0, 0, 360, 315, -1, "Refresh the page.",
-     "picToolbar", kToolbarButton},
-    {ControlKind::CommandButton, "cmdHome", "", 0, 0, 360, 315, -1, "Go to the home page.",
-     "picToolbar", kToolbarButton},
-    {ControlKind::CommandButton, "cmdIndex", "", 0, 0, 360, 315, -1, "Go to the index page.",
-     "picToolbar", kToolbarButton},
-    {ControlKind::CommandButton, "cmdSearch", "", 0, 0, 360, 315, -1,
-     "Search for words and phrases.", "picToolbar", kToolbarButton},
-    {ControlKind::CommandButton, "cmdOpen", "", 0, 0, 360, 315, -1, "Open a new page.",
-     "picToolbar", kToolbarButton},
-    {ControlKind::CommandButton, "cmdPrint", "", 0, 0, 360, 315, -1, "Print the page.",
-     "picToolbar", kToolbarButton},
-    {ControlKind::CommandButton, "cmdProperties", "", 0, 0, 360, 315, -1,
-     "Display the properties of the page.", "picToolbar", kToolbarButton},
-    {ControlKind::CommandButton, "cmdFull", "", 0, 0, 360, 315, -1,
-     "Open the current page in a new browser.", "picToolbar", kToolbarButton},
-    {ControlKind::CommandButton, "cmdEdit", "", 0, 0, 360, 315, -1, "Edit the page.",
-     "picToolbar", kToolbarButton},
-    {ControlKind::CommandButton, "cmdClose", "", 0, 0, 360, 315, -1, "Close the toolbar.",
-     "picToolbar", kToolbarButton},
+// caption, no tab stop; placed as a custom button's template is.
+struct ToolbarButton {
+    const char* name;
+    const char* toolTip;
+};
+constexpr ToolbarButton kToolbarButtons[] = {
+    {"cmdBack", "Move back."},
+    {"cmdNext", "Move forward."},
+    {"cmdStop2", "Stop download."},
+    {"cmdRefresh", "Refresh the page."},
+    {"cmdHome", "Go to the home page."},
+    {"cmdIndex", "Go to the index page."},
+    {"cmdSearch", "Search for words and phrases."},
+    {"cmdOpen", "Open a new page."},
+    {"cmdPrint", "Print the page."},
+    {"cmdProperties", "Display the properties of the page."},
+    {"cmdFull", "Open the current page in a new browser."},
+    {"cmdEdit", "Edit the page."},
+    {"cmdClose", "Close the toolbar."},
 };
 
 constexpr QSize kPictureSize(16, 16);
@@ -126,9 +118,13 @@ void Quarn2011WebHelp::createConstituentControls()
     for (const ControlRow& row : kControls) {
         create(row);
     }
-    for (const ControlRow& row : kToolbarButtons) {
+    const ControlRow& buttonTemplate = std::end(kControls)[-1];
+    for (const ToolbarButton& builtIn : kToolbarButtons) {
+        ControlRow row = buttonTemplate;
+        row.name = builtIn.name;
+        row.toolTip = builtIn.toolTip;
         auto* button = static_cast<QPushButton*>(create(row));
-        button->setIcon(QPixmap(Qorn2011WebHelpResources::ControlPicture(row.name)));
+        button->setIcon(QPixmap(Qorn2011WebHelpResources::ControlPicture(builtIn.name)));
         button->setIconSize(kPictureSize);
     }
     const auto take = [&]<class T>(const char* name, T*& control) {
@@ -157,9 +153,9 @@ void Quarn2011WebHelp::createConstituentControls()
     take("cmdFull", cmdFull);
     take("cmdEdit", cmdEdit);
     take("cmdClose", cmdClose);
-    QPushButton* buttonTemplate = nullptr;
-    take("cmdButton", buttonTemplate);
-    cmdButton = {buttonTemplate};
+    QPushButton* element0 = nullptr;
+    take("cmdButton", element0);
+    cmdButton = {element0};
 
     picTest->setPicture(QPixmap(Qorn2011WebHelpResources::ControlPicture("picTest")));
     QPalette gauge = picGauge2->palette();
