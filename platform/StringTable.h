@@ -2,50 +2,43 @@
 
 #include <QList>
 #include <QString>
-#include <QtGlobal>
 
 namespace platform {
 
-// A two-dimensional table of texts that the caller dimensions once and hands to
-// the readers and writers of delimited files. Rows and columns count from 1; the
-// size never changes, so a value that would land outside the table is not
-// stored and an index outside it reads as "".
+// A two-dimensional array of texts addressed (row, column), as the original's
+// two-dimensional String arrays that hosts and the control hand each other
+// (table cells, cell attributes). A table dimensioned to (LastRow,
+// LastColumn) holds the cells (0, 0) to (LastRow, LastColumn), so callers may
+// count from 1. A cell outside the bounds reads as "" and takes no text.
 class StringTable {
 public:
     StringTable() = default;
-    StringTable(qint32 rows, qint32 columns)
-        : m_rows(qMax(rows, 0)), m_columns(qMax(columns, 0)),
-          m_cells(qsizetype(m_rows) * qsizetype(m_columns)) {}
+    StringTable(qsizetype lastRow, qsizetype lastColumn) { resize(lastRow, lastColumn); }
 
-    qint32 rows() const { return m_rows; }
-    qint32 columns() const { return m_columns; }
-
-    bool contains(qint32 row, qint32 column) const {
-        return row >= 1 && row <= m_rows && column >= 1 && column <= m_columns;
+    // -1 while the table has no cells.
+    qsizetype lastRow() const { return m_rows - 1; }
+    qsizetype lastColumn() const { return m_columns - 1; }
+    bool contains(qsizetype row, qsizetype column) const
+    {
+        return row >= 0 && row < m_rows && column >= 0 && column < m_columns;
     }
 
-    QString value(qint32 row, qint32 column) const {
-        return contains(row, column) ? m_cells.at(index(row, column)) : QString();
-    }
+    // New bounds (below 0: no cells); a cell inside the old and the new
+    // bounds keeps its text.
+    void resize(qsizetype lastRow, qsizetype lastColumn);
 
-    // False (and nothing stored) outside the table.
-    bool setValue(qint32 row, qint32 column, const QString& value) {
-        if (!contains(row, column)) {
-            return false;
-        }
-        m_cells[index(row, column)] = value;
-        return true;
+    QString value(qsizetype row, qsizetype column) const
+    {
+        return contains(row, column) ? m_cells.at(row * m_columns + column) : QString();
     }
+    // False, and nothing changes, outside the bounds.
+    bool setValue(qsizetype row, qsizetype column, const QString& text);
 
-    friend bool operator==(const StringTable&, const StringTable&) = default;
+    friend bool operator==(const StringTable& a, const StringTable& b) = default;
 
 private:
-    qsizetype index(qint32 row, qint32 column) const {
-        return qsizetype(row - 1) * m_columns + (column - 1);
-    }
-
-    qint32 m_rows = 0;
-    qint32 m_columns = 0;
+    qsizetype m_rows = 0;
+    qsizetype m_columns = 0;
     QList<QString> m_cells;
 };
 

@@ -25,9 +25,9 @@ using Cells = QList<QStringList>;
 
 Cells cellsOf(const platform::StringTable& table) {
     Cells cells;
-    for (qint32 r = 1; r <= table.rows(); ++r) {
+    for (qint32 r = 1; r <= table.lastRow(); ++r) {
         QStringList row;
-        for (qint32 c = 1; c <= table.columns(); ++c) {
+        for (qint32 c = 1; c <= table.lastColumn(); ++c) {
             row.append(table.value(r, c));
         }
         cells.append(row);
