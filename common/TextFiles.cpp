@@ -6,6 +6,7 @@
 #include "platform/TextFile.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -363,7 +364,6 @@ public:
     // Clears the cancel flag and announces the pass over the values.
     void beginValues() {
         m_reader.m_cancel = false;
-        m_reader.m_sinceYield.invalidate();
         raise(m_values, 0);
     }
     bool valuesPoint(qint32 count) { return point(m_values, count); }
@@ -389,11 +389,10 @@ private:
             return true;
         }
         raise(message, count);
-        QElapsedTimer& clock = m_reader.m_sinceYield;
-        if (every != 0 || !clock.isValid() ||
-            (++m_points % kPointsPerClockCheck == 0 && clock.hasExpired(kYieldIntervalMs))) {
+        if (every != 0 || !m_sinceYield.isValid() ||
+            (++m_points % kPointsPerClockCheck == 0 && m_sinceYield.hasExpired(kYieldIntervalMs))) {
             QCoreApplication::processEvents();
-            clock.start();
+            m_sinceYield.start();
         }
         if (!m_reader.m_cancel) {
             return true;
@@ -408,6 +407,7 @@ private:
     QString& m_error;
     const QString m_values;
     QString m_trimming;
+    QElapsedTimer m_sinceYield; // invalid until the first yield
     quint32 m_points = 0;
     bool m_owner = false;
 };

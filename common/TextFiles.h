@@ -2,7 +2,6 @@
 
 #include "platform/StringTable.h"
 
-#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -134,14 +133,12 @@ public:
     void ReadWriteCancel() { m_cancel = true; }
 
 private:
-    struct Texts;
     class Session;
 
     LineReader m_lines;
     QString m_readErrorText;
     bool m_cancel = false;
     bool m_running = false;
-    QElapsedTimer m_sinceYield;
 };
 
 } // namespace common

@@ -158,6 +158,7 @@ TEST_F(Quarn2011RegisterTextFiles, ReadFileToArrayStoresWithinItsLimits) {
          3,
          3,
          {{"a"}, {"b", "c", "d"}, {"e", "f"}}},
+        {"no rows asked for", "a,b\r\n", -1, 5, 10, 5, true, 0, 0, 1, 0, {}},
         {"values trimmed", " a , b \r\n", 10, 5, 10, 5, true, 1, 2, 1, 2, {{"a", "b"}}},
         {"values kept", " a , b \r\n", 10, 5, 10, 5, false, 1, 2, 1, 2, {{" a ", " b "}}},
         {"quoted value over two lines is one row",
