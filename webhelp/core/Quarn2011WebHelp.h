@@ -78,9 +78,52 @@ public:
 
     // HTML writing (Quarn2011WebHelpHTMLWriting.cpp)
 
-    // Extraction and clean-up (Quarn2011WebHelpExtraction.cpp)
+    // Extraction and clean-up (Quarn2011WebHelpExtraction.cpp). The Extract...
+    // members that walk a page keep what follows their find in the control's
+    // extraction remainder (ExtractRemain), so a host can walk a page by
+    // passing ExtractRemain() back in. The CreateString... members, text
+    // turned into HTML, URL and script text, are written here too.
+    QString CreateString(const QString& InputString, bool Bold = false, bool Italic = false,
+                         bool Underline = false);
+    QString CreateStringBold(const QString& InputString);
+    QString CreateStringItalic(const QString& InputString);
+    QString CreateStringUnderline(const QString& InputString);
+    QString CreateStringJavaScript(const QString& InputString);
+    QString CreateStringURL(const QString& InputString);
+    QString ExtractTag(const QString& InputString);
+    QString ExtractSingleTag(const QString& InputString, const QString& Tag,
+                             bool TrimOutput = true, bool IncludeTag = false);
+    QString ExtractDoubleTag(const QString& InputString, const QString& Tag,
+                             bool TrimOutput = true, bool IncludeTag = false);
+    qint32 ExtractTagValues(const QString& InputString, QStringList& Names, QStringList& Values,
+                            qint32 MaxValues = 10);
+    QString ExtractTagValue(const QString& InputString, const QString& Name);
+    QString ExtractMetaTag(const QString& InputString, const QString& Tag);
+    bool ExtractMetaTagValues(const QString& Tag, QString& Name, QString& Content);
+    qint32 ExtractAllDoubleTagValues(const QString& InputString, const QString& TagName,
+                                     const QString& TagAttribute, QStringList& Values,
+                                     qint32 MaxValues = 100);
+    qint32 ExtractAllSingleTagValues(const QString& InputString, const QString& TagName,
+                                     const QString& TagAttribute, QStringList& Values,
+                                     qint32 MaxValues = 100);
+    QString ExtractContent(const QString& InputString, bool RemoveDouble = true,
+                           bool RemoveSpecials = true);
+    QString ExtractRemain() const { return m_ExtractRemain; }
+    void ExtractReset();
+    QString RemoveComments(const QString& InputString, bool TrimBlanks = false);
+    QString RemoveBetweenTags(const QString& InputString, const QString& Tag,
+                              const QString& TagEnd = QString(), bool TrimBlanks = false);
+    QString RemoveDoubleTag(const QString& InputString, const QString& Tag,
+                            const QString& SubTag = QString(), bool TrimBlanks = false);
 
-    // Colours (Quarn2011WebHelpColours.cpp)
+    // Colours (Quarn2011WebHelpColours.cpp): values with red in the lowest
+    // byte, -1 for no colour.
+    QString ColourActualToHex(qint32 Colour);
+    QString ColourActualToName(qint32 Colour);
+    qint32 ColourHexToActual(const QString& Colour);
+    QString ColourHexToName(const QString& Colour);
+    QString ColourNameToHex(const QString& Colour);
+    qint32 ColourNameToActual(const QString& Colour);
 
     // Work files and download clock (Quarn2011WebHelpWorkFiles.cpp)
 
