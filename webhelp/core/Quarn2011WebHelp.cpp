@@ -186,6 +186,7 @@ void Quarn2011WebHelp::createConstituentControls()
 
     // Handlers
     connect(cmdStop, &QPushButton::clicked, this, &Quarn2011WebHelp::cmdStop_Click);
+    connect(tmrClock, &QTimer::timeout, this, &Quarn2011WebHelp::tmrClock_Timer);
 }
 
 void Quarn2011WebHelp::UserControl_Initialize()

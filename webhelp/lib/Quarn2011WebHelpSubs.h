@@ -6,6 +6,10 @@
 
 #include <array>
 
+namespace platform {
+class Form;
+}
+
 // Colour conversions between colour values, "#rrggbb" texts and the HTML
 // colour names, and the character-entity table that the HTML writers read.
 //
@@ -50,5 +54,11 @@ QString ColourHexToName(const QString& Colour);
 QString ColourNameToHex(const QString& Colour);
 // The value of a colour name or of a "#rrggbb" text, or -1.
 qint32 ColourNameToActual(const QString& Colour);
+
+// The buttons of every dialog of the library, tidied when the dialog loads:
+// every command button leaves the tab order (so Tab moves between the inputs
+// only), one 252 twips high becomes 240 high, and one captioned "..." gets a
+// bold 10-point font.
+void TidyDialogButtons(platform::Form& form);
 
 } // namespace Quarn2011WebHelpSubs
