@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace quarntest {
+
+// A real FTP server for one test: Debian's pyftpdlib on 127.0.0.1, on a port
+// of its own choosing, serving a fresh temporary folder with one login that
+// may read and write. It is stopped by its process id when the object goes.
+class FtpServer {
+public:
+    struct Options {
+        // Without the machine listing (MLSD), as older servers are.
+        bool withoutMachineListing = false;
+    };
+
+    FtpServer();
+    explicit FtpServer(const Options& options);
+    ~FtpServer();
+    FtpServer(const FtpServer&) = delete;
+    FtpServer& operator=(const FtpServer&) = delete;
+
+    bool running() const;
+    // Stops the server; start() brings it back on the same port.
+    void stop();
+    bool start();
+
+    quint16 port() const { return m_port; }
+    // "127.0.0.1:port", as a member's Host.
+    QString host() const;
+    QString user() const;
+    QString password() const;
+    // The folder it serves, and a path in it.
+    QString root() const { return m_root.path(); }
+    QString file(const QString& name) const;
+    // What the server wrote about itself.
+    QString log() const;
+
+private:
+    Options m_options;
+    QTemporaryDir m_root;
+    QTemporaryDir m_work;
+    quint16 m_port = 0;
+    std::unique_ptr<QProcess> m_process;
+};
+
+// A port that takes connections but never says a word: an FTP server that
+// does not answer.
+class SilentServer {
+public:
+    SilentServer();
+    QString host() const;
+
+private:
+    QTcpServer m_server;
+};
+
+// A port on which nothing listens: a host that refuses the connection.
+QString refusingHost();
+
+// While alive, the machine counts as online, so that servers on 127.0.0.1
+// can be reached (or as offline, when asked).
+class ConnectedState {
+public:
+    explicit ConnectedState(bool online = true);
+    ~ConnectedState();
+    ConnectedState(const ConnectedState&) = delete;
+    ConnectedState& operator=(const ConnectedState&) = delete;
+};
+
+} // namespace quarntest
