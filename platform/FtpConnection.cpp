@@ -606,8 +606,10 @@ Status FtpConnection::list(const QString& directory, std::vector<FindRecord>& re
     if (m_machineListing) {
         job.customRequest = QByteArrayLiteral("MLSD");
         status = perform(job);
+        // A server without it does not know the command; one that knows it
+        // answers 501 for a directory it does not have.
         const int code = failingReplyCode();
-        if (!status.ok() && (code == 500 || code == 501 || code == 502 || code == 504)) {
+        if (!status.ok() && (code == 500 || code == 502)) {
             m_machineListing = false;
             bytes.clear();
             job.customRequest.clear();
@@ -618,7 +620,8 @@ Status FtpConnection::list(const QString& directory, std::vector<FindRecord>& re
     }
     if (!status.ok()) {
         const int code = failingReplyCode();
-        return code == 550 || code == 450 ? Status::system(SystemError::NoMoreFiles) : status;
+        const bool noDirectory = code == 550 || code == 450 || code == 501;
+        return noDirectory ? Status::system(SystemError::NoMoreFiles) : status;
     }
     records = FtpListing::parseListing(bytes, m_machineListing, QDate::currentDate());
     return status;

@@ -170,4 +170,34 @@ ConnectedState::~ConnectedState()
     platform::Internet::setConnectedStateProvider({});
 }
 
+FtpTrace::FtpTrace()
+{
+    platform::Internet::setTraceHandler([this](const QString& line) { m_lines.append(line); });
+}
+
+FtpTrace::~FtpTrace()
+{
+    platform::Internet::setTraceHandler({});
+}
+
+qsizetype FtpTrace::count(const QString& start) const
+{
+    qsizetype n = 0;
+    for (const QString& line : m_lines) {
+        n += line.startsWith(start) ? 1 : 0;
+    }
+    return n;
+}
+
+ShortTimeouts::ShortTimeouts()
+{
+    using namespace std::chrono_literals;
+    platform::Internet::setTimeouts({1000ms, 1000ms});
+}
+
+ShortTimeouts::~ShortTimeouts()
+{
+    platform::Internet::setTimeouts({});
+}
+
 } // namespace quarntest

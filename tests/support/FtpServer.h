@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
@@ -71,6 +72,33 @@ public:
     ~ConnectedState();
     ConnectedState(const ConnectedState&) = delete;
     ConnectedState& operator=(const ConnectedState&) = delete;
+};
+
+// While alive, collects what the internet functions send and read ("> USER
+// quarn", "< 230 Login successful.").
+class FtpTrace {
+public:
+    FtpTrace();
+    ~FtpTrace();
+    FtpTrace(const FtpTrace&) = delete;
+    FtpTrace& operator=(const FtpTrace&) = delete;
+
+    const QStringList& lines() const { return m_lines; }
+    // Lines that begin with `start`.
+    qsizetype count(const QString& start) const;
+    void clear() { m_lines.clear(); }
+
+private:
+    QStringList m_lines;
+};
+
+// While alive, connections give up on a silent server within about a second.
+class ShortTimeouts {
+public:
+    ShortTimeouts();
+    ~ShortTimeouts();
+    ShortTimeouts(const ShortTimeouts&) = delete;
+    ShortTimeouts& operator=(const ShortTimeouts&) = delete;
 };
 
 } // namespace quarntest
