@@ -158,6 +158,12 @@ bool splitServer(const QString& server, quint16 port, QString& host, quint16& se
         }
         serverPort = quint16(number);
     }
+    // The URL parser would forgive blanks around a name; the platform did not.
+    for (const QChar c : host) {
+        if (c.isSpace() || c.category() == QChar::Other_Control) {
+            return false;
+        }
+    }
     QUrl url;
     url.setScheme(QStringLiteral("ftp"));
     url.setHost(host, QUrl::StrictMode);
