@@ -31,6 +31,23 @@ bool failUnsafeName(FTPSessionState& State, const char* Tag)
     return false;
 }
 
+// The session test of a member that sends `name` to the server, and the
+// refusal of a name that would break the command apart, under its title.
+bool sessionReadyFor(FTPSessionState& State, const QString& Title, const QString& name,
+                     QString& ErrorMessage)
+{
+    QString message;
+    if (!FTPSessionTest(State, message)) {
+        ErrorMessage = FtpFormatError(State, Title, message);
+        return false;
+    }
+    if (!Internet::isCommandSafe(name)) {
+        ErrorMessage = FtpFormatError(State, Title, FtpNameNotSafeText());
+        return false;
+    }
+    return true;
+}
+
 // The directory members work through a given connection, so that
 // FTPTestDirectory can ask its own.
 QString directoryCurrentOn(FTPSessionState& State, qint32 Connection)
@@ -197,13 +214,7 @@ bool FTPSessionDirectoryCreate(FTPSessionState& State, const QString& Directory,
             FtpFormatError(State, ErrorMessageNotDefined(QStringLiteral("Directory")), QString());
         return false;
     }
-    QString message;
-    if (!FTPSessionTest(State, message)) {
-        ErrorMessage = FtpFormatError(State, title, message);
-        return false;
-    }
-    if (!Internet::isCommandSafe(directory)) {
-        ErrorMessage = FtpFormatError(State, title, FtpNameNotSafeText());
+    if (!sessionReadyFor(State, title, directory, ErrorMessage)) {
         return false;
     }
     const platform::Status status = Internet::ftpCreateDirectory(State.connectHandle, directory);
@@ -253,13 +264,7 @@ bool FtpSessionGetCore(FTPSessionState& State, const QString& RemoteFile, const 
             FtpFormatError(State, title, QStringLiteral("Local File has not been defined"));
         return false;
     }
-    QString message;
-    if (!FTPSessionTest(State, message)) {
-        ErrorMessage = FtpFormatError(State, title, message);
-        return false;
-    }
-    if (!Internet::isCommandSafe(remote)) {
-        ErrorMessage = FtpFormatError(State, title, FtpNameNotSafeText());
+    if (!sessionReadyFor(State, title, remote, ErrorMessage)) {
         return false;
     }
     const platform::Status status = Internet::ftpGetFile(
@@ -293,13 +298,7 @@ bool FTPSessionPut(FTPSessionState& State, const QString& LocalFile, const QStri
                                       QStringLiteral("Local File has not been defined."));
         return false;
     }
-    QString message;
-    if (!FTPSessionTest(State, message)) {
-        ErrorMessage = FtpFormatError(State, title, message);
-        return false;
-    }
-    if (!Internet::isCommandSafe(remote)) {
-        ErrorMessage = FtpFormatError(State, title, FtpNameNotSafeText());
+    if (!sessionReadyFor(State, title, remote, ErrorMessage)) {
         return false;
     }
     const platform::Status status = Internet::ftpPutFile(

@@ -126,6 +126,22 @@ Status onConnection(Handle handle, Call call)
     return status;
 }
 
+// Runs a call on the transfer of an open file.
+template <typename Call>
+Status onFile(Handle handle, Call call)
+{
+    const std::shared_ptr<Entry> entry = entryOf(handle);
+    if (!entry) {
+        return invalidHandle();
+    }
+    if (entry->kind != Kind::File) {
+        return Status::system(SystemError::InternetIncorrectHandleType);
+    }
+    const Status status = call(*entry->connection);
+    t_lastResponse = entry->connection->lastResponse();
+    return status;
+}
+
 // "host", "host:port", "[v6]" or "[v6]:port"; a bare IPv6 address keeps `port`.
 bool splitServer(const QString& server, quint16 port, QString& host, quint16& serverPort)
 {
@@ -397,30 +413,13 @@ Status ftpOpenFile(Handle connection, const QString& remoteFile, quint32 access,
 Status readFile(Handle file, QByteArray& buffer, qint32 size)
 {
     buffer.clear();
-    const std::shared_ptr<Entry> entry = entryOf(file);
-    if (!entry) {
-        return invalidHandle();
-    }
-    if (entry->kind != Kind::File) {
-        return Status::system(SystemError::InternetIncorrectHandleType);
-    }
-    const Status status = entry->connection->read(buffer, size);
-    t_lastResponse = entry->connection->lastResponse();
-    return status;
+    return onFile(file, [&](FtpConnection& ftp) { return ftp.read(buffer, size); });
 }
 
 Status writeFile(Handle file, QByteArrayView bytes, qint32& written)
 {
     written = 0;
-    const std::shared_ptr<Entry> entry = entryOf(file);
-    if (!entry) {
-        return invalidHandle();
-    }
-    if (entry->kind != Kind::File) {
-        return Status::system(SystemError::InternetIncorrectHandleType);
-    }
-    const Status status = entry->connection->write(bytes);
-    t_lastResponse = entry->connection->lastResponse();
+    const Status status = onFile(file, [&](FtpConnection& ftp) { return ftp.write(bytes); });
     if (status.ok()) {
         written = qint32(bytes.size());
     }
@@ -429,16 +428,7 @@ Status writeFile(Handle file, QByteArrayView bytes, qint32& written)
 
 Status finishFile(Handle file)
 {
-    const std::shared_ptr<Entry> entry = entryOf(file);
-    if (!entry) {
-        return invalidHandle();
-    }
-    if (entry->kind != Kind::File) {
-        return Status::system(SystemError::InternetIncorrectHandleType);
-    }
-    const Status status = entry->connection->endTransfer();
-    t_lastResponse = entry->connection->lastResponse();
-    return status;
+    return onFile(file, [](FtpConnection& ftp) { return ftp.endTransfer(); });
 }
 
 Status ftpFindFirstFile(Handle connection, const QString& pattern, FindRecord& record,

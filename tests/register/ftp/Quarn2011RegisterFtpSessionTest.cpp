@@ -66,13 +66,7 @@ TEST_F(RegisterFtp, SessionFailuresNameTheirCause)
 
     ASSERT_TRUE(openSession());
     QDir(server.root()).mkdir("taken");
-    struct Case {
-        const char* name;
-        std::function<bool(QString&)> call;
-        QString message;
-        QString shortText;
-    };
-    const Case cases[] = {
+    const FailureCase cases[] = {
         {"directory not given", [&](QString& e) { return control.FTPSessionDirectoryCreate(" ", e); },
          "Directory has not been defined.", "Directory has not been defined."},
         {"directory exists",
@@ -104,14 +98,7 @@ TEST_F(RegisterFtp, SessionFailuresNameTheirCause)
          "Can't Create Directory [a\nRMD taken] - Name holds a line break or NUL.",
          "Name holds a line break or NUL."},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QString message;
-        EXPECT_FALSE(c.call(message));
-        EXPECT_EQ(kept(message), c.message);
-        EXPECT_EQ(control.FTPLastError(), c.message);
-        EXPECT_EQ(control.FTPShortError(), c.shortText);
-    }
+    expectFailures(cases);
     EXPECT_TRUE(QDir(server.file("taken")).exists());
 
     EXPECT_FALSE(control.FTPSessionDirectoryCurrentSet("missing"));

@@ -48,13 +48,7 @@ TEST_F(RegisterFtp, OneShotFailuresNameTheirCause)
     const QString user = server.user();
     const QString password = server.password();
     const QString here = local.file("here.txt");
-    struct Case {
-        const char* name;
-        std::function<bool(QString&)> call;
-        QString message;
-        QString shortText;
-    };
-    const Case cases[] = {
+    const FailureCase cases[] = {
         {"blank host",
          [&](QString& e) { return control.FTPGetBinaryFile("  ", user, password, "a", here, e); },
          "Can't Open Session - Host has not been defined.", "Host has not been defined."},
@@ -107,15 +101,7 @@ TEST_F(RegisterFtp, OneShotFailuresNameTheirCause)
          "Can't Open Session [" + host + "] - Name holds a line break or NUL.",
          "Name holds a line break or NUL."},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QString error;
-        EXPECT_FALSE(c.call(error));
-        EXPECT_EQ(kept(error), c.message);
-        EXPECT_EQ(control.FTPLastError(), c.message);
-        EXPECT_EQ(control.FTPShortError(), c.shortText);
-        EXPECT_EQ(platform::Internet::openHandleCount(), handlesBefore);
-    }
+    expectFailures(cases);
     EXPECT_FALSE(QFile::exists(server.file("r")));
     // Nothing was sent for the names that were refused.
     EXPECT_EQ(trace.count("> DELE"), 0);

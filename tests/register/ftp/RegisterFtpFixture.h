@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <span>
 #include <utility>
 
 // A register control online, an FTP server of its own, and every text the
@@ -50,6 +52,28 @@ protected:
     {
         errors.append(error);
         return error;
+    }
+
+    // A member that fails: its ErrorMessage, which is also the last error
+    // text, and the short text. No handle stays open.
+    struct FailureCase {
+        const char* name;
+        std::function<bool(QString&)> call;
+        QString message;
+        QString shortText;
+    };
+    void expectFailures(std::span<const FailureCase> cases)
+    {
+        const qsizetype open = platform::Internet::openHandleCount();
+        for (const FailureCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            QString error;
+            EXPECT_FALSE(c.call(error));
+            EXPECT_EQ(kept(error), c.message);
+            EXPECT_EQ(control.FTPLastError(), c.message);
+            EXPECT_EQ(control.FTPShortError(), c.shortText);
+            EXPECT_EQ(platform::Internet::openHandleCount(), open);
+        }
     }
 
     bool openSession()
