@@ -337,6 +337,8 @@ TEST_F(InternetFtp, RefusedLoginsAndUnreachableHostsGiveTheirNumbers)
         {"refused", quarntest::refusingHost(), m_server.password(),
          SystemError::InternetCannotConnect},
         {"silent", silent.host(), m_server.password(), SystemError::InternetTimeout},
+        {"unknown host", QStringLiteral("nonexistent-host.invalid"), m_server.password(),
+         SystemError::InternetNameNotResolved},
         {"not a host name", QStringLiteral("bad host"), m_server.password(),
          SystemError::InternetNameNotResolved},
         {"bad port", QStringLiteral("127.0.0.1:99999"), m_server.password(),

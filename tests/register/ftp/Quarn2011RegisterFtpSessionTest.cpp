@@ -26,8 +26,10 @@ TEST_F(RegisterFtp, SessionWorksInItsDirectories)
     EXPECT_TRUE(control.FTPSessionDirectoryCurrentSet("site"));
     EXPECT_EQ(trace.count("> CWD /site/"), 1);
     EXPECT_EQ(control.FTPSessionDirectoryCurrent(), "/site");
+    trace.clear();
     EXPECT_TRUE(control.FTPSessionDirectoryExists(""));
     EXPECT_TRUE(control.FTPSessionDirectoryExists("/site/"));
+    EXPECT_EQ(trace.count("> CWD"), 0);
 
     quarntest::writeAll(local.file("page.htm"), "<P>page</P>\r\n");
     EXPECT_TRUE(control.FTPSessionPut(local.file("page.htm"), "page.htm", true, error));
