@@ -116,7 +116,9 @@ bool oneShot(Direction direction, FTPSessionState& State, const FtpEvents& Event
             fail(named, notOpenedText());
             return false;
         }
-        if (!Internet::connect(session, Host, 0, UserID, Password, 0, connection).ok()) {
+        if (!Internet::connect(session, Host, 0, UserID, Password, Internet::Flag::Active,
+                               connection)
+                 .ok()) {
             fail(named, notConnectedSessionText());
             closeHandleOf(session, Events, variant);
             return false;
@@ -351,7 +353,7 @@ bool FtpTestLogin(FTPSessionState& State, const FtpEvents& Events, const QString
     if (!Internet::open(QString::fromLatin1(agent), SessionHandle).ok()) {
         return fail(notOpenedText());
     }
-    const quint32 flags = webHelp ? 0u : quint32(Internet::Flag::Passive);
+    const quint32 flags = webHelp ? Internet::Flag::Active : Internet::Flag::Passive;
     if (!Internet::connect(SessionHandle, Host, 0, UserID, Password, flags, ConnectHandle).ok()) {
         fail(notConnectedSessionText());
         closeHandleOf(SessionHandle, Events, variant);

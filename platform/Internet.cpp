@@ -315,7 +315,7 @@ Status connect(Handle session, const QString& server, quint16 port, const QStrin
     }
     login.user = user;
     login.password = password;
-    login.passive = (flags & Flag::Passive) != 0;
+    login.passive = (flags & Flag::Active) == 0;
     auto ftp = std::make_shared<FtpConnection>(login, timeouts());
     const Status status = ftp->logIn();
     t_lastResponse = ftp->lastResponse();

@@ -34,7 +34,8 @@ enum : quint32 { Ascii = 1, Binary = 2 };
 
 namespace Flag {
 enum : quint32 {
-    Passive = 0x08000000, // connect: passive data connections (else active)
+    Active = 0x00000001,  // connect: the server opens the data connections
+    Passive = 0x08000000, // connect: passive data connections, also without the flag
     Reload = 0x80000000,  // transfers and finds: from the server (there is no cache)
 };
 }
@@ -93,8 +94,9 @@ bool isCommandSafe(QStringView text);
 
 Status open(const QString& agent, Handle& session);
 
-// Connects and logs in. `server` may carry a port ("host:21", "[::1]:21")
-// when `port` is 0, the FTP port otherwise.
+// Connects and logs in; the data connections are passive unless
+// Flag::Active asks otherwise. `server` may carry a port ("host:21",
+// "[::1]:21") when `port` is 0, the FTP port otherwise.
 Status connect(Handle session, const QString& server, quint16 port, const QString& user,
                const QString& password, quint32 flags, Handle& connection);
 

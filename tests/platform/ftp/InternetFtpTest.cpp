@@ -83,7 +83,8 @@ TEST_F(InternetFtp, TransfersWholeFilesInPassiveAndActiveMode)
         const char* name;
         quint32 flags;
         const char* dataCommand;
-    } modes[] = {{"passive", Flag::Passive, "> EPSV"}, {"active", 0, "> EPRT"}};
+    } modes[] = {{"passive", Flag::Passive, "> EPSV"}, {"active", Flag::Active, "> EPRT"},
+                 {"no flag", 0, "> EPSV"}};
     const QByteArray bytes = everyByte(64);
     quarntest::writeAll(m_local.file("all.bin"), bytes);
     for (const auto& mode : modes) {
