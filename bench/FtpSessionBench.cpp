@@ -13,13 +13,11 @@ namespace {
 
 constexpr qint64 kFileSize = 50 * 1000 * 1000;
 
-QString benchFile(const char* name)
-{
+QString benchFile(const char* name) {
     return qEnvironmentVariable("QUARN_BENCH_ROOT") + QLatin1Char('/') + QLatin1String(name);
 }
 
-void writeRandomFile(const QString& path)
-{
+void writeRandomFile(const QString& path) {
     QFile file(path);
     file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     QByteArray block(1 << 20, Qt::Uninitialized);
@@ -35,8 +33,7 @@ struct Session {
     quarntest::FtpServer server;
     Quarn2011Register control;
 
-    bool open(benchmark::State& state)
-    {
+    bool open(benchmark::State& state) {
         QString error;
         if (!server.running() ||
             !control.FTPSessionOpen(server.host(), server.user(), server.password(), error)) {
@@ -48,8 +45,7 @@ struct Session {
     ~Session() { control.FTPSessionClose(); }
 };
 
-void BM_FtpSessionGet50MB(benchmark::State& state)
-{
+void BM_FtpSessionGet50MB(benchmark::State& state) {
     Session session;
     if (!session.open(state)) {
         return;
@@ -67,8 +63,7 @@ void BM_FtpSessionGet50MB(benchmark::State& state)
 }
 BENCHMARK(BM_FtpSessionGet50MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-void BM_FtpSessionPut50MB(benchmark::State& state)
-{
+void BM_FtpSessionPut50MB(benchmark::State& state) {
     Session session;
     if (!session.open(state)) {
         return;

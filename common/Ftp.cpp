@@ -14,37 +14,31 @@ constexpr char kRegisterAgent[] = "Quarn 2011 Register";
 constexpr char kTestAgent[] = "Quarn 2002 Web Help";
 constexpr char kWebHelpAgent[] = "Quarn 2005 Web Help";
 
-QString notConnectedText()
-{
+QString notConnectedText() {
     return QStringLiteral("Not connected to the Internet.");
 }
 
-QString notOpenedText()
-{
+QString notOpenedText() {
     return QStringLiteral("Session can't be opened.");
 }
 
-QString notConnectedSessionText()
-{
+QString notConnectedSessionText() {
     return QStringLiteral("Session can't be connected.");
 }
 
-bool online()
-{
+bool online() {
     qint32 flags = 0;
     return !IsConnected(flags).isEmpty();
 }
 
-bool loginSafe(const QString& Host, const QString& UserID, const QString& Password)
-{
+bool loginSafe(const QString& Host, const QString& UserID, const QString& Password) {
     return Internet::isCommandSafe(Host) && Internet::isCommandSafe(UserID) &&
            Internet::isCommandSafe(Password);
 }
 
 // The register control reports a handle that does not close; the web-help
 // copy does not look.
-void closeHandleOf(qint32& Handle, const FtpEvents& Events, Variant variant)
-{
+void closeHandleOf(qint32& Handle, const FtpEvents& Events, Variant variant) {
     if (variant == Variant::WebHelp) {
         Internet::closeHandle(Handle);
         Handle = 0;
@@ -56,8 +50,7 @@ void closeHandleOf(qint32& Handle, const FtpEvents& Events, Variant variant)
 // The register control's texts go through FtpFormatError; the web-help
 // copy's are its title and the detail.
 QString composeError(FTPSessionState& State, const QString& Title, const QString& Detail,
-                     Variant variant)
-{
+                     Variant variant) {
     if (variant == Variant::WebHelp) {
         return Title + QStringLiteral(" - ") + Detail;
     }
@@ -71,16 +64,17 @@ struct OneShotTexts {
     const char* verb;
     const char* fromName; // the file the transfer starts from
     const char* toName;
-    const char* errorName;     // register: "FTP Get Error - " & X
-    const char* bareError;     // register, without X
-    const char* webHelpError;  // web help: "Get Error - " & X
-    const char* webHelpBare;   // web help, without X
+    const char* errorName;    // register: "FTP Get Error - " & X
+    const char* bareError;    // register, without X
+    const char* webHelpError; // web help: "Get Error - " & X
+    const char* webHelpBare;  // web help, without X
 };
 
 constexpr OneShotTexts kGetTexts{"Get",           "Remote File", "Local File", "FTP Get Error",
                                  "FTP Get Error", "Get Error",   "Get Error."};
-constexpr OneShotTexts kPutTexts{"Put",            "Local File", "Remote File", "FTP Put Error",
-                                 "FTP Put Error.", "Put Error",  "Put Error."};
+constexpr OneShotTexts kPutTexts{"Put",           "Local File",     "Remote File",
+                                 "FTP Put Error", "FTP Put Error.", "Put Error",
+                                 "Put Error."};
 
 // A connection of its own for one transfer. `from` is the file the transfer
 // starts from, which the messages name: the remote file of a download, the
@@ -88,8 +82,7 @@ constexpr OneShotTexts kPutTexts{"Put",            "Local File", "Remote File", 
 bool oneShot(Direction direction, FTPSessionState& State, const FtpEvents& Events,
              const QString& Host, const QString& UserID, const QString& Password,
              const QString& From, const QString& To, qint32 TransferType, QString& ErrorMessage,
-             Variant variant)
-{
+             Variant variant) {
     const bool webHelp = variant == Variant::WebHelp;
     const OneShotTexts& texts = direction == Direction::Get ? kGetTexts : kPutTexts;
     const QString from = webHelp ? From : platform::trimBlanks(From);
@@ -150,14 +143,14 @@ bool oneShot(Direction direction, FTPSessionState& State, const FtpEvents& Event
             done = true;
         } else if (webHelp) {
             const QString text = FormatErrorMessage(status.number);
-            fail(named, text.isEmpty() ? QLatin1String(texts.webHelpBare)
-                                       : QLatin1String(texts.webHelpError) +
-                                             QStringLiteral(" - ") + text);
+            fail(named, text.isEmpty()
+                            ? QLatin1String(texts.webHelpBare)
+                            : QLatin1String(texts.webHelpError) + QStringLiteral(" - ") + text);
         } else {
             const QString text = FTPExtendedError(status.number);
-            fail(named, text.isEmpty() ? QLatin1String(texts.bareError)
-                                       : QLatin1String(texts.errorName) + QStringLiteral(" - ") +
-                                             text);
+            fail(named, text.isEmpty()
+                            ? QLatin1String(texts.bareError)
+                            : QLatin1String(texts.errorName) + QStringLiteral(" - ") + text);
         }
     }
     closeHandleOf(connection, Events, variant);
@@ -167,14 +160,12 @@ bool oneShot(Direction direction, FTPSessionState& State, const FtpEvents& Event
 
 } // namespace
 
-void FTPSessionState::clearErrors()
-{
+void FTPSessionState::clearErrors() {
     lastErrorText.clear();
     lastShortErrorText.clear();
 }
 
-void FTPSessionState::clearHandlesAndLogin()
-{
+void FTPSessionState::clearHandlesAndLogin() {
     sessionHandle = 0;
     connectHandle = 0;
     openFileHandle = 0;
@@ -184,27 +175,23 @@ void FTPSessionState::clearHandlesAndLogin()
     keptPassword.clear();
 }
 
-void FtpEvents::raiseSystemMessage(const QString& Message) const
-{
+void FtpEvents::raiseSystemMessage(const QString& Message) const {
     if (SystemMessage) {
         SystemMessage(Message);
     }
 }
 
-void FtpEvents::raiseFTPSessionFileDeleted(const QString& FilePath, bool Success) const
-{
+void FtpEvents::raiseFTPSessionFileDeleted(const QString& FilePath, bool Success) const {
     if (FTPSessionFileDeleted) {
         FTPSessionFileDeleted(FilePath, Success);
     }
 }
 
-QString FtpNameNotSafeText()
-{
+QString FtpNameNotSafeText() {
     return QStringLiteral("Name holds a line break or NUL.");
 }
 
-QString FtpFormatError(FTPSessionState& State, const QString& Title, const QString& Detail)
-{
+QString FtpFormatError(FTPSessionState& State, const QString& Title, const QString& Detail) {
     State.lastErrorText = Title;
     State.lastShortErrorText = Detail;
     if (!Detail.isEmpty()) {
@@ -220,8 +207,7 @@ QString FtpFormatError(FTPSessionState& State, const QString& Title, const QStri
     return text;
 }
 
-void FTPCloseHandle(qint32& Handle, const FtpEvents& Events)
-{
+void FTPCloseHandle(qint32& Handle, const FtpEvents& Events) {
     if (Internet::closeHandle(Handle).ok()) {
         Handle = 0;
         return;
@@ -229,22 +215,19 @@ void FTPCloseHandle(qint32& Handle, const FtpEvents& Events)
     Events.raiseSystemMessage(QStringLiteral("Error Closing Handle=") + QString::number(Handle));
 }
 
-QString FTPExtendedError(qint32 ErrorNumber)
-{
+QString FTPExtendedError(qint32 ErrorNumber) {
     if (ErrorNumber == platform::SystemError::InternetExtendedError) {
         return TrimCrLf(Internet::lastResponseInfo());
     }
     return ErrorNumber == 0 ? QString() : QString::number(ErrorNumber);
 }
 
-QString FTPSessionError(const QString& Tag, qint32 ErrorNumber)
-{
+QString FTPSessionError(const QString& Tag, qint32 ErrorNumber) {
     const QString text = FTPExtendedError(ErrorNumber);
     return Tag.isEmpty() ? text : Tag + QLatin1Char('/') + text;
 }
 
-bool FTPSessionTest(FTPSessionState& State, QString& ErrorMessage)
-{
+bool FTPSessionTest(FTPSessionState& State, QString& ErrorMessage) {
     State.clearErrors();
     QString message;
     if (!online()) {
@@ -264,8 +247,7 @@ bool FTPSessionTest(FTPSessionState& State, QString& ErrorMessage)
     return false;
 }
 
-QString IsConnected(qint32& ConnectFlags)
-{
+QString IsConnected(qint32& ConnectFlags) {
     qint32 flags = 0;
     const bool connected = Internet::getConnectedState(flags);
     ConnectFlags = flags;
@@ -274,8 +256,7 @@ QString IsConnected(qint32& ConnectFlags)
 
 bool FtpSessionOpenCore(FTPSessionState& State, const FtpEvents& Events, const QString& Host,
                         const QString& UserID, const QString& Password, qint32& SessionHandle,
-                        qint32& ConnectHandle, QString& ErrorMessage)
-{
+                        qint32& ConnectHandle, QString& ErrorMessage) {
     State.clearErrors();
     const QString host = platform::trimBlanks(Host);
     const QString user = platform::trimBlanks(UserID);
@@ -291,7 +272,8 @@ bool FtpSessionOpenCore(FTPSessionState& State, const FtpEvents& Events, const Q
         return false;
     }
     if (user.isEmpty()) {
-        ErrorMessage = FtpFormatError(State, title, QStringLiteral("User ID has not been defined."));
+        ErrorMessage =
+            FtpFormatError(State, title, QStringLiteral("User ID has not been defined."));
         return false;
     }
     if (!loginSafe(host, user, password)) {
@@ -315,8 +297,7 @@ bool FtpSessionOpenCore(FTPSessionState& State, const FtpEvents& Events, const Q
 bool FtpGetFileOneShot(FTPSessionState& State, const FtpEvents& Events, const QString& Host,
                        const QString& UserID, const QString& Password, const QString& RemoteFile,
                        const QString& LocalFile, qint32 TransferType, QString& ErrorMessage,
-                       Variant variant)
-{
+                       Variant variant) {
     return oneShot(Direction::Get, State, Events, Host, UserID, Password, RemoteFile, LocalFile,
                    TransferType, ErrorMessage, variant);
 }
@@ -324,16 +305,14 @@ bool FtpGetFileOneShot(FTPSessionState& State, const FtpEvents& Events, const QS
 bool FtpPutFileOneShot(FTPSessionState& State, const FtpEvents& Events, const QString& Host,
                        const QString& UserID, const QString& Password, const QString& LocalFile,
                        const QString& RemoteFile, qint32 TransferType, QString& ErrorMessage,
-                       Variant variant)
-{
+                       Variant variant) {
     return oneShot(Direction::Put, State, Events, Host, UserID, Password, LocalFile, RemoteFile,
                    TransferType, ErrorMessage, variant);
 }
 
 bool FtpTestLogin(FTPSessionState& State, const FtpEvents& Events, const QString& Host,
                   const QString& UserID, const QString& Password, qint32& SessionHandle,
-                  qint32& ConnectHandle, QString& ErrorMessage, Variant variant)
-{
+                  qint32& ConnectHandle, QString& ErrorMessage, Variant variant) {
     const bool webHelp = variant == Variant::WebHelp;
     const QString title = QStringLiteral("FTP Test Failure [") + Host + QLatin1Char(']');
     const auto fail = [&](const QString& Detail) {
@@ -364,8 +343,7 @@ bool FtpTestLogin(FTPSessionState& State, const FtpEvents& Events, const QString
 
 bool FTPTest(FTPSessionState& State, const FtpEvents& Events, const QString& Host,
              const QString& UserID, const QString& Password, QString& ErrorMessage,
-             Variant variant)
-{
+             Variant variant) {
     qint32 session = 0;
     qint32 connection = 0;
     if (!FtpTestLogin(State, Events, Host, UserID, Password, session, connection, ErrorMessage,

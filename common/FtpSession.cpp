@@ -13,20 +13,17 @@ namespace {
 // A fixed mask: its length tells nothing about the password.
 constexpr char kPasswordMask[] = "********";
 
-QString bracketed(const char* title, const QString& name)
-{
+QString bracketed(const char* title, const QString& name) {
     return QLatin1String(title) + QStringLiteral(" [") + name + QLatin1Char(']');
 }
 
 // The failure of a member without an ErrorMessage: its tag and the code.
-bool failWithCode(FTPSessionState& State, const char* Tag, qint32 ErrorNumber)
-{
+bool failWithCode(FTPSessionState& State, const char* Tag, qint32 ErrorNumber) {
     FtpFormatError(State, FTPSessionError(QLatin1String(Tag), ErrorNumber), QString());
     return false;
 }
 
-bool failUnsafeName(FTPSessionState& State, const char* Tag)
-{
+bool failUnsafeName(FTPSessionState& State, const char* Tag) {
     FtpFormatError(State, QLatin1String(Tag), FtpNameNotSafeText());
     return false;
 }
@@ -34,8 +31,7 @@ bool failUnsafeName(FTPSessionState& State, const char* Tag)
 // The session test of a member that sends `name` to the server, and the
 // refusal of a name that would break the command apart, under its title.
 bool sessionReadyFor(FTPSessionState& State, const QString& Title, const QString& name,
-                     QString& ErrorMessage)
-{
+                     QString& ErrorMessage) {
     QString message;
     if (!FTPSessionTest(State, message)) {
         ErrorMessage = FtpFormatError(State, Title, message);
@@ -50,8 +46,7 @@ bool sessionReadyFor(FTPSessionState& State, const QString& Title, const QString
 
 // The directory members work through a given connection, so that
 // FTPTestDirectory can ask its own.
-QString directoryCurrentOn(FTPSessionState& State, qint32 Connection)
-{
+QString directoryCurrentOn(FTPSessionState& State, qint32 Connection) {
     State.clearErrors();
     if (Connection == 0) {
         return QString();
@@ -65,8 +60,7 @@ QString directoryCurrentOn(FTPSessionState& State, qint32 Connection)
     return directory;
 }
 
-bool directoryCurrentSetOn(FTPSessionState& State, qint32 Connection, const QString& Directory)
-{
+bool directoryCurrentSetOn(FTPSessionState& State, qint32 Connection, const QString& Directory) {
     constexpr char tag[] = "FTPSessionDirectoryCurrentSet";
     State.clearErrors();
     if (Connection == 0) {
@@ -80,8 +74,7 @@ bool directoryCurrentSetOn(FTPSessionState& State, qint32 Connection, const QStr
     return status.ok() || failWithCode(State, tag, status.number);
 }
 
-bool directoryExistsOn(FTPSessionState& State, qint32 Connection, const QString& Directory)
-{
+bool directoryExistsOn(FTPSessionState& State, qint32 Connection, const QString& Directory) {
     const QString target = platform::trimBlanks(RemoveLastSlash(Directory));
     if (Connection == 0) {
         return false;
@@ -100,8 +93,7 @@ bool directoryExistsOn(FTPSessionState& State, qint32 Connection, const QString&
 } // namespace
 
 bool FTPSessionOpen(FTPSessionState& State, const FtpEvents& Events, const QString& Host,
-                    const QString& UserID, const QString& Password, QString& ErrorMessage)
-{
+                    const QString& UserID, const QString& Password, QString& ErrorMessage) {
     if (!FtpSessionOpenCore(State, Events, Host, UserID, Password, State.sessionHandle,
                             State.connectHandle, ErrorMessage)) {
         State.keptHost.clear();
@@ -115,15 +107,13 @@ bool FTPSessionOpen(FTPSessionState& State, const FtpEvents& Events, const QStri
     return true;
 }
 
-void FTPSessionClose(FTPSessionState& State, const FtpEvents& Events)
-{
+void FTPSessionClose(FTPSessionState& State, const FtpEvents& Events) {
     FTPCloseHandle(State.connectHandle, Events);
     FTPCloseHandle(State.sessionHandle, Events);
     State.clearErrors();
 }
 
-bool FTPSessionReconnect(FTPSessionState& State, const FtpEvents& Events, QString& ErrorMessage)
-{
+bool FTPSessionReconnect(FTPSessionState& State, const FtpEvents& Events, QString& ErrorMessage) {
     const QString directory = FTPSessionDirectoryCurrent(State);
     Events.raiseSystemMessage(QStringLiteral("CurrentDirectory=") + directory);
     FTPSessionClose(State, Events);
@@ -136,8 +126,8 @@ bool FTPSessionReconnect(FTPSessionState& State, const FtpEvents& Events, QStrin
     const QString host = State.keptHost;
     const QString user = State.keptUser;
     const QString password = State.keptPassword;
-    const bool opened = FtpSessionOpenCore(State, Events, host, user, password,
-                                           State.sessionHandle, State.connectHandle, ErrorMessage);
+    const bool opened = FtpSessionOpenCore(State, Events, host, user, password, State.sessionHandle,
+                                           State.connectHandle, ErrorMessage);
     Events.raiseSystemMessage(QStringLiteral("Session=") + QString::number(State.sessionHandle));
     Events.raiseSystemMessage(QStringLiteral("Connect=") + QString::number(State.connectHandle));
     if (!opened) {
@@ -154,18 +144,15 @@ bool FTPSessionReconnect(FTPSessionState& State, const FtpEvents& Events, QStrin
     return true;
 }
 
-QString FTPSessionDirectoryCurrent(FTPSessionState& State)
-{
+QString FTPSessionDirectoryCurrent(FTPSessionState& State) {
     return directoryCurrentOn(State, State.connectHandle);
 }
 
-bool FTPSessionDirectoryCurrentSet(FTPSessionState& State, const QString& Directory)
-{
+bool FTPSessionDirectoryCurrentSet(FTPSessionState& State, const QString& Directory) {
     return directoryCurrentSetOn(State, State.connectHandle, Directory);
 }
 
-bool FTPSessionDirectoryDelete(FTPSessionState& State, const QString& Directory)
-{
+bool FTPSessionDirectoryDelete(FTPSessionState& State, const QString& Directory) {
     constexpr char tag[] = "FTPSessionDirectoryDelete";
     State.clearErrors();
     if (State.connectHandle == 0) {
@@ -179,15 +166,13 @@ bool FTPSessionDirectoryDelete(FTPSessionState& State, const QString& Directory)
     return status.ok() || failWithCode(State, tag, status.number);
 }
 
-bool FTPSessionDirectoryExists(FTPSessionState& State, const QString& Directory)
-{
+bool FTPSessionDirectoryExists(FTPSessionState& State, const QString& Directory) {
     return directoryExistsOn(State, State.connectHandle, Directory);
 }
 
 bool FTPTestDirectory(FTPSessionState& State, const FtpEvents& Events, const QString& Host,
                       const QString& UserID, const QString& Password, const QString& Directory,
-                      QString& ErrorMessage)
-{
+                      QString& ErrorMessage) {
     qint32 session = 0;
     qint32 connection = 0;
     if (!FtpTestLogin(State, Events, Host, UserID, Password, session, connection, ErrorMessage,
@@ -204,8 +189,7 @@ bool FTPTestDirectory(FTPSessionState& State, const FtpEvents& Events, const QSt
 }
 
 bool FTPSessionDirectoryCreate(FTPSessionState& State, const QString& Directory,
-                               QString& ErrorMessage)
-{
+                               QString& ErrorMessage) {
     State.clearErrors();
     const QString directory = platform::trimBlanks(Directory);
     const QString title = bracketed("Can't Create Directory", directory);
@@ -221,15 +205,15 @@ bool FTPSessionDirectoryCreate(FTPSessionState& State, const QString& Directory,
     if (status.ok()) {
         return true;
     }
-    const QString text = FTPSessionError(QStringLiteral("FTPSessionDirectoryCreate"), status.number);
+    const QString text =
+        FTPSessionError(QStringLiteral("FTPSessionDirectoryCreate"), status.number);
     ErrorMessage = text.isEmpty() ? FtpFormatError(State, title + QLatin1Char('.'), QString())
                                   : FtpFormatError(State, title, QStringLiteral("Error - ") + text);
     return false;
 }
 
 bool FTPSessionFileDelete(FTPSessionState& State, const FtpEvents& Events,
-                          const QString& FilePath)
-{
+                          const QString& FilePath) {
     constexpr char tag[] = "FTPSessionFileDelete";
     State.clearErrors();
     if (!Internet::isCommandSafe(FilePath)) {
@@ -249,8 +233,7 @@ bool FTPSessionFileDelete(FTPSessionState& State, const FtpEvents& Events,
 }
 
 bool FtpSessionGetCore(FTPSessionState& State, const QString& RemoteFile, const QString& LocalFile,
-                       qint32 TransferType, QString& ErrorMessage)
-{
+                       qint32 TransferType, QString& ErrorMessage) {
     const QString remote = platform::trimBlanks(RemoteFile);
     const QString local = platform::trimBlanks(LocalFile);
     const QString title = bracketed("Can't Get File", remote);
@@ -280,16 +263,14 @@ bool FtpSessionGetCore(FTPSessionState& State, const QString& RemoteFile, const 
 }
 
 bool FTPSessionGet(FTPSessionState& State, const QString& RemoteFile, const QString& LocalFile,
-                   bool AsciiFile, QString& ErrorMessage)
-{
+                   bool AsciiFile, QString& ErrorMessage) {
     return FtpSessionGetCore(State, RemoteFile, LocalFile,
                              AsciiFile ? FtpTransferType::Ascii : FtpTransferType::Binary,
                              ErrorMessage);
 }
 
 bool FTPSessionPut(FTPSessionState& State, const QString& LocalFile, const QString& RemoteFile,
-                   bool AsciiFile, QString& ErrorMessage)
-{
+                   bool AsciiFile, QString& ErrorMessage) {
     const QString local = platform::trimBlanks(LocalFile);
     const QString remote = platform::trimBlanks(RemoteFile);
     const QString title = bracketed("Can't Put File", local);
@@ -301,9 +282,9 @@ bool FTPSessionPut(FTPSessionState& State, const QString& LocalFile, const QStri
     if (!sessionReadyFor(State, title, remote, ErrorMessage)) {
         return false;
     }
-    const platform::Status status = Internet::ftpPutFile(
-        State.connectHandle, local, remote,
-        AsciiFile ? FtpTransferType::Ascii : FtpTransferType::Binary);
+    const platform::Status status =
+        Internet::ftpPutFile(State.connectHandle, local, remote,
+                             AsciiFile ? FtpTransferType::Ascii : FtpTransferType::Binary);
     if (status.ok()) {
         return true;
     }

@@ -35,8 +35,7 @@ bool FTPTestDirectory(FTPSessionState& State, const FtpEvents& Events, const QSt
                       QString& ErrorMessage);
 
 // FilePath as given; FTPSessionFileDeleted reports the outcome.
-bool FTPSessionFileDelete(FTPSessionState& State, const FtpEvents& Events,
-                          const QString& FilePath);
+bool FTPSessionFileDelete(FTPSessionState& State, const FtpEvents& Events, const QString& FilePath);
 
 // The session's whole-file download; TransferType is FtpTransferType.
 bool FtpSessionGetCore(FTPSessionState& State, const QString& RemoteFile, const QString& LocalFile,

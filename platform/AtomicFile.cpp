@@ -12,8 +12,7 @@ namespace platform {
 
 namespace {
 
-mode_t currentUmask()
-{
+mode_t currentUmask() {
     static const mode_t mask = [] {
         const mode_t m = ::umask(0);
         ::umask(m);
@@ -22,8 +21,7 @@ mode_t currentUmask()
     return mask;
 }
 
-bool parentExists(const QByteArray& nativePath)
-{
+bool parentExists(const QByteArray& nativePath) {
     const qsizetype slash = nativePath.lastIndexOf('/');
     if (slash < 0) {
         return true; // the current folder
@@ -35,8 +33,7 @@ bool parentExists(const QByteArray& nativePath)
 
 } // namespace
 
-QByteArray resolvedNativePath(const QString& path)
-{
+QByteArray resolvedNativePath(const QString& path) {
     const QFileInfo info(path);
     if (info.isSymLink()) {
         const QString target = info.symLinkTarget();
@@ -47,14 +44,12 @@ QByteArray resolvedNativePath(const QString& path)
     return QFile::encodeName(path);
 }
 
-Status pathStatusFromErrno(ErrorKind kind, int error, const QByteArray& nativePath)
-{
+Status pathStatusFromErrno(ErrorKind kind, int error, const QByteArray& nativePath) {
     const bool pathMissing = error == ENOENT && !parentExists(nativePath);
     return statusFromErrno(kind, error, pathMissing);
 }
 
-bool writeAllToDescriptor(int fd, const char* data, qint64 size)
-{
+bool writeAllToDescriptor(int fd, const char* data, qint64 size) {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size_t(size));
         if (n < 0) {
@@ -71,13 +66,11 @@ bool writeAllToDescriptor(int fd, const char* data, qint64 size)
 
 AtomicFile::AtomicFile(const QString& path, ErrorKind kind) : m_path(path), m_kind(kind) {}
 
-AtomicFile::~AtomicFile()
-{
+AtomicFile::~AtomicFile() {
     abandon();
 }
 
-Status AtomicFile::open()
-{
+Status AtomicFile::open() {
     m_target = resolvedNativePath(m_path);
     if (m_target.isEmpty()) {
         return m_status = statusFromErrno(m_kind, ENOENT);
@@ -115,8 +108,7 @@ Status AtomicFile::open()
     return m_status = Status::success();
 }
 
-bool AtomicFile::write(const char* data, qint64 size)
-{
+bool AtomicFile::write(const char* data, qint64 size) {
     if (m_fd < 0) {
         if (m_status.ok()) {
             m_status = statusFromErrno(m_kind, EBADF);
@@ -130,8 +122,7 @@ bool AtomicFile::write(const char* data, qint64 size)
     return true;
 }
 
-Status AtomicFile::commit()
-{
+Status AtomicFile::commit() {
     if (m_fd < 0) {
         return m_status.ok() ? statusFromErrno(m_kind, EBADF) : m_status;
     }
@@ -151,8 +142,7 @@ Status AtomicFile::commit()
     return m_status = Status::success();
 }
 
-void AtomicFile::abandon()
-{
+void AtomicFile::abandon() {
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;

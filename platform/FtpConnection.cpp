@@ -28,26 +28,22 @@ constexpr long kBufferSize = 256 * 1024;
 constexpr qsizetype kReadAhead = 1024 * 1024;
 constexpr int kPollMilliseconds = 100;
 
-CURL* easyOf(void* handle)
-{
+CURL* easyOf(void* handle) {
     return static_cast<CURL*>(handle);
 }
 
-CURLM* multiOf(void* handle)
-{
+CURLM* multiOf(void* handle) {
     return static_cast<CURLM*>(handle);
 }
 
-long wholeSeconds(std::chrono::milliseconds time)
-{
+long wholeSeconds(std::chrono::milliseconds time) {
     return qMax<long>(1, long((time.count() + 999) / 1000));
 }
 
 // ASCII mode sends every line end as CR LF: a lone LF gets its CR.
 class CrLfWriter {
 public:
-    QByteArray convert(QByteArrayView chunk)
-    {
+    QByteArray convert(QByteArrayView chunk) {
         QByteArray out;
         out.reserve(chunk.size() + chunk.size() / 16 + 1);
         for (const char c : chunk) {
@@ -64,41 +60,34 @@ private:
     bool m_lastWasCr = false;
 };
 
-size_t headerCallback(char* data, size_t size, size_t count, void* connection)
-{
+size_t headerCallback(char* data, size_t size, size_t count, void* connection) {
     return static_cast<FtpConnection*>(connection)->onHeader(data, size * count);
 }
 
-size_t writeCallback(char* data, size_t size, size_t count, void* connection)
-{
+size_t writeCallback(char* data, size_t size, size_t count, void* connection) {
     return static_cast<FtpConnection*>(connection)->onWrite(data, size * count);
 }
 
-size_t readCallback(char* data, size_t size, size_t count, void* connection)
-{
+size_t readCallback(char* data, size_t size, size_t count, void* connection) {
     return static_cast<FtpConnection*>(connection)->onRead(data, size * count);
 }
 
-int debugCallback(CURL*, curl_infotype type, char* data, size_t size, void* connection)
-{
+int debugCallback(CURL*, curl_infotype type, char* data, size_t size, void* connection) {
     static_cast<FtpConnection*>(connection)->onDebug(int(type), data, size);
     return 0;
 }
 
-bool isReplyEnd(const QByteArray& line)
-{
+bool isReplyEnd(const QByteArray& line) {
     return line.size() >= 3 && std::isdigit(uchar(line[0])) && std::isdigit(uchar(line[1])) &&
-           std::isdigit(uchar(line[2])) && (line.size() == 3 || line[3] == ' ' ||
-                                            line[3] == '\r' || line[3] == '\n');
+           std::isdigit(uchar(line[2])) &&
+           (line.size() == 3 || line[3] == ' ' || line[3] == '\r' || line[3] == '\n');
 }
 
-QByteArray typeCommand(bool ascii)
-{
+QByteArray typeCommand(bool ascii) {
     return ascii ? QByteArrayLiteral("TYPE A") : QByteArrayLiteral("TYPE I");
 }
 
-QByteArray command(const char* verb, const QString& argument)
-{
+QByteArray command(const char* verb, const QString& argument) {
     return QByteArray(verb) + ' ' + argument.toUtf8();
 }
 
@@ -124,8 +113,7 @@ struct FtpConnection::Job {
     Job& operator=(const Job&) = delete;
     ~Job() { freeLists(); }
 
-    void freeLists()
-    {
+    void freeLists() {
         curl_slist_free_all(quoteList);
         curl_slist_free_all(prequoteList);
         quoteList = nullptr;
@@ -147,8 +135,7 @@ struct FtpConnection::Stream {
     bool paused = false;
 
     qsizetype available() const { return buffer.size() - offset; }
-    void compact()
-    {
+    void compact() {
         if (offset > kReadAhead) {
             buffer.remove(0, offset);
             offset = 0;
@@ -157,8 +144,7 @@ struct FtpConnection::Stream {
 };
 
 FtpConnection::FtpConnection(const Login& login, const Timeouts& timeouts)
-    : m_login(login), m_timeouts(timeouts)
-{
+    : m_login(login), m_timeouts(timeouts) {
     QUrl base;
     base.setScheme(QStringLiteral("ftp"));
     base.setHost(login.host);
@@ -202,16 +188,14 @@ FtpConnection::FtpConnection(const Login& login, const Timeouts& timeouts)
     curl_easy_setopt(easy, CURLOPT_DEBUGDATA, this);
 }
 
-FtpConnection::~FtpConnection()
-{
+FtpConnection::~FtpConnection() {
     endTransfer();
     // The multi handle holds the control connection; its cleanup says goodbye.
     curl_multi_cleanup(multiOf(m_multi));
     curl_easy_cleanup(easyOf(m_easy));
 }
 
-QString FtpConnection::absolutePath(const QString& name) const
-{
+QString FtpConnection::absolutePath(const QString& name) const {
     if (name.startsWith(QLatin1Char('/'))) {
         return name;
     }
@@ -222,8 +206,7 @@ QString FtpConnection::absolutePath(const QString& name) const
     return base + name;
 }
 
-QByteArray FtpConnection::urlOf(const QString& absolutePath, bool directory) const
-{
+QByteArray FtpConnection::urlOf(const QString& absolutePath, bool directory) const {
     if (absolutePath.isEmpty()) {
         return m_base + '/';
     }
@@ -236,8 +219,7 @@ QByteArray FtpConnection::urlOf(const QString& absolutePath, bool directory) con
     return url;
 }
 
-void FtpConnection::configure(Job& job, bool fresh)
-{
+void FtpConnection::configure(Job& job, bool fresh) {
     CURL* easy = easyOf(m_easy);
     job.freeLists();
     for (const QByteArray& line : job.quote) {
@@ -268,8 +250,7 @@ void FtpConnection::configure(Job& job, bool fresh)
     m_localStatus = Status::success();
 }
 
-void FtpConnection::pump(const std::function<bool()>& enough)
-{
+void FtpConnection::pump(const std::function<bool()>& enough) {
     while (true) {
         int running = 0;
         const CURLMcode code = curl_multi_perform(multiOf(m_multi), &running);
@@ -292,8 +273,7 @@ void FtpConnection::pump(const std::function<bool()>& enough)
     }
 }
 
-Status FtpConnection::runOnce(Job& job, bool fresh, bool& reused)
-{
+Status FtpConnection::runOnce(Job& job, bool fresh, bool& reused) {
     configure(job, fresh);
     curl_multi_add_handle(multiOf(m_multi), easyOf(m_easy));
     pump(nullptr);
@@ -305,8 +285,7 @@ Status FtpConnection::runOnce(Job& job, bool fresh, bool& reused)
     return statusOf(m_result);
 }
 
-Status FtpConnection::perform(Job& job)
-{
+Status FtpConnection::perform(Job& job) {
     bool reused = false;
     Status status = runOnce(job, false, reused);
     // A control connection that the server dropped while it waited in the
@@ -322,16 +301,14 @@ Status FtpConnection::perform(Job& job)
     return status;
 }
 
-int FtpConnection::failingReplyCode() const
-{
+int FtpConnection::failingReplyCode() const {
     if (m_replies.empty() || m_replies.back().code < 400) {
         return 0;
     }
     return m_replies.back().code;
 }
 
-Status FtpConnection::statusOf(int curlCode) const
-{
+Status FtpConnection::statusOf(int curlCode) const {
     if (curlCode == CURLE_OK) {
         return Status::success();
     }
@@ -381,13 +358,11 @@ Status FtpConnection::statusOf(int curlCode) const
     }
 }
 
-QString FtpConnection::lastResponse() const
-{
+QString FtpConnection::lastResponse() const {
     return TextFile::decodeText(m_lastReply.text);
 }
 
-size_t FtpConnection::onHeader(const char* data, size_t size)
-{
+size_t FtpConnection::onHeader(const char* data, size_t size) {
     m_partialLine.append(data, qsizetype(size));
     qsizetype end;
     while ((end = m_partialLine.indexOf('\n')) >= 0) {
@@ -407,18 +382,15 @@ size_t FtpConnection::onHeader(const char* data, size_t size)
     return size;
 }
 
-size_t FtpConnection::onWrite(const char* data, size_t size)
-{
+size_t FtpConnection::onWrite(const char* data, size_t size) {
     return m_job && m_job->sink ? m_job->sink(data, size) : size;
 }
 
-size_t FtpConnection::onRead(char* data, size_t size)
-{
+size_t FtpConnection::onRead(char* data, size_t size) {
     return m_job && m_job->source ? m_job->source(data, size) : 0;
 }
 
-void FtpConnection::onDebug(int type, const char* data, size_t size)
-{
+void FtpConnection::onDebug(int type, const char* data, size_t size) {
     if (type != CURLINFO_HEADER_OUT && type != CURLINFO_HEADER_IN) {
         return;
     }
@@ -428,7 +400,8 @@ void FtpConnection::onDebug(int type, const char* data, size_t size)
         if (line.endsWith(QLatin1Char('\r'))) {
             line.chop(1);
         }
-        if (type == CURLINFO_HEADER_OUT && line.startsWith(QLatin1String("PASS"), Qt::CaseInsensitive)) {
+        if (type == CURLINFO_HEADER_OUT &&
+            line.startsWith(QLatin1String("PASS"), Qt::CaseInsensitive)) {
             detail::trace(direction + QLatin1String("PASS ****"));
         } else {
             detail::trace(direction + line.toString());
@@ -436,15 +409,13 @@ void FtpConnection::onDebug(int type, const char* data, size_t size)
     }
 }
 
-Status FtpConnection::quoted(const QList<QByteArray>& commands)
-{
+Status FtpConnection::quoted(const QList<QByteArray>& commands) {
     Job job;
     job.quote = commands;
     return perform(job);
 }
 
-Status FtpConnection::logIn()
-{
+Status FtpConnection::logIn() {
     // libcurl asks for the directory itself after the login; the second
     // question only makes sure there is an answer to read.
     const Status status = quoted({QByteArrayLiteral("*PWD")});
@@ -455,7 +426,7 @@ Status FtpConnection::logIn()
         if (reply->code == 257) {
             const QString directory =
                 FtpListing::directoryOfPwdReply(TextFile::decodeText(reply->text).trimmed());
-            if (!directory.isEmpty()) {
+            if (!directory.isEmpty() && isCommandSafe(directory)) {
                 m_directory = directory;
             }
             break;
@@ -464,8 +435,7 @@ Status FtpConnection::logIn()
     return status;
 }
 
-Status FtpConnection::setCurrentDirectory(const QString& directory)
-{
+Status FtpConnection::setCurrentDirectory(const QString& directory) {
     const QString target = absolutePath(directory);
     const Status status = quoted({command("CWD", target), QByteArrayLiteral("PWD")});
     if (!status.ok()) {
@@ -473,32 +443,29 @@ Status FtpConnection::setCurrentDirectory(const QString& directory)
     }
     m_directory = target;
     if (!m_replies.empty() && m_replies.back().code == 257) {
-        const QString reported = FtpListing::directoryOfPwdReply(
-            TextFile::decodeText(m_replies.back().text).trimmed());
-        if (!reported.isEmpty()) {
+        const QString reported =
+            FtpListing::directoryOfPwdReply(TextFile::decodeText(m_replies.back().text).trimmed());
+        // Every later command starts with it: a server's stray CR stays out.
+        if (!reported.isEmpty() && isCommandSafe(reported)) {
             m_directory = reported;
         }
     }
     return status;
 }
 
-Status FtpConnection::createDirectory(const QString& directory)
-{
+Status FtpConnection::createDirectory(const QString& directory) {
     return quoted({command("MKD", absolutePath(directory))});
 }
 
-Status FtpConnection::removeDirectory(const QString& directory)
-{
+Status FtpConnection::removeDirectory(const QString& directory) {
     return quoted({command("RMD", absolutePath(directory))});
 }
 
-Status FtpConnection::deleteFile(const QString& file)
-{
+Status FtpConnection::deleteFile(const QString& file) {
     return quoted({command("DELE", absolutePath(file))});
 }
 
-Status FtpConnection::getFile(const QString& remoteFile, const QString& localFile, bool ascii)
-{
+Status FtpConnection::getFile(const QString& remoteFile, const QString& localFile, bool ascii) {
     AtomicFile file(localFile, ErrorKind::System);
     if (const Status status = file.open(); !status.ok()) {
         return status;
@@ -527,8 +494,7 @@ Status FtpConnection::getFile(const QString& remoteFile, const QString& localFil
     return file.commit();
 }
 
-Status FtpConnection::putFile(const QString& localFile, const QString& remoteFile, bool ascii)
-{
+Status FtpConnection::putFile(const QString& localFile, const QString& remoteFile, bool ascii) {
     const QByteArray native = QFile::encodeName(localFile);
     const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -590,8 +556,7 @@ Status FtpConnection::putFile(const QString& localFile, const QString& remoteFil
     return status;
 }
 
-Status FtpConnection::list(const QString& directory, std::vector<FindRecord>& records)
-{
+Status FtpConnection::list(const QString& directory, std::vector<FindRecord>& records) {
     records.clear();
     QByteArray bytes;
     Job job;
@@ -627,8 +592,7 @@ Status FtpConnection::list(const QString& directory, std::vector<FindRecord>& re
     return status;
 }
 
-Status FtpConnection::beginRead(const QString& remoteFile, bool ascii)
-{
+Status FtpConnection::beginRead(const QString& remoteFile, bool ascii) {
     m_stream = std::make_unique<Stream>();
     Stream& stream = *m_stream;
     stream.ascii = ascii;
@@ -662,8 +626,7 @@ Status FtpConnection::beginRead(const QString& remoteFile, bool ascii)
     return Status::success();
 }
 
-Status FtpConnection::read(QByteArray& buffer, qint32 size)
-{
+Status FtpConnection::read(QByteArray& buffer, qint32 size) {
     buffer.clear();
     if (!m_stream || m_stream->job.upload) {
         return Status::system(SystemError::InternetIncorrectHandleType);
@@ -689,8 +652,7 @@ Status FtpConnection::read(QByteArray& buffer, qint32 size)
     return Status::success();
 }
 
-Status FtpConnection::beginWrite(const QString& remoteFile, bool ascii)
-{
+Status FtpConnection::beginWrite(const QString& remoteFile, bool ascii) {
     m_stream = std::make_unique<Stream>();
     Stream& stream = *m_stream;
     stream.ascii = ascii;
@@ -717,17 +679,16 @@ Status FtpConnection::beginWrite(const QString& remoteFile, bool ascii)
     curl_multi_add_handle(multiOf(m_multi), easyOf(m_easy));
     pump([&stream] { return stream.readAsked; });
     if (m_done) {
-        const Status status =
-            m_result != CURLE_OK ? statusOf(m_result)
-                                 : Status::system(SystemError::InternetConnectionAborted);
+        const Status status = m_result != CURLE_OK
+                                  ? statusOf(m_result)
+                                  : Status::system(SystemError::InternetConnectionAborted);
         endTransfer();
         return status;
     }
     return Status::success();
 }
 
-Status FtpConnection::write(QByteArrayView bytes)
-{
+Status FtpConnection::write(QByteArrayView bytes) {
     if (!m_stream || !m_stream->job.upload) {
         return Status::system(SystemError::InternetIncorrectHandleType);
     }
@@ -750,8 +711,7 @@ Status FtpConnection::write(QByteArrayView bytes)
     return Status::success();
 }
 
-Status FtpConnection::endTransfer()
-{
+Status FtpConnection::endTransfer() {
     if (!m_stream) {
         return Status::success();
     }

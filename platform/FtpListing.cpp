@@ -8,8 +8,7 @@ namespace platform::Internet::FtpListing {
 
 namespace {
 
-QDateTime utcTime(const QDate& date, const QTime& time)
-{
+QDateTime utcTime(const QDate& date, const QTime& time) {
     if (!date.isValid() || !time.isValid()) {
         return {};
     }
@@ -17,8 +16,7 @@ QDateTime utcTime(const QDate& date, const QTime& time)
 }
 
 // "YYYYMMDDHHMMSS" with optional fractions of a second.
-QDateTime machineTime(QStringView text)
-{
+QDateTime machineTime(QStringView text) {
     if (text.size() < 14) {
         return {};
     }
@@ -27,8 +25,7 @@ QDateTime machineTime(QStringView text)
     return utcTime(date, time);
 }
 
-int monthOfName(QStringView name)
-{
+int monthOfName(QStringView name) {
     static const char* const months[] = {"jan", "feb", "mar", "apr", "may", "jun",
                                          "jul", "aug", "sep", "oct", "nov", "dec"};
     for (int i = 0; i < 12; ++i) {
@@ -39,13 +36,11 @@ int monthOfName(QStringView name)
     return 0;
 }
 
-bool isDotEntry(QStringView name)
-{
+bool isDotEntry(QStringView name) {
     return name == QLatin1String(".") || name == QLatin1String("..");
 }
 
-std::optional<FindRecord> parseUnixLine(QStringView line, const QDate& today)
-{
+std::optional<FindRecord> parseUnixLine(QStringView line, const QDate& today) {
     // Type and permissions, links, owner and an optional group, then size,
     // month, day, and a time of day or a year, then the name.
     static const QRegularExpression pattern(QStringLiteral(
@@ -81,8 +76,7 @@ std::optional<FindRecord> parseUnixLine(QStringView line, const QDate& today)
     return record;
 }
 
-std::optional<FindRecord> parseDosLine(QStringView line)
-{
+std::optional<FindRecord> parseDosLine(QStringView line) {
     static const QRegularExpression pattern(QStringLiteral(
         R"(^(\d{2})-(\d{2})-(\d{2}|\d{4})\s+(\d{1,2}):(\d{2})\s*([AaPp][Mm])?\s+(<DIR>|\d+)\s+(.+)$)"));
     const QRegularExpressionMatch match = pattern.match(line);
@@ -115,8 +109,7 @@ std::optional<FindRecord> parseDosLine(QStringView line)
 
 } // namespace
 
-QString directoryOfPwdReply(QStringView reply)
-{
+QString directoryOfPwdReply(QStringView reply) {
     const qsizetype open = reply.indexOf(QLatin1Char('"'));
     if (open < 0) {
         // No quotes: the first word after the code.
@@ -138,8 +131,7 @@ QString directoryOfPwdReply(QStringView reply)
     return directory; // no closing quote: what there is
 }
 
-std::optional<FindRecord> parseMlsdLine(QStringView line)
-{
+std::optional<FindRecord> parseMlsdLine(QStringView line) {
     const qsizetype space = line.indexOf(QLatin1Char(' '));
     if (space < 0 || space + 1 >= line.size()) {
         return std::nullopt;
@@ -176,8 +168,7 @@ std::optional<FindRecord> parseMlsdLine(QStringView line)
     return record;
 }
 
-std::optional<FindRecord> parseListLine(QStringView line, const QDate& today)
-{
+std::optional<FindRecord> parseListLine(QStringView line, const QDate& today) {
     if (std::optional<FindRecord> record = parseUnixLine(line, today)) {
         return record;
     }
@@ -185,8 +176,7 @@ std::optional<FindRecord> parseListLine(QStringView line, const QDate& today)
 }
 
 std::vector<FindRecord> parseListing(const QByteArray& bytes, bool machineListing,
-                                     const QDate& today)
-{
+                                     const QDate& today) {
     std::vector<FindRecord> records;
     const QString text = TextFile::decodeText(bytes);
     for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {

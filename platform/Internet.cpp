@@ -37,8 +37,7 @@ struct Registry {
     TraceHandler trace;
 };
 
-Registry& registry()
-{
+Registry& registry() {
     static Registry r;
     return r;
 }
@@ -46,16 +45,14 @@ Registry& registry()
 // The last reply is the thread's, as the platform's was.
 thread_local QString t_lastResponse;
 
-std::shared_ptr<Entry> entryOf(Handle handle)
-{
+std::shared_ptr<Entry> entryOf(Handle handle) {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     const auto found = r.handles.find(handle);
     return found == r.handles.end() ? nullptr : found->second;
 }
 
-Handle addEntry(std::shared_ptr<Entry> entry)
-{
+Handle addEntry(std::shared_ptr<Entry> entry) {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     const Handle handle = r.nextHandle++;
@@ -65,8 +62,7 @@ Handle addEntry(std::shared_ptr<Entry> entry)
 
 // The handle and everything opened through it, children first.
 void collectFamily(const std::map<Handle, std::shared_ptr<Entry>>& handles, Handle handle,
-                   std::vector<Handle>& family)
-{
+                   std::vector<Handle>& family) {
     for (const auto& [child, entry] : handles) {
         if (entry->parent == handle) {
             collectFamily(handles, child, family);
@@ -75,30 +71,25 @@ void collectFamily(const std::map<Handle, std::shared_ptr<Entry>>& handles, Hand
     family.push_back(handle);
 }
 
-bool curlReady()
-{
+bool curlReady() {
     static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     return ready;
 }
 
-Status invalidHandle()
-{
+Status invalidHandle() {
     return Status::system(SystemError::InvalidHandle);
 }
 
-Status invalidParameter()
-{
+Status invalidParameter() {
     return Status::system(SystemError::InvalidParameter);
 }
 
-bool usableName(const QString& name)
-{
+bool usableName(const QString& name) {
     return !name.isEmpty() && isCommandSafe(name);
 }
 
 // The connection of a handle that may take a command now.
-Status connectionOf(Handle handle, std::shared_ptr<FtpConnection>& connection)
-{
+Status connectionOf(Handle handle, std::shared_ptr<FtpConnection>& connection) {
     const std::shared_ptr<Entry> entry = entryOf(handle);
     if (!entry) {
         return invalidHandle();
@@ -114,9 +105,7 @@ Status connectionOf(Handle handle, std::shared_ptr<FtpConnection>& connection)
 }
 
 // Runs a call on a connection and keeps the server's last reply.
-template <typename Call>
-Status onConnection(Handle handle, Call call)
-{
+template <typename Call> Status onConnection(Handle handle, Call call) {
     std::shared_ptr<FtpConnection> connection;
     if (const Status status = connectionOf(handle, connection); !status.ok()) {
         return status;
@@ -127,9 +116,7 @@ Status onConnection(Handle handle, Call call)
 }
 
 // Runs a call on the transfer of an open file.
-template <typename Call>
-Status onFile(Handle handle, Call call)
-{
+template <typename Call> Status onFile(Handle handle, Call call) {
     const std::shared_ptr<Entry> entry = entryOf(handle);
     if (!entry) {
         return invalidHandle();
@@ -143,8 +130,7 @@ Status onFile(Handle handle, Call call)
 }
 
 // "host", "host:port", "[v6]" or "[v6]:port"; a bare IPv6 address keeps `port`.
-bool splitServer(const QString& server, quint16 port, QString& host, quint16& serverPort)
-{
+bool splitServer(const QString& server, quint16 port, QString& host, quint16& serverPort) {
     host = server;
     serverPort = port == 0 ? 21 : port;
     QString portText;
@@ -186,8 +172,7 @@ bool splitServer(const QString& server, quint16 port, QString& host, quint16& se
     return !host.isEmpty() && url.isValid() && !url.host().isEmpty();
 }
 
-bool matchesLastLevel(const QString& mask, const QString& name)
-{
+bool matchesLastLevel(const QString& mask, const QString& name) {
     if (mask.isEmpty()) {
         return true;
     }
@@ -198,15 +183,13 @@ bool matchesLastLevel(const QString& mask, const QString& name)
 
 namespace detail {
 
-bool tracing()
-{
+bool tracing() {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     return bool(r.trace);
 }
 
-void trace(const QString& line)
-{
+void trace(const QString& line) {
     TraceHandler handler;
     {
         Registry& r = registry();
@@ -220,22 +203,19 @@ void trace(const QString& line)
 
 } // namespace detail
 
-Timeouts timeouts()
-{
+Timeouts timeouts() {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     return r.timeouts;
 }
 
-void setTimeouts(const Timeouts& value)
-{
+void setTimeouts(const Timeouts& value) {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     r.timeouts = value;
 }
 
-bool getConnectedState(qint32& flags)
-{
+bool getConnectedState(qint32& flags) {
     ConnectedStateProvider provider;
     {
         Registry& r = registry();
@@ -249,7 +229,8 @@ bool getConnectedState(qint32& flags)
     const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
     for (const QNetworkInterface& interface : interfaces) {
         const QNetworkInterface::InterfaceFlags state = interface.flags();
-        if (state.testFlag(QNetworkInterface::IsUp) && state.testFlag(QNetworkInterface::IsRunning) &&
+        if (state.testFlag(QNetworkInterface::IsUp) &&
+            state.testFlag(QNetworkInterface::IsRunning) &&
             !state.testFlag(QNetworkInterface::IsLoopBack)) {
             flags = ConnectionFlag::Lan;
             return true;
@@ -258,22 +239,19 @@ bool getConnectedState(qint32& flags)
     return false;
 }
 
-void setConnectedStateProvider(ConnectedStateProvider provider)
-{
+void setConnectedStateProvider(ConnectedStateProvider provider) {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     r.connectedState = std::move(provider);
 }
 
-void setTraceHandler(TraceHandler handler)
-{
+void setTraceHandler(TraceHandler handler) {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     r.trace = std::move(handler);
 }
 
-bool isCommandSafe(QStringView text)
-{
+bool isCommandSafe(QStringView text) {
     for (const QChar c : text) {
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0)) {
             return false;
@@ -282,8 +260,7 @@ bool isCommandSafe(QStringView text)
     return true;
 }
 
-Status open(const QString& agent, Handle& session)
-{
+Status open(const QString& agent, Handle& session) {
     session = 0;
     if (!curlReady()) {
         return Status::system(SystemError::InternetInternalError);
@@ -296,8 +273,7 @@ Status open(const QString& agent, Handle& session)
 }
 
 Status connect(Handle session, const QString& server, quint16 port, const QString& user,
-               const QString& password, quint32 flags, Handle& connection)
-{
+               const QString& password, quint32 flags, Handle& connection) {
     connection = 0;
     const std::shared_ptr<Entry> parent = entryOf(session);
     if (!parent) {
@@ -330,8 +306,7 @@ Status connect(Handle session, const QString& server, quint16 port, const QStrin
     return Status::success();
 }
 
-Status closeHandle(Handle handle)
-{
+Status closeHandle(Handle handle) {
     std::vector<std::shared_ptr<Entry>> closing;
     {
         Registry& r = registry();
@@ -355,38 +330,32 @@ Status closeHandle(Handle handle)
     return Status::success();
 }
 
-QString lastResponseInfo()
-{
+QString lastResponseInfo() {
     return t_lastResponse;
 }
 
 Status ftpGetFile(Handle connection, const QString& remoteFile, const QString& localFile,
-                  quint32 flags)
-{
+                  quint32 flags) {
     if (!usableName(remoteFile) || localFile.isEmpty()) {
         return invalidParameter();
     }
     const bool ascii = (flags & 3) == TransferType::Ascii;
-    return onConnection(connection, [&](FtpConnection& ftp) {
-        return ftp.getFile(remoteFile, localFile, ascii);
-    });
+    return onConnection(
+        connection, [&](FtpConnection& ftp) { return ftp.getFile(remoteFile, localFile, ascii); });
 }
 
 Status ftpPutFile(Handle connection, const QString& localFile, const QString& remoteFile,
-                  quint32 flags)
-{
+                  quint32 flags) {
     if (!usableName(remoteFile) || localFile.isEmpty()) {
         return invalidParameter();
     }
     const bool ascii = (flags & 3) == TransferType::Ascii;
-    return onConnection(connection, [&](FtpConnection& ftp) {
-        return ftp.putFile(localFile, remoteFile, ascii);
-    });
+    return onConnection(
+        connection, [&](FtpConnection& ftp) { return ftp.putFile(localFile, remoteFile, ascii); });
 }
 
 Status ftpOpenFile(Handle connection, const QString& remoteFile, quint32 access, quint32 flags,
-                   Handle& file)
-{
+                   Handle& file) {
     file = 0;
     if (!usableName(remoteFile) || (access != Access::Read && access != Access::Write)) {
         return invalidParameter();
@@ -410,14 +379,12 @@ Status ftpOpenFile(Handle connection, const QString& remoteFile, quint32 access,
     return Status::success();
 }
 
-Status readFile(Handle file, QByteArray& buffer, qint32 size)
-{
+Status readFile(Handle file, QByteArray& buffer, qint32 size) {
     buffer.clear();
     return onFile(file, [&](FtpConnection& ftp) { return ftp.read(buffer, size); });
 }
 
-Status writeFile(Handle file, QByteArrayView bytes, qint32& written)
-{
+Status writeFile(Handle file, QByteArrayView bytes, qint32& written) {
     written = 0;
     const Status status = onFile(file, [&](FtpConnection& ftp) { return ftp.write(bytes); });
     if (status.ok()) {
@@ -426,14 +393,12 @@ Status writeFile(Handle file, QByteArrayView bytes, qint32& written)
     return status;
 }
 
-Status finishFile(Handle file)
-{
+Status finishFile(Handle file) {
     return onFile(file, [](FtpConnection& ftp) { return ftp.endTransfer(); });
 }
 
 Status ftpFindFirstFile(Handle connection, const QString& pattern, FindRecord& record,
-                        quint32 flags, Handle& find)
-{
+                        quint32 flags, Handle& find) {
     Q_UNUSED(flags); // there is no cache to bypass
     find = 0;
     if (!isCommandSafe(pattern)) {
@@ -466,8 +431,7 @@ Status ftpFindFirstFile(Handle connection, const QString& pattern, FindRecord& r
     return Status::success();
 }
 
-Status findNextFile(Handle find, FindRecord& record)
-{
+Status findNextFile(Handle find, FindRecord& record) {
     const std::shared_ptr<Entry> entry = entryOf(find);
     if (!entry) {
         return invalidHandle();
@@ -482,8 +446,7 @@ Status findNextFile(Handle find, FindRecord& record)
     return Status::success();
 }
 
-Status ftpCreateDirectory(Handle connection, const QString& directory)
-{
+Status ftpCreateDirectory(Handle connection, const QString& directory) {
     if (!usableName(directory)) {
         return invalidParameter();
     }
@@ -491,8 +454,7 @@ Status ftpCreateDirectory(Handle connection, const QString& directory)
                         [&](FtpConnection& ftp) { return ftp.createDirectory(directory); });
 }
 
-Status ftpRemoveDirectory(Handle connection, const QString& directory)
-{
+Status ftpRemoveDirectory(Handle connection, const QString& directory) {
     if (!usableName(directory)) {
         return invalidParameter();
     }
@@ -500,8 +462,7 @@ Status ftpRemoveDirectory(Handle connection, const QString& directory)
                         [&](FtpConnection& ftp) { return ftp.removeDirectory(directory); });
 }
 
-Status ftpSetCurrentDirectory(Handle connection, const QString& directory)
-{
+Status ftpSetCurrentDirectory(Handle connection, const QString& directory) {
     if (!usableName(directory)) {
         return invalidParameter();
     }
@@ -509,8 +470,7 @@ Status ftpSetCurrentDirectory(Handle connection, const QString& directory)
                         [&](FtpConnection& ftp) { return ftp.setCurrentDirectory(directory); });
 }
 
-Status ftpGetCurrentDirectory(Handle connection, QString& directory)
-{
+Status ftpGetCurrentDirectory(Handle connection, QString& directory) {
     directory.clear();
     std::shared_ptr<FtpConnection> ftp;
     if (const Status status = connectionOf(connection, ftp); !status.ok()) {
@@ -520,16 +480,14 @@ Status ftpGetCurrentDirectory(Handle connection, QString& directory)
     return Status::success();
 }
 
-Status ftpDeleteFile(Handle connection, const QString& file)
-{
+Status ftpDeleteFile(Handle connection, const QString& file) {
     if (!usableName(file)) {
         return invalidParameter();
     }
     return onConnection(connection, [&](FtpConnection& ftp) { return ftp.deleteFile(file); });
 }
 
-qsizetype openHandleCount()
-{
+qsizetype openHandleCount() {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     return qsizetype(r.handles.size());

@@ -6,8 +6,7 @@
 
 using namespace common;
 
-TEST(Ftp, FormatErrorKeepsTheFullAndTheShortText)
-{
+TEST(Ftp, FormatErrorKeepsTheFullAndTheShortText) {
     static const struct {
         const char* title;
         const char* detail;
@@ -34,8 +33,7 @@ TEST(Ftp, FormatErrorKeepsTheFullAndTheShortText)
     }
 }
 
-TEST(Ftp, ExtendedAndSessionErrorTexts)
-{
+TEST(Ftp, ExtendedAndSessionErrorTexts) {
     EXPECT_EQ(FTPExtendedError(0), "");
     EXPECT_EQ(FTPExtendedError(12014), "12014");
     EXPECT_EQ(FTPExtendedError(-5), "-5");
@@ -44,8 +42,7 @@ TEST(Ftp, ExtendedAndSessionErrorTexts)
     EXPECT_EQ(FTPSessionError("FTPSessionGet", 12014), "FTPSessionGet/12014");
 }
 
-TEST(Ftp, SessionTestNamesTheFirstCheckThatFails)
-{
+TEST(Ftp, SessionTestNamesTheFirstCheckThatFails) {
     const quarntest::ConnectedState online;
     static const struct {
         const char* name;
@@ -54,9 +51,11 @@ TEST(Ftp, SessionTestNamesTheFirstCheckThatFails)
     } cases[] = {
         {"new", {}, "Session is not opened."},
         {"opened", {.sessionHandle = 7}, "Session is not connected."},
-        {"file open", {.sessionHandle = 7, .connectHandle = 8, .openFileHandle = 9},
+        {"file open",
+         {.sessionHandle = 7, .connectHandle = 8, .openFileHandle = 9},
          "Handle is non-zero."},
-        {"find open", {.sessionHandle = 7, .connectHandle = 8, .findHandle = 9},
+        {"find open",
+         {.sessionHandle = 7, .connectHandle = 8, .findHandle = 9},
          "Find Handle is non-zero."},
     };
     for (const auto& c : cases) {
@@ -83,8 +82,7 @@ TEST(Ftp, SessionTestNamesTheFirstCheckThatFails)
     EXPECT_EQ(flags, 0);
 }
 
-TEST(Ftp, CloseHandleReportsAHandleThatDoesNotClose)
-{
+TEST(Ftp, CloseHandleReportsAHandleThatDoesNotClose) {
     QStringList messages;
     FtpEvents events;
     events.SystemMessage = [&](const QString& message) { messages.append(message); };
@@ -97,8 +95,7 @@ TEST(Ftp, CloseHandleReportsAHandleThatDoesNotClose)
     EXPECT_EQ(messages, (QStringList{"Error Closing Handle=0", "Error Closing Handle=123456"}));
 }
 
-TEST(Ftp, NewControlStateHoldsNothing)
-{
+TEST(Ftp, NewControlStateHoldsNothing) {
     FTPSessionState state{.sessionHandle = 1,
                           .connectHandle = 2,
                           .lastErrorText = "e",

@@ -6,8 +6,7 @@ using platform::Internet::FindAttribute::Directory;
 using platform::Internet::FindAttribute::Normal;
 namespace FtpListing = platform::Internet::FtpListing;
 
-TEST(FtpListing, ReadsTheDirectoryOfAPwdReply)
-{
+TEST(FtpListing, ReadsTheDirectoryOfAPwdReply) {
     static const struct {
         const char* reply;
         const char* directory;
@@ -26,8 +25,7 @@ TEST(FtpListing, ReadsTheDirectoryOfAPwdReply)
     }
 }
 
-TEST(FtpListing, ReadsMachineListingLines)
-{
+TEST(FtpListing, ReadsMachineListingLines) {
     const auto file = FtpListing::parseMlsdLine(
         u"modify=20230506170500;perm=r;size=5368709120;type=file;unique=fe0; big file.bin");
     ASSERT_TRUE(file);
@@ -50,8 +48,7 @@ TEST(FtpListing, ReadsMachineListingLines)
     EXPECT_FALSE(odd->lastWriteTime.isValid());
 }
 
-TEST(FtpListing, ReadsUnixAndDosListLines)
-{
+TEST(FtpListing, ReadsUnixAndDosListLines) {
     const QDate today(2024, 3, 10);
     static const struct {
         const char* line;
@@ -62,10 +59,10 @@ TEST(FtpListing, ReadsUnixAndDosListLines)
     } cases[] = {
         {"-rw-r--r--   1 quarn staff      1234 Jan 15 17:05 notes.txt", "notes.txt", Normal, 1234,
          QDateTime(QDate(2024, 1, 15), QTime(17, 5), Qt::UTC)},
-        {"drwxr-xr-x   2 quarn staff      4096 Dec  1  2022 old docs", "old docs", Directory,
-         4096, QDateTime(QDate(2022, 12, 1), QTime(0, 0), Qt::UTC)},
-        {"lrwxrwxrwx   1 quarn staff         7 Mar  9 08:00 latest -> v2.txt", "latest", Normal,
-         7, QDateTime(QDate(2024, 3, 9), QTime(8, 0), Qt::UTC)},
+        {"drwxr-xr-x   2 quarn staff      4096 Dec  1  2022 old docs", "old docs", Directory, 4096,
+         QDateTime(QDate(2022, 12, 1), QTime(0, 0), Qt::UTC)},
+        {"lrwxrwxrwx   1 quarn staff         7 Mar  9 08:00 latest -> v2.txt", "latest", Normal, 7,
+         QDateTime(QDate(2024, 3, 9), QTime(8, 0), Qt::UTC)},
         {"-rw-r--r--   1 owner            5368709120 Feb 29 23:59 big.bin", "big.bin", Normal,
          Q_INT64_C(5368709120), QDateTime(QDate(2024, 2, 29), QTime(23, 59), Qt::UTC)},
         {"01-15-24  05:05PM                 1234 report.doc", "report.doc", Normal, 1234,
@@ -89,8 +86,7 @@ TEST(FtpListing, ReadsUnixAndDosListLines)
     }
 }
 
-TEST(FtpListing, ReadsAWholeListingInEitherEncoding)
-{
+TEST(FtpListing, ReadsAWholeListingInEitherEncoding) {
     const QByteArray machine = "type=file;size=1; caf\xC3\xA9.txt\r\ntype=cdir; .\r\n"
                                "type=dir; sub\r\n";
     const auto records = FtpListing::parseListing(machine, true, QDate(2024, 1, 1));

@@ -48,30 +48,25 @@ constexpr int kStartMilliseconds = 15000;
 
 FtpServer::FtpServer() : FtpServer(Options{}) {}
 
-FtpServer::FtpServer(const Options& options) : m_options(options)
-{
+FtpServer::FtpServer(const Options& options) : m_options(options) {
     start();
 }
 
-FtpServer::~FtpServer()
-{
+FtpServer::~FtpServer() {
     stop();
 }
 
-bool FtpServer::running() const
-{
+bool FtpServer::running() const {
     return m_process && m_process->state() == QProcess::Running && m_port != 0;
 }
 
-bool FtpServer::start()
-{
+bool FtpServer::start() {
     stop();
     m_process = std::make_unique<QProcess>();
     m_process->setProgram(QStringLiteral("/usr/bin/python3"));
-    m_process->setArguments({QStringLiteral("-c"), QString::fromLatin1(kServerScript), root(),
-                             QString::number(m_port),
-                             m_options.withoutMachineListing ? QStringLiteral("0")
-                                                             : QStringLiteral("1")});
+    m_process->setArguments(
+        {QStringLiteral("-c"), QString::fromLatin1(kServerScript), root(), QString::number(m_port),
+         m_options.withoutMachineListing ? QStringLiteral("0") : QStringLiteral("1")});
     m_process->setStandardErrorFile(m_work.filePath(QStringLiteral("server.log")),
                                     QIODevice::Append);
     m_process->start();
@@ -95,8 +90,7 @@ bool FtpServer::start()
     return true;
 }
 
-void FtpServer::stop()
-{
+void FtpServer::stop() {
     if (!m_process) {
         return;
     }
@@ -110,46 +104,38 @@ void FtpServer::stop()
     m_process.reset();
 }
 
-QString FtpServer::host() const
-{
+QString FtpServer::host() const {
     return QStringLiteral("127.0.0.1:%1").arg(m_port);
 }
 
-QString FtpServer::user() const
-{
+QString FtpServer::user() const {
     return QString::fromLatin1(kUser);
 }
 
-QString FtpServer::password() const
-{
+QString FtpServer::password() const {
     return QString::fromLatin1(kPassword);
 }
 
-QString FtpServer::file(const QString& name) const
-{
+QString FtpServer::file(const QString& name) const {
     return m_root.filePath(name);
 }
 
-QString FtpServer::log() const
-{
+QString FtpServer::log() const {
     QFile file(m_work.filePath(QStringLiteral("server.log")));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-SilentServer::SilentServer()
-{
+SilentServer::SilentServer() {
     // Connections wait in the backlog: nothing here runs the event loop
     // that would accept them, and nothing would answer them.
     m_server.listen(QHostAddress::LocalHost, 0);
 }
 
-QString SilentServer::host() const
-{
+QString SilentServer::host() const {
     return QStringLiteral("127.0.0.1:%1").arg(m_server.serverPort());
 }
 
-QString refusingHost()
-{
+QString refusingHost() {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
     const quint16 port = probe.serverPort();
@@ -157,31 +143,26 @@ QString refusingHost()
     return QStringLiteral("127.0.0.1:%1").arg(port);
 }
 
-ConnectedState::ConnectedState(bool online)
-{
+ConnectedState::ConnectedState(bool online) {
     platform::Internet::setConnectedStateProvider([online](qint32& flags) {
         flags = online ? platform::Internet::ConnectionFlag::Lan : 0;
         return online;
     });
 }
 
-ConnectedState::~ConnectedState()
-{
+ConnectedState::~ConnectedState() {
     platform::Internet::setConnectedStateProvider({});
 }
 
-FtpTrace::FtpTrace()
-{
+FtpTrace::FtpTrace() {
     platform::Internet::setTraceHandler([this](const QString& line) { m_lines.append(line); });
 }
 
-FtpTrace::~FtpTrace()
-{
+FtpTrace::~FtpTrace() {
     platform::Internet::setTraceHandler({});
 }
 
-qsizetype FtpTrace::count(const QString& start) const
-{
+qsizetype FtpTrace::count(const QString& start) const {
     qsizetype n = 0;
     for (const QString& line : m_lines) {
         n += line.startsWith(start) ? 1 : 0;
@@ -189,14 +170,12 @@ qsizetype FtpTrace::count(const QString& start) const
     return n;
 }
 
-ShortTimeouts::ShortTimeouts()
-{
+ShortTimeouts::ShortTimeouts() {
     using namespace std::chrono_literals;
     platform::Internet::setTimeouts({1000ms, 1000ms});
 }
 
-ShortTimeouts::~ShortTimeouts()
-{
+ShortTimeouts::~ShortTimeouts() {
     platform::Internet::setTimeouts({});
 }
 

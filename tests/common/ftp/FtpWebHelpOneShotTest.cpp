@@ -14,14 +14,12 @@ namespace {
 
 class FtpWebHelpOneShot : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(m_server.running()) << m_server.log().toStdString();
         m_handlesBefore = platform::Internet::openHandleCount();
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         EXPECT_EQ(platform::Internet::openHandleCount(), m_handlesBefore);
         // The web-help copies keep no error texts.
         EXPECT_TRUE(m_state.lastErrorText.isEmpty());
@@ -31,18 +29,15 @@ protected:
     }
 
     bool get(const QString& remote, const QString& local, qint32 type, QString& error,
-             const QString& password = QString())
-    {
+             const QString& password = QString()) {
         return FtpGetFileOneShot(m_state, m_events, m_server.host(), m_server.user(),
-                                 password.isEmpty() ? m_server.password() : password, remote,
-                                 local, type, error, Variant::WebHelp);
+                                 password.isEmpty() ? m_server.password() : password, remote, local,
+                                 type, error, Variant::WebHelp);
     }
 
-    bool put(const QString& local, const QString& remote, qint32 type, QString& error)
-    {
+    bool put(const QString& local, const QString& remote, qint32 type, QString& error) {
         return FtpPutFileOneShot(m_state, m_events, m_server.host(), m_server.user(),
-                                 m_server.password(), local, remote, type, error,
-                                 Variant::WebHelp);
+                                 m_server.password(), local, remote, type, error, Variant::WebHelp);
     }
 
     quarntest::ConnectedState m_online;
@@ -54,8 +49,7 @@ protected:
     qsizetype m_handlesBefore = 0;
 };
 
-TEST_F(FtpWebHelpOneShot, TransfersInActiveMode)
-{
+TEST_F(FtpWebHelpOneShot, TransfersInActiveMode) {
     QByteArray bytes;
     for (int i = 0; i < 4096; ++i) {
         bytes += char(i * 7);
@@ -79,8 +73,7 @@ TEST_F(FtpWebHelpOneShot, TransfersInActiveMode)
     EXPECT_EQ(error, "left alone");
 }
 
-TEST_F(FtpWebHelpOneShot, ComposesItsOwnMessagesFromTheArgumentsAsGiven)
-{
+TEST_F(FtpWebHelpOneShot, ComposesItsOwnMessagesFromTheArgumentsAsGiven) {
     quarntest::writeAll(m_server.file("there.txt"), "x");
     const QString host = m_server.host();
     QString error;
@@ -92,8 +85,8 @@ TEST_F(FtpWebHelpOneShot, ComposesItsOwnMessagesFromTheArgumentsAsGiven)
     EXPECT_FALSE(put(m_local.file("absent.txt"), "y.txt", FtpTransferType::Binary, error));
     EXPECT_EQ(error, "Can't Put File [" + m_local.file("absent.txt") +
                          "] - Put Error - The system cannot find the file specified.");
-    EXPECT_FALSE(FTPTest(m_state, m_events, host, m_server.user(), "wrong", error,
-                         Variant::WebHelp));
+    EXPECT_FALSE(
+        FTPTest(m_state, m_events, host, m_server.user(), "wrong", error, Variant::WebHelp));
     EXPECT_EQ(error, "FTP Test Failure [" + host + "] - Session can't be connected.");
     EXPECT_FALSE(FTPTest(m_state, m_events, "", m_server.user(), m_server.password(), error,
                          Variant::WebHelp));

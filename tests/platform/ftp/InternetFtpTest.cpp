@@ -17,8 +17,7 @@ namespace SystemError = platform::SystemError;
 
 namespace {
 
-QByteArray everyByte(int repeats)
-{
+QByteArray everyByte(int repeats) {
     QByteArray bytes;
     for (int r = 0; r < repeats; ++r) {
         for (int b = 0; b < 256; ++b) {
@@ -28,8 +27,7 @@ QByteArray everyByte(int repeats)
     return bytes;
 }
 
-void setWriteTime(const QString& path, const QDateTime& time)
-{
+void setWriteTime(const QString& path, const QDateTime& time) {
     const timeval times[2] = {{time_t(time.toSecsSinceEpoch()), 0},
                               {time_t(time.toSecsSinceEpoch()), 0}};
     ::utimes(QFile::encodeName(path).constData(), times);
@@ -37,14 +35,12 @@ void setWriteTime(const QString& path, const QDateTime& time)
 
 class InternetFtp : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(m_server.running()) << m_server.log().toStdString();
         m_handlesBefore = openHandleCount();
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         if (m_session != 0) {
             closeHandle(m_session);
         }
@@ -57,14 +53,13 @@ protected:
     }
 
     // A logged-in connection of a session that TearDown closes.
-    Handle connectTo(const quarntest::FtpServer& server, quint32 flags = Flag::Passive)
-    {
+    Handle connectTo(const quarntest::FtpServer& server, quint32 flags = Flag::Passive) {
         if (m_session == 0) {
             EXPECT_TRUE(open(QStringLiteral("Quarn Test"), m_session).ok());
         }
         Handle connection = 0;
-        const Status status = connect(m_session, server.host(), 0, server.user(),
-                                      server.password(), flags, connection);
+        const Status status = connect(m_session, server.host(), 0, server.user(), server.password(),
+                                      flags, connection);
         EXPECT_TRUE(status.ok()) << status.number << " " << status.description.toStdString();
         return connection;
     }
@@ -77,13 +72,13 @@ protected:
     qsizetype m_handlesBefore = 0;
 };
 
-TEST_F(InternetFtp, TransfersWholeFilesInPassiveAndActiveMode)
-{
+TEST_F(InternetFtp, TransfersWholeFilesInPassiveAndActiveMode) {
     static const struct {
         const char* name;
         quint32 flags;
         const char* dataCommand;
-    } modes[] = {{"passive", Flag::Passive, "> EPSV"}, {"active", Flag::Active, "> EPRT"},
+    } modes[] = {{"passive", Flag::Passive, "> EPSV"},
+                 {"active", Flag::Active, "> EPRT"},
                  {"no flag", 0, "> EPSV"}};
     const QByteArray bytes = everyByte(64);
     quarntest::writeAll(m_local.file("all.bin"), bytes);
@@ -92,8 +87,8 @@ TEST_F(InternetFtp, TransfersWholeFilesInPassiveAndActiveMode)
         m_trace.clear();
         const Handle connection = connectTo(m_server, mode.flags);
         const QString remote = QString::fromLatin1(mode.name) + QStringLiteral(".bin");
-        EXPECT_TRUE(ftpPutFile(connection, m_local.file("all.bin"), remote, TransferType::Binary)
-                        .ok());
+        EXPECT_TRUE(
+            ftpPutFile(connection, m_local.file("all.bin"), remote, TransferType::Binary).ok());
         EXPECT_EQ(quarntest::readAll(m_server.file(remote)), bytes);
         EXPECT_TRUE(
             ftpGetFile(connection, remote, m_local.file("back.bin"), TransferType::Binary).ok());
@@ -103,8 +98,7 @@ TEST_F(InternetFtp, TransfersWholeFilesInPassiveAndActiveMode)
     }
 }
 
-TEST_F(InternetFtp, AsciiModeSendsCrLfAndKeepsItInTheDownload)
-{
+TEST_F(InternetFtp, AsciiModeSendsCrLfAndKeepsItInTheDownload) {
     const Handle connection = connectTo(m_server);
     quarntest::writeAll(m_local.file("text.txt"), "one\r\ntwo\nthree\r\n");
     ASSERT_TRUE(
@@ -112,7 +106,8 @@ TEST_F(InternetFtp, AsciiModeSendsCrLfAndKeepsItInTheDownload)
     // The server keeps text in its own line ends.
     EXPECT_EQ(quarntest::readAll(m_server.file("text.txt")), "one\ntwo\nthree\n");
 
-    ASSERT_TRUE(ftpGetFile(connection, "text.txt", m_local.file("a.txt"), TransferType::Ascii).ok());
+    ASSERT_TRUE(
+        ftpGetFile(connection, "text.txt", m_local.file("a.txt"), TransferType::Ascii).ok());
     EXPECT_EQ(quarntest::readAll(m_local.file("a.txt")), "one\r\ntwo\r\nthree\r\n");
     ASSERT_TRUE(
         ftpGetFile(connection, "text.txt", m_local.file("b.txt"), TransferType::Binary).ok());
@@ -120,8 +115,7 @@ TEST_F(InternetFtp, AsciiModeSendsCrLfAndKeepsItInTheDownload)
     EXPECT_EQ(m_trace.count("> TYPE A"), 2);
 }
 
-TEST_F(InternetFtp, DownloadReplacesTheLocalFileOnlyWhenItIsComplete)
-{
+TEST_F(InternetFtp, DownloadReplacesTheLocalFileOnlyWhenItIsComplete) {
     const Handle connection = connectTo(m_server);
     quarntest::writeAll(m_server.file("new.txt"), "new content");
     const QString local = m_local.file("kept.txt");
@@ -137,18 +131,16 @@ TEST_F(InternetFtp, DownloadReplacesTheLocalFileOnlyWhenItIsComplete)
     // No temporary file is left beside it.
     EXPECT_EQ(QDir(m_local.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 
-    EXPECT_EQ(ftpGetFile(connection, "new.txt", m_local.file("no/such/dir/x"),
-                         TransferType::Binary)
+    EXPECT_EQ(ftpGetFile(connection, "new.txt", m_local.file("no/such/dir/x"), TransferType::Binary)
                   .number,
               SystemError::PathNotFound);
-    EXPECT_EQ(ftpPutFile(connection, m_local.file("absent.txt"), "x.txt", TransferType::Binary)
-                  .number,
-              SystemError::FileNotFound);
+    EXPECT_EQ(
+        ftpPutFile(connection, m_local.file("absent.txt"), "x.txt", TransferType::Binary).number,
+        SystemError::FileNotFound);
     EXPECT_FALSE(QFile::exists(m_server.file("x.txt")));
 }
 
-TEST_F(InternetFtp, KeepsTheCurrentDirectoryAndSendsAbsolutePaths)
-{
+TEST_F(InternetFtp, KeepsTheCurrentDirectoryAndSendsAbsolutePaths) {
     const Handle connection = connectTo(m_server);
     QString directory;
     ASSERT_TRUE(ftpGetCurrentDirectory(connection, directory).ok());
@@ -181,8 +173,7 @@ TEST_F(InternetFtp, KeepsTheCurrentDirectoryAndSendsAbsolutePaths)
     EXPECT_FALSE(QDir(m_server.file("sub dir/deeper")).exists());
 }
 
-TEST_F(InternetFtp, LogsInAgainWhenTheControlConnectionWasDropped)
-{
+TEST_F(InternetFtp, LogsInAgainWhenTheControlConnectionWasDropped) {
     const Handle connection = connectTo(m_server);
     ASSERT_TRUE(ftpCreateDirectory(connection, "sub").ok());
     ASSERT_TRUE(ftpSetCurrentDirectory(connection, "sub").ok());
@@ -190,32 +181,32 @@ TEST_F(InternetFtp, LogsInAgainWhenTheControlConnectionWasDropped)
 
     // A refused command makes libcurl close the control connection.
     EXPECT_EQ(ftpCreateDirectory(connection, "/sub").number, SystemError::InternetExtendedError);
-    EXPECT_TRUE(ftpPutFile(connection, m_local.file("x.bin"), "after-refusal.bin",
-                           TransferType::Binary)
-                    .ok());
+    EXPECT_TRUE(
+        ftpPutFile(connection, m_local.file("x.bin"), "after-refusal.bin", TransferType::Binary)
+            .ok());
     EXPECT_EQ(quarntest::readAll(m_server.file("sub/after-refusal.bin")), "payload");
     EXPECT_EQ(m_trace.count("> USER "), 2);
 
     // The server goes away and comes back on the same port.
     m_server.stop();
     ASSERT_TRUE(m_server.start());
-    EXPECT_TRUE(ftpGetFile(connection, "after-refusal.bin", m_local.file("back.bin"),
-                           TransferType::Binary)
-                    .ok());
+    EXPECT_TRUE(
+        ftpGetFile(connection, "after-refusal.bin", m_local.file("back.bin"), TransferType::Binary)
+            .ok());
     EXPECT_EQ(quarntest::readAll(m_local.file("back.bin")), "payload");
     QString directory;
     ftpGetCurrentDirectory(connection, directory);
     EXPECT_EQ(directory, "/sub");
 }
 
-TEST_F(InternetFtp, ReadsAndWritesRemoteFilesInChunks)
-{
+TEST_F(InternetFtp, ReadsAndWritesRemoteFilesInChunks) {
     const Handle connection = connectTo(m_server);
     const QByteArray bytes = everyByte(100).left(25000);
     quarntest::writeAll(m_server.file("chunks.bin"), bytes);
 
     Handle file = 0;
-    ASSERT_TRUE(ftpOpenFile(connection, "chunks.bin", Access::Read, TransferType::Binary, file).ok());
+    ASSERT_TRUE(
+        ftpOpenFile(connection, "chunks.bin", Access::Read, TransferType::Binary, file).ok());
     // The connection waits for the file.
     QString directory;
     EXPECT_EQ(ftpGetCurrentDirectory(connection, directory).number,
@@ -244,7 +235,8 @@ TEST_F(InternetFtp, ReadsAndWritesRemoteFilesInChunks)
 
     // A read broken off early leaves the connection usable.
     quarntest::writeAll(m_server.file("large.bin"), everyByte(16 * 1024));
-    ASSERT_TRUE(ftpOpenFile(connection, "large.bin", Access::Read, TransferType::Binary, file).ok());
+    ASSERT_TRUE(
+        ftpOpenFile(connection, "large.bin", Access::Read, TransferType::Binary, file).ok());
     ASSERT_TRUE(readFile(file, chunk, 1000).ok());
     EXPECT_EQ(chunk, everyByte(4).left(1000));
     EXPECT_TRUE(closeHandle(file).ok());
@@ -252,14 +244,13 @@ TEST_F(InternetFtp, ReadsAndWritesRemoteFilesInChunks)
         ftpGetFile(connection, "chunks.bin", m_local.file("c.bin"), TransferType::Binary).ok());
     EXPECT_EQ(quarntest::readAll(m_local.file("c.bin")), bytes);
 
-    EXPECT_EQ(ftpOpenFile(connection, "missing.bin", Access::Read, TransferType::Binary, file)
-                  .number,
-              SystemError::InternetExtendedError);
+    EXPECT_EQ(
+        ftpOpenFile(connection, "missing.bin", Access::Read, TransferType::Binary, file).number,
+        SystemError::InternetExtendedError);
     EXPECT_EQ(file, 0);
 }
 
-TEST_F(InternetFtp, FindsTheEntriesOfAListingWithOrWithoutTheMachineListing)
-{
+TEST_F(InternetFtp, FindsTheEntriesOfAListingWithOrWithoutTheMachineListing) {
     quarntest::FtpServer older({.withoutMachineListing = true});
     ASSERT_TRUE(older.running());
     const QDateTime written(QDate(2023, 5, 6), QTime(17, 5), Qt::UTC);
@@ -321,8 +312,7 @@ TEST_F(InternetFtp, FindsTheEntriesOfAListingWithOrWithoutTheMachineListing)
     EXPECT_GE(m_trace.count("> LIST"), 1);
 }
 
-TEST_F(InternetFtp, RefusedLoginsAndUnreachableHostsGiveTheirNumbers)
-{
+TEST_F(InternetFtp, RefusedLoginsAndUnreachableHostsGiveTheirNumbers) {
     Handle session = 0;
     ASSERT_TRUE(open(QStringLiteral("Quarn Test"), session).ok());
     const quarntest::SilentServer silent;
@@ -361,8 +351,7 @@ TEST_F(InternetFtp, RefusedLoginsAndUnreachableHostsGiveTheirNumbers)
     closeHandle(session);
 }
 
-TEST_F(InternetFtp, RefusesLineBreaksAndNulsBeforeSendingAnything)
-{
+TEST_F(InternetFtp, RefusesLineBreaksAndNulsBeforeSendingAnything) {
     const Handle connection = connectTo(m_server);
     m_trace.clear();
     const QString injected = QStringLiteral("a\r\nDELE b");
@@ -383,8 +372,7 @@ TEST_F(InternetFtp, RefusesLineBreaksAndNulsBeforeSendingAnything)
     EXPECT_TRUE(isCommandSafe(u"a b\t"));
 }
 
-TEST_F(InternetFtp, ClosingAHandleClosesWhatWasOpenedThroughIt)
-{
+TEST_F(InternetFtp, ClosingAHandleClosesWhatWasOpenedThroughIt) {
     EXPECT_EQ(closeHandle(0).number, SystemError::InvalidHandle);
     const Handle connection = connectTo(m_server);
     quarntest::writeAll(m_server.file("f.txt"), "f");
@@ -404,8 +392,7 @@ TEST_F(InternetFtp, ClosingAHandleClosesWhatWasOpenedThroughIt)
     EXPECT_EQ(m_trace.count("> PASS ****"), 1);
 }
 
-TEST(InternetConnectedState, ComesFromTheProviderWhileOneIsSet)
-{
+TEST(InternetConnectedState, ComesFromTheProviderWhileOneIsSet) {
     qint32 flags = -1;
     {
         const quarntest::ConnectedState offline(false);

@@ -7,8 +7,7 @@ namespace {
 
 using Deleted = std::pair<QString, bool>;
 
-TEST_F(RegisterFtp, SessionWorksInItsDirectories)
-{
+TEST_F(RegisterFtp, SessionWorksInItsDirectories) {
     ASSERT_TRUE(openSession());
     EXPECT_NE(control.FTPSession(), 0);
     EXPECT_NE(control.FTPConnect(), 0);
@@ -55,8 +54,7 @@ TEST_F(RegisterFtp, SessionWorksInItsDirectories)
     EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST_F(RegisterFtp, SessionFailuresNameTheirCause)
-{
+TEST_F(RegisterFtp, SessionFailuresNameTheirCause) {
     QString error;
     EXPECT_FALSE(control.FTPSessionDirectoryCreate("x", error));
     EXPECT_EQ(error, "Can't Create Directory [x] - Session is not opened.");
@@ -69,7 +67,8 @@ TEST_F(RegisterFtp, SessionFailuresNameTheirCause)
     ASSERT_TRUE(openSession());
     QDir(server.root()).mkdir("taken");
     const FailureCase cases[] = {
-        {"directory not given", [&](QString& e) { return control.FTPSessionDirectoryCreate(" ", e); },
+        {"directory not given",
+         [&](QString& e) { return control.FTPSessionDirectoryCreate(" ", e); },
          "Directory has not been defined.", "Directory has not been defined."},
         {"directory exists",
          [&](QString& e) { return control.FTPSessionDirectoryCreate("taken", e); },
@@ -77,8 +76,7 @@ TEST_F(RegisterFtp, SessionFailuresNameTheirCause)
          "Error - FTPSessionDirectoryCreate/550 File exists."},
         {"remote file not given",
          [&](QString& e) { return control.FTPSessionGet("", local.file("x"), false, e); },
-         "Can't Get File - Remote File has not been defined.",
-         "Remote File has not been defined."},
+         "Can't Get File - Remote File has not been defined.", "Remote File has not been defined."},
         {"local file not given",
          [&](QString& e) { return control.FTPSessionGet("r.txt", " ", false, e); },
          "Can't Get File [r.txt] - Local File has not been defined.",
@@ -120,8 +118,7 @@ TEST_F(RegisterFtp, SessionFailuresNameTheirCause)
     EXPECT_EQ(trace.count("> RMD"), 1); // only "missing"
 }
 
-TEST_F(RegisterFtp, AFailedOpenForgetsTheKeptLogin)
-{
+TEST_F(RegisterFtp, AFailedOpenForgetsTheKeptLogin) {
     ASSERT_TRUE(openSession());
     control.FTPSessionClose();
     QString error;
@@ -134,8 +131,7 @@ TEST_F(RegisterFtp, AFailedOpenForgetsTheKeptLogin)
     EXPECT_TRUE(messages.contains("UserID="));
 }
 
-TEST_F(RegisterFtp, ReconnectReportsEachStepAndReturnsToTheDirectory)
-{
+TEST_F(RegisterFtp, ReconnectReportsEachStepAndReturnsToTheDirectory) {
     ASSERT_TRUE(openSession());
     QString error;
     QDir(server.root()).mkdir("site");
@@ -166,8 +162,7 @@ TEST_F(RegisterFtp, ReconnectReportsEachStepAndReturnsToTheDirectory)
     EXPECT_EQ(messages.last(), "CurrentDirectory=/");
 }
 
-TEST_F(RegisterFtp, TheSessionCarriesOnAfterARefusedCommand)
-{
+TEST_F(RegisterFtp, TheSessionCarriesOnAfterARefusedCommand) {
     ASSERT_TRUE(openSession());
     QDir(server.root()).mkdir("site");
     ASSERT_TRUE(control.FTPSessionDirectoryCurrentSet("site"));
@@ -183,25 +178,25 @@ TEST_F(RegisterFtp, TheSessionCarriesOnAfterARefusedCommand)
     EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST_F(RegisterFtp, TestDirectoryAsksTheConnectionItLoggedInWith)
-{
+TEST_F(RegisterFtp, TestDirectoryAsksTheConnectionItLoggedInWith) {
     QDir(server.root()).mkdir("pub");
     QString error = QStringLiteral("unchanged");
     // No session is open: the answer is the new connection's.
-    EXPECT_TRUE(control.FTPTestDirectory(server.host(), server.user(), server.password(), "pub",
-                                         error));
+    EXPECT_TRUE(
+        control.FTPTestDirectory(server.host(), server.user(), server.password(), "pub", error));
     EXPECT_EQ(error, "unchanged");
     EXPECT_FALSE(control.FTPTestDirectory(server.host(), server.user(), server.password(),
                                           "missing", error));
     EXPECT_EQ(error, "Internet Directory [missing] does not exist.");
     EXPECT_FALSE(control.FTPTestDirectory(server.host(), server.user(), "wrong", "pub", error));
-    EXPECT_EQ(kept(error), "FTP Test Failure [" + server.host() + "] - Session can't be connected.");
+    EXPECT_EQ(kept(error),
+              "FTP Test Failure [" + server.host() + "] - Session can't be connected.");
 
     // An open session elsewhere is neither asked nor moved.
     ASSERT_TRUE(openSession());
     ASSERT_TRUE(control.FTPSessionDirectoryCurrentSet("pub"));
-    EXPECT_TRUE(control.FTPTestDirectory(server.host(), server.user(), server.password(), "/",
-                                         error));
+    EXPECT_TRUE(
+        control.FTPTestDirectory(server.host(), server.user(), server.password(), "/", error));
     EXPECT_EQ(control.FTPSessionDirectoryCurrent(), "/pub");
     EXPECT_EQ(platform::Internet::openHandleCount(), handlesBefore + 2);
 }

@@ -5,8 +5,7 @@
 
 namespace {
 
-QByteArray binaryBytes()
-{
+QByteArray binaryBytes() {
     QByteArray bytes;
     for (int i = 0; i < 70000; ++i) {
         bytes += char((i * 31) ^ (i >> 8));
@@ -14,8 +13,7 @@ QByteArray binaryBytes()
     return bytes;
 }
 
-TEST_F(RegisterFtp, OneShotTransfersInBothTransferTypes)
-{
+TEST_F(RegisterFtp, OneShotTransfersInBothTransferTypes) {
     const QByteArray bytes = binaryBytes();
     quarntest::writeAll(local.file("data.bin"), bytes);
     QString error = QStringLiteral("as the caller set it");
@@ -32,8 +30,8 @@ TEST_F(RegisterFtp, OneShotTransfersInBothTransferTypes)
     EXPECT_TRUE(control.FTPPutAsciiFile(server.host(), server.user(), server.password(),
                                         local.file("page.txt"), "page.txt", error));
     EXPECT_EQ(quarntest::readAll(server.file("page.txt")), "line one\nline two\n");
-    EXPECT_TRUE(control.FTPGetAsciiFile(server.host(), server.user(), server.password(),
-                                        "page.txt", local.file("page-back.txt"), error));
+    EXPECT_TRUE(control.FTPGetAsciiFile(server.host(), server.user(), server.password(), "page.txt",
+                                        local.file("page-back.txt"), error));
     EXPECT_EQ(quarntest::readAll(local.file("page-back.txt")), "line one\r\nline two\r\n");
 
     EXPECT_EQ(error, "as the caller set it");
@@ -41,8 +39,7 @@ TEST_F(RegisterFtp, OneShotTransfersInBothTransferTypes)
     EXPECT_EQ(trace.count("> EPSV") + trace.count("> PASV"), 4);
 }
 
-TEST_F(RegisterFtp, OneShotFailuresNameTheirCause)
-{
+TEST_F(RegisterFtp, OneShotFailuresNameTheirCause) {
     quarntest::writeAll(local.file("here.txt"), "x");
     const QString host = server.host();
     const QString user = server.user();
@@ -58,8 +55,7 @@ TEST_F(RegisterFtp, OneShotFailuresNameTheirCause)
          "User ID has not been defined."},
         {"no remote file",
          [&](QString& e) { return control.FTPGetBinaryFile(host, user, password, " ", here, e); },
-         "Can't Get File - Remote File has not been defined.",
-         "Remote File has not been defined."},
+         "Can't Get File - Remote File has not been defined.", "Remote File has not been defined."},
         {"no local file",
          [&](QString& e) { return control.FTPGetAsciiFile(host, user, password, "a", "", e); },
          "Can't Get File [a] - Local File has not been defined.",
@@ -72,8 +68,7 @@ TEST_F(RegisterFtp, OneShotFailuresNameTheirCause)
          "FTP Get Error - 550 No such file or directory."},
         {"put without local file",
          [&](QString& e) { return control.FTPPutBinaryFile(host, user, password, "", "r", e); },
-         "Can't Put File - Local File has not been defined.",
-         "Local File has not been defined."},
+         "Can't Put File - Local File has not been defined.", "Local File has not been defined."},
         {"put without remote file",
          [&](QString& e) { return control.FTPPutAsciiFile(host, user, password, here, " ", e); },
          "Can't Put File [" + here + "] - Remote File has not been defined.",
@@ -82,8 +77,7 @@ TEST_F(RegisterFtp, OneShotFailuresNameTheirCause)
          [&](QString& e) {
              return control.FTPPutBinaryFile(host, user, password, local.file("absent"), "r", e);
          },
-         "Can't Put File [" + local.file("absent") + "] - FTP Put Error - 2.",
-         "FTP Put Error - 2"},
+         "Can't Put File [" + local.file("absent") + "] - FTP Put Error - 2.", "FTP Put Error - 2"},
         {"wrong password",
          [&](QString& e) { return control.FTPGetBinaryFile(host, user, "wrong", "a", here, e); },
          "Can't Open Session [" + host + "] - Session can't be connected.",
@@ -108,15 +102,15 @@ TEST_F(RegisterFtp, OneShotFailuresNameTheirCause)
     EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST_F(RegisterFtp, TestLogsInAndLeavesNoHandleOpen)
-{
+TEST_F(RegisterFtp, TestLogsInAndLeavesNoHandleOpen) {
     QString error = QStringLiteral("unchanged");
     EXPECT_TRUE(control.FTPTest(server.host(), server.user(), server.password(), error));
     EXPECT_EQ(error, "unchanged");
     EXPECT_EQ(control.FTPLastError(), "");
 
     EXPECT_FALSE(control.FTPTest(server.host(), server.user(), "wrong", error));
-    EXPECT_EQ(kept(error), "FTP Test Failure [" + server.host() + "] - Session can't be connected.");
+    EXPECT_EQ(kept(error),
+              "FTP Test Failure [" + server.host() + "] - Session can't be connected.");
     EXPECT_EQ(control.FTPShortError(), "Session can't be connected.");
     EXPECT_EQ(platform::Internet::openHandleCount(), handlesBefore);
     // Used as given: blanks are not trimmed away.
@@ -126,8 +120,7 @@ TEST_F(RegisterFtp, TestLogsInAndLeavesNoHandleOpen)
     EXPECT_EQ(trace.count("> PASS ****"), 2);
 }
 
-TEST_F(RegisterFtp, HostsThatRefuseOrDoNotAnswerFailInTime)
-{
+TEST_F(RegisterFtp, HostsThatRefuseOrDoNotAnswerFailInTime) {
     const quarntest::ShortTimeouts shortTimeouts;
     const quarntest::SilentServer silent;
     for (const QString& host : {quarntest::refusingHost(), silent.host()}) {
@@ -144,8 +137,7 @@ TEST_F(RegisterFtp, HostsThatRefuseOrDoNotAnswerFailInTime)
     EXPECT_EQ(control.FTPSession(), 0);
 }
 
-TEST_F(RegisterFtp, StateMembersOfANewControl)
-{
+TEST_F(RegisterFtp, StateMembersOfANewControl) {
     QString error;
     EXPECT_FALSE(control.FTPSessionTest(error));
     EXPECT_EQ(error, "Session is not opened.");
@@ -176,8 +168,7 @@ TEST_F(RegisterFtp, StateMembersOfANewControl)
     EXPECT_EQ(error, "Can't Open Session [" + server.host() + "] - Not connected to the Internet.");
 }
 
-TEST_F(RegisterFtp, ExtendedErrorGivesTheServersLastReply)
-{
+TEST_F(RegisterFtp, ExtendedErrorGivesTheServersLastReply) {
     QString error;
     control.FTPGetBinaryFile(server.host(), server.user(), server.password(), "missing.txt",
                              local.file("m"), error);
@@ -185,8 +176,7 @@ TEST_F(RegisterFtp, ExtendedErrorGivesTheServersLastReply)
     EXPECT_EQ(control.FTPSessionError("Tag", 12003), "Tag/550 No such file or directory.");
 }
 
-TEST_F(RegisterFtp, InitPropertiesForgetsTheSession)
-{
+TEST_F(RegisterFtp, InitPropertiesForgetsTheSession) {
     ASSERT_TRUE(openSession());
     const qint32 session = control.FTPSession();
     control.UserControl_InitProperties();

@@ -17,8 +17,7 @@
 // password.
 class RegisterFtp : public ::testing::Test {
 protected:
-    RegisterFtp()
-    {
+    RegisterFtp() {
         QObject::connect(&control, &Quarn2011Register::SystemMessage, &control,
                          [this](const QString& message) { messages.append(message); });
         QObject::connect(&control, &Quarn2011Register::FTPSessionFileDeleted, &control,
@@ -27,14 +26,12 @@ protected:
                          });
     }
 
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(server.running()) << server.log().toStdString();
         handlesBefore = platform::Internet::openHandleCount();
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         if (control.FTPSession() != 0) {
             control.FTPSessionClose();
         }
@@ -48,8 +45,7 @@ protected:
     }
 
     // The error text of a call, kept for the password check.
-    QString kept(const QString& error)
-    {
+    QString kept(const QString& error) {
         errors.append(error);
         return error;
     }
@@ -62,8 +58,7 @@ protected:
         QString message;
         QString shortText;
     };
-    void expectFailures(std::span<const FailureCase> cases)
-    {
+    void expectFailures(std::span<const FailureCase> cases) {
         const qsizetype open = platform::Internet::openHandleCount();
         for (const FailureCase& c : cases) {
             SCOPED_TRACE(c.name);
@@ -76,8 +71,7 @@ protected:
         }
     }
 
-    bool openSession()
-    {
+    bool openSession() {
         QString error;
         const bool opened =
             control.FTPSessionOpen(server.host(), server.user(), server.password(), error);
