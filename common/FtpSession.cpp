@@ -1,6 +1,7 @@
 #include "common/FtpSession.h"
 
 #include "common/Paths.h"
+#include "common/TextFiles.h"
 #include "platform/Internet.h"
 #include "platform/Runtime.h"
 
@@ -293,6 +294,29 @@ bool FTPSessionPut(FTPSessionState& State, const QString& LocalFile, const QStri
                        ? FtpFormatError(State, title, QStringLiteral("FTP Put Error."))
                        : FtpFormatError(State, title + QStringLiteral(" - FTP Put Error"), text);
     return false;
+}
+
+bool FTPSessionGetAuto(FTPSessionState& State, const QString& RemoteFile, const QString& LocalFile,
+                       QString& ErrorMessage) {
+    if (!FTPSessionGet(State, RemoteFile, LocalFile, false, ErrorMessage)) {
+        return false;
+    }
+    // The file the download wrote: its name trimmed, as the download trims it.
+    const QString local = platform::trimBlanks(LocalFile);
+    const bool ascii = FileTestAscii(local);
+    if (ascii) {
+        QString message;
+        KillFile(local, message);
+        if (!FTPSessionGet(State, RemoteFile, LocalFile, true, ErrorMessage)) {
+            return false;
+        }
+    }
+    State.lastAutoGetAscii = ascii;
+    return true;
+}
+
+QString FTPSessionGetAutoAscii(const FTPSessionState& State) {
+    return State.lastAutoGetAscii ? QStringLiteral("True") : QStringLiteral("False");
 }
 
 } // namespace common

@@ -44,5 +44,10 @@ bool FTPSessionGet(FTPSessionState& State, const QString& RemoteFile, const QStr
                    bool AsciiFile, QString& ErrorMessage);
 bool FTPSessionPut(FTPSessionState& State, const QString& LocalFile, const QString& RemoteFile,
                    bool AsciiFile, QString& ErrorMessage);
+// A binary download that is fetched again in ASCII mode when the local copy
+// looks like text; FTPSessionGetAutoAscii tells which it was ("True", "False").
+bool FTPSessionGetAuto(FTPSessionState& State, const QString& RemoteFile, const QString& LocalFile,
+                       QString& ErrorMessage);
+QString FTPSessionGetAutoAscii(const FTPSessionState& State);
 
 } // namespace common

@@ -177,6 +177,11 @@ public:
                        QString& ErrorMessage);
     bool FTPSessionPut(const QString& LocalFile, const QString& RemoteFile, bool AsciiFile,
                        QString& ErrorMessage);
+    // Binary, or ASCII when the downloaded copy looks like text.
+    bool FTPSessionGetAuto(const QString& RemoteFile, const QString& LocalFile,
+                           QString& ErrorMessage);
+    // "True" when the last FTPSessionGetAuto fetched text, else "False".
+    QString FTPSessionGetAutoAscii();
 
     // FTP finds, existence tests and mask operations
 

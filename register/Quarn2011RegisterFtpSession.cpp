@@ -56,3 +56,12 @@ bool Quarn2011Register::FTPSessionPut(const QString& LocalFile, const QString& R
                                       bool AsciiFile, QString& ErrorMessage) {
     return common::FTPSessionPut(m_FTPSessionState, LocalFile, RemoteFile, AsciiFile, ErrorMessage);
 }
+
+bool Quarn2011Register::FTPSessionGetAuto(const QString& RemoteFile, const QString& LocalFile,
+                                          QString& ErrorMessage) {
+    return common::FTPSessionGetAuto(m_FTPSessionState, RemoteFile, LocalFile, ErrorMessage);
+}
+
+QString Quarn2011Register::FTPSessionGetAutoAscii() {
+    return common::FTPSessionGetAutoAscii(m_FTPSessionState);
+}

@@ -201,4 +201,30 @@ TEST_F(RegisterFtp, TestDirectoryAsksTheConnectionItLoggedInWith) {
     EXPECT_EQ(platform::Internet::openHandleCount(), handlesBefore + 2);
 }
 
+TEST_F(RegisterFtp, GetAutoFetchesTextInAsciiModeAndTheRestInBinary) {
+    EXPECT_EQ(control.FTPSessionGetAutoAscii(), "False");
+    ASSERT_TRUE(openSession());
+    quarntest::writeAll(server.file("notes.txt"), "first line\nsecond line\n");
+    QByteArray image("GIF89a\x01\x00\x01\x00\x00\x00\x00;\r\n", 17);
+    quarntest::writeAll(server.file("dot.gif"), image);
+    QString error;
+
+    EXPECT_TRUE(control.FTPSessionGetAuto("notes.txt", local.file("notes.txt"), error));
+    EXPECT_EQ(quarntest::readAll(local.file("notes.txt")), "first line\r\nsecond line\r\n");
+    EXPECT_EQ(control.FTPSessionGetAutoAscii(), "True");
+    EXPECT_EQ(trace.count("> TYPE A"), 1);
+
+    EXPECT_TRUE(control.FTPSessionGetAuto("dot.gif", local.file("dot.gif"), error));
+    EXPECT_EQ(quarntest::readAll(local.file("dot.gif")), image);
+    EXPECT_EQ(control.FTPSessionGetAutoAscii(), "False");
+
+    // A failed download leaves the flag as it was.
+    ASSERT_TRUE(control.FTPSessionGetAuto("notes.txt", local.file("notes.txt"), error));
+    EXPECT_FALSE(control.FTPSessionGetAuto("missing.txt", local.file("m.txt"), error));
+    EXPECT_EQ(kept(error),
+              "Can't Get File [missing.txt] - Get Error - FTPSessionGet/550 No such file or "
+              "directory.");
+    EXPECT_EQ(control.FTPSessionGetAutoAscii(), "True");
+}
+
 } // namespace
