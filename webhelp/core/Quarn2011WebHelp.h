@@ -213,6 +213,9 @@ public:
     QString HoursMinutesSeconds(qint32 Seconds);
     bool IsTime(const QString& InputString, const QString& TimeDelimiter = QStringLiteral(":"));
     QString TrimCrLf(const QString& InputString);
+    // "Connected" while the machine is online, else ""; ConnectFlags gets the
+    // connection's kind.
+    QString IsConnected(qint32& ConnectFlags);
     // KeyArea is a platform::RegistryRootKey; "" when the value cannot be read.
     QVariant QueryValue(qint32 KeyArea, const QString& KeyName, const QString& ValueName);
 

@@ -181,6 +181,11 @@ QString Quarn2011WebHelp::TrimCrLf(const QString& InputString)
     return Subs::TrimCrLf(InputString);
 }
 
+QString Quarn2011WebHelp::IsConnected(qint32& ConnectFlags)
+{
+    return Subs::IsConnected(ConnectFlags);
+}
+
 QVariant Quarn2011WebHelp::QueryValue(qint32 KeyArea, const QString& KeyName,
                                       const QString& ValueName)
 {
