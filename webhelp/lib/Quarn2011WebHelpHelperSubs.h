@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Web addresses, local paths behind links and "file:" addresses, file
+// extensions, renaming, the guarded file writer of the library's page, CSV
+// and editor writers, and three small text normalisers.
+//
+// Everything runs with errors passed over: a step that fails leaves the
+// result at its initial value (false or "") unless an ErrorMessage says more.
+// ErrorMessage outputs are emptied on entry and stay empty on success.
+namespace Quarn2011WebHelpHelperSubs {
+
+// Addresses and paths
+
+// Domain with "http://" in front unless it has a scheme of its own
+// ("https://", "ftp://", "file://", ...), then "/" + Directory and "/" +
+// FileName where given (no second "/" after one that is there).
+QString BuildURL(const QString& Domain, const QString& Directory = QString(),
+                 const QString& FileName = QString());
+
+// FilePath (trimmed of blanks) with its extension replaced by Extension (one
+// leading "." of it dropped), or removed when Extension is empty. Only a "."
+// in the file name counts, never one in a folder name.
+QString FileExtensionChange(const QString& FilePath, const QString& Extension);
+
+// True when the file exists and its text, read with ReadFile (the control's
+// member, which keeps the last file error), holds "<HTML" and "</HTML".
+bool FileHTML(const QString& FilePath, const std::function<QString(const QString&)>& ReadFile);
+
+// True for "http://", "https://", "ftp://" and "gopher://" addresses (any case).
+bool FileInternet(const QString& FilePath);
+
+// The local path of a "file://" address, its "%XX" escapes decoded.
+QString FilePathFromURL(const QString& FilePath);
+// FilePath with its "%XX" escapes (01 to FF) decoded; others stay as they are.
+// A run of escapes that is valid UTF-8 is read as UTF-8, any other as
+// Windows-1252, as files are. ConvertSlashes is kept for callers: "/" is the
+// separator already.
+QString FilePathFromURLCharacters(const QString& FilePath, bool ConvertSlashes = false);
+
+// The local file behind a link or image target: "" for an address with a
+// scheme ("http:", "mailto:", ...) or a "//host" one; an absolute path as it
+// is; a relative one inside Directory, unless Remote is set or Directory is
+// empty ("").
+QString FilePathLocal(const QString& Target, bool Remote, const QString& Directory);
+
+// Files
+
+// Renames OldPath (a full path) to NewPath; a NewPath without "/" stays in
+// OldPath's folder. An existing file of the new name is never replaced.
+bool FileRename(const QString& OldPath, const QString& NewPath, QString& ErrorMessage);
+
+// The path to write (FilePath trimmed of blanks), or "": a full path in a
+// folder that exists; a file there already is overwritten when the user says
+// so (Ask, a question titled with Title) or when Overwrite is set. "" with an
+// empty ErrorMessage means the user chose not to overwrite.
+QString WriteFilePathCheck(const QString& Title, const QString& FilePath, QString& ErrorMessage,
+                           bool Ask, bool Overwrite);
+
+// Writes Text as the whole file after WriteFilePathCheck; true when written,
+// and also when the user chose not to overwrite (nothing written). With
+// Backup the old file becomes FileExtensionChange(FilePath, "bak"), an older
+// backup going first. The new file replaces the old one atomically, so a
+// failed write keeps the old text (as the file itself or as its backup).
+bool WriteFileWithBackup(const QString& Title, const QString& FilePath, const QString& Text,
+                         QString& ErrorMessage, bool Backup, bool Ask, bool Overwrite);
+
+// Texts
+
+// CR as a blank, LF removed, every run of blanks as one blank.
+QString SearchTextNormalise(const QString& Text);
+// The letters "a" to "z" of the text lower-cased, nothing else.
+QString LettersOnly(const QString& Text);
+// The text without the CR and LF at its start and end; blanks stay.
+QString TrimCrLfOnly(const QString& Text);
+
+} // namespace Quarn2011WebHelpHelperSubs
