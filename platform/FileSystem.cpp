@@ -240,8 +240,8 @@ Status renameFile(const QString& from, const QString& to) {
     const QByteArray source = nativePath(from);
     const QByteArray target = nativePath(to);
     // Never replace what is there, even when it appeared after the caller looked.
-    const int renamed = ::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(),
-                                    RENAME_NOREPLACE);
+    const int renamed =
+        ::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE);
     if (renamed == 0) {
         return Status::success();
     }
