@@ -18,17 +18,20 @@ constexpr common::Variant WebHelp = common::Variant::WebHelp;
 constexpr qint32 YesNoDefaultNo = 260;
 constexpr qint32 AnswerNo = 7;
 
-bool isAsciiLetter(QChar c) {
+bool isAsciiLetter(QChar c)
+{
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
-bool isAsciiDigit(QChar c) {
+bool isAsciiDigit(QChar c)
+{
     return c >= u'0' && c <= u'9';
 }
 
 // The length of a URI scheme and its ":" at the start of the text (a letter,
 // then letters, digits, "+", "-" or "."), or 0.
-qsizetype schemeLength(QStringView text) {
+qsizetype schemeLength(QStringView text)
+{
     if (text.isEmpty() || !isAsciiLetter(text[0])) {
         return 0;
     }
@@ -44,7 +47,8 @@ qsizetype schemeLength(QStringView text) {
     return 0;
 }
 
-qint32 hexValue(QChar c) {
+qint32 hexValue(QChar c)
+{
     if (isAsciiDigit(c)) {
         return c.unicode() - u'0';
     }
@@ -59,7 +63,8 @@ qint32 hexValue(QChar c) {
 
 // The byte of a "%XX" escape at `at`, or -1 when it is not one (too short, not
 // hex, or "%00").
-qint32 escapedByte(QStringView text, qsizetype at) {
+qint32 escapedByte(QStringView text, qsizetype at)
+{
     if (at + 2 >= text.size() || text[at] != u'%') {
         return -1;
     }
@@ -71,22 +76,26 @@ qint32 escapedByte(QStringView text, qsizetype at) {
     return high * 16 + low;
 }
 
-QString decodedBytes(const QByteArray& bytes) {
+QString decodedBytes(const QByteArray& bytes)
+{
     return platform::TextFile::isValidUtf8(bytes) ? QString::fromUtf8(bytes)
                                                   : platform::Windows1252::decode(bytes);
 }
 
-bool isAbsolute(const QString& path) {
+bool isAbsolute(const QString& path)
+{
     return path.startsWith(QLatin1Char('/'));
 }
 
-bool hasWildcards(const QString& path) {
+bool hasWildcards(const QString& path)
+{
     return path.contains(QLatin1Char('*')) || path.contains(QLatin1Char('?'));
 }
 
 // The whole text replaces the file, atomically.
 // TODO(lead): write through the web-help WriteFile of the text-files module once it is on main.
-bool WriteFile(const QString& FilePath, const QString& Output, QString& ErrorMessage) {
+bool WriteFile(const QString& FilePath, const QString& Output, QString& ErrorMessage)
+{
     ErrorMessage.clear();
     const platform::Status status = platform::TextFile::writeText(FilePath, Output);
     if (!status) {
@@ -98,7 +107,8 @@ bool WriteFile(const QString& FilePath, const QString& Output, QString& ErrorMes
 
 } // namespace
 
-QString BuildURL(const QString& Domain, const QString& Directory, const QString& FileName) {
+QString BuildURL(const QString& Domain, const QString& Directory, const QString& FileName)
+{
     QString url = Domain;
     const qsizetype scheme = schemeLength(url);
     if (scheme == 0 || QStringView(url).mid(scheme, 2) != QLatin1String("//")) {
@@ -113,7 +123,8 @@ QString BuildURL(const QString& Domain, const QString& Directory, const QString&
     return url;
 }
 
-QString FileExtensionChange(const QString& FilePath, const QString& Extension) {
+QString FileExtensionChange(const QString& FilePath, const QString& Extension)
+{
     const QString path = platform::trimBlanks(FilePath);
     if (path.isEmpty()) {
         return QString();
@@ -130,7 +141,8 @@ QString FileExtensionChange(const QString& FilePath, const QString& Extension) {
     return base + (Extension.startsWith(QLatin1Char('.')) ? Extension.mid(1) : Extension);
 }
 
-bool FileHTML(const QString& FilePath, const std::function<QString(const QString&)>& ReadFile) {
+bool FileHTML(const QString& FilePath, const std::function<QString(const QString&)>& ReadFile)
+{
     if (!common::FileExists(FilePath) || !ReadFile) {
         return false;
     }
@@ -139,7 +151,8 @@ bool FileHTML(const QString& FilePath, const std::function<QString(const QString
            text.contains(QLatin1String("</HTML"), Qt::CaseInsensitive);
 }
 
-bool FileInternet(const QString& FilePath) {
+bool FileInternet(const QString& FilePath)
+{
     const qsizetype separator = FilePath.indexOf(QLatin1String("://"));
     if (separator < 2) {
         return false;
@@ -149,7 +162,8 @@ bool FileInternet(const QString& FilePath) {
            scheme == QLatin1String("ftp") || scheme == QLatin1String("gopher");
 }
 
-QString FilePathFromURL(const QString& FilePath) {
+QString FilePathFromURL(const QString& FilePath)
+{
     // "file:///home/u/a.html" is the path "/home/u/a.html": only "file://" goes.
     const QLatin1String prefix("file://");
     const QString rest =
@@ -157,7 +171,8 @@ QString FilePathFromURL(const QString& FilePath) {
     return FilePathFromURLCharacters(rest, true);
 }
 
-QString FilePathFromURLCharacters(const QString& FilePath, bool ConvertSlashes) {
+QString FilePathFromURLCharacters(const QString& FilePath, bool ConvertSlashes)
+{
     Q_UNUSED(ConvertSlashes);
     const QStringView text(FilePath);
     QString out;
@@ -189,7 +204,8 @@ QString FilePathFromURLCharacters(const QString& FilePath, bool ConvertSlashes) 
     return out;
 }
 
-QString FilePathLocal(const QString& Target, bool Remote, const QString& Directory) {
+QString FilePathLocal(const QString& Target, bool Remote, const QString& Directory)
+{
     if (Target.isEmpty() || schemeLength(Target) > 0 || Target.startsWith(QLatin1String("//"))) {
         return QString();
     }
@@ -202,7 +218,8 @@ QString FilePathLocal(const QString& Target, bool Remote, const QString& Directo
     return common::AddMissingBackslash(Directory) + Target;
 }
 
-bool FileRename(const QString& OldPath, const QString& NewPath, QString& ErrorMessage) {
+bool FileRename(const QString& OldPath, const QString& NewPath, QString& ErrorMessage)
+{
     ErrorMessage.clear();
     if (OldPath.isEmpty()) {
         ErrorMessage = common::ErrorMessageNotDefined(QStringLiteral("File"), WebHelp);
@@ -236,7 +253,8 @@ bool FileRename(const QString& OldPath, const QString& NewPath, QString& ErrorMe
 }
 
 QString WriteFilePathCheck(const QString& Title, const QString& FilePath, QString& ErrorMessage,
-                           bool Ask, bool Overwrite) {
+                           bool Ask, bool Overwrite)
+{
     ErrorMessage.clear();
     if (FilePath.isEmpty()) {
         ErrorMessage = common::ErrorMessageNotDefined(QStringLiteral("File Path"), WebHelp);
@@ -280,7 +298,8 @@ QString WriteFilePathCheck(const QString& Title, const QString& FilePath, QStrin
 }
 
 bool WriteFileWithBackup(const QString& Title, const QString& FilePath, const QString& Text,
-                         QString& ErrorMessage, bool Backup, bool Ask, bool Overwrite) {
+                         QString& ErrorMessage, bool Backup, bool Ask, bool Overwrite)
+{
     ErrorMessage.clear();
     const QString target = WriteFilePathCheck(Title, FilePath, ErrorMessage, Ask, Overwrite);
     if (target.isEmpty()) {
@@ -305,7 +324,8 @@ bool WriteFileWithBackup(const QString& Title, const QString& FilePath, const QS
     return WriteFile(target, Text, ErrorMessage);
 }
 
-QString SearchTextNormalise(const QString& Text) {
+QString SearchTextNormalise(const QString& Text)
+{
     QString out;
     out.reserve(Text.size());
     for (const QChar c : Text) {
@@ -321,7 +341,8 @@ QString SearchTextNormalise(const QString& Text) {
     return out;
 }
 
-QString LettersOnly(const QString& Text) {
+QString LettersOnly(const QString& Text)
+{
     QString out;
     out.reserve(Text.size());
     for (const QChar c : Text) {
@@ -334,7 +355,8 @@ QString LettersOnly(const QString& Text) {
     return out;
 }
 
-QString TrimCrLfOnly(const QString& Text) {
+QString TrimCrLfOnly(const QString& Text)
+{
     const auto isCrLf = [](QChar c) { return c == u'\r' || c == u'\n'; };
     qsizetype first = 0;
     qsizetype end = Text.size();

@@ -17,7 +17,8 @@ using quarntest::writeAll;
 
 namespace {
 
-QString text(const char* utf8) {
+QString text(const char* utf8)
+{
     return QString::fromUtf8(utf8);
 }
 
@@ -27,7 +28,8 @@ QString inFolder(const char* utf8, const QString& folder)
     return text(utf8).replace(QLatin1String("%1"), folder);
 }
 
-void makeReadOnly(const QString& path) {
+void makeReadOnly(const QString& path)
+{
     QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
@@ -35,14 +37,16 @@ void makeReadOnly(const QString& path) {
 // so that a write runs out of room.
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes) {
+    explicit FileSizeLimit(rlim_t bytes)
+    {
         ::getrlimit(RLIMIT_FSIZE, &m_saved);
         m_signal = ::signal(SIGXFSZ, SIG_IGN);
         struct rlimit small = m_saved;
         small.rlim_cur = bytes;
         ::setrlimit(RLIMIT_FSIZE, &small);
     }
-    ~FileSizeLimit() {
+    ~FileSizeLimit()
+    {
         ::setrlimit(RLIMIT_FSIZE, &m_saved);
         ::signal(SIGXFSZ, m_signal);
     }
@@ -54,7 +58,8 @@ private:
     void (*m_signal)(int) = nullptr;
 };
 
-TEST(Quarn2011WebHelpHelperSubs, BuildURL) {
+TEST(Quarn2011WebHelpHelperSubs, BuildURL)
+{
     static const struct {
         const char* name;
         const char* domain;
@@ -80,7 +85,8 @@ TEST(Quarn2011WebHelpHelperSubs, BuildURL) {
     }
 }
 
-TEST(Quarn2011WebHelpHelperSubs, FileExtensionChange) {
+TEST(Quarn2011WebHelpHelperSubs, FileExtensionChange)
+{
     static const struct {
         const char* path;
         const char* extension;
@@ -105,7 +111,8 @@ TEST(Quarn2011WebHelpHelperSubs, FileExtensionChange) {
     }
 }
 
-TEST(Quarn2011WebHelpHelperSubs, FileInternet) {
+TEST(Quarn2011WebHelpHelperSubs, FileInternet)
+{
     static const struct {
         const char* path;
         bool expected;
@@ -129,7 +136,8 @@ TEST(Quarn2011WebHelpHelperSubs, FileInternet) {
     }
 }
 
-TEST(Quarn2011WebHelpHelperSubs, FilePathFromURL) {
+TEST(Quarn2011WebHelpHelperSubs, FilePathFromURL)
+{
     static const struct {
         const char* url;
         const char* expected;
@@ -156,7 +164,8 @@ TEST(Quarn2011WebHelpHelperSubs, FilePathFromURL) {
     EXPECT_EQ(FilePathFromURLCharacters(QStringLiteral("a/b%41c"), true), "a/bAc");
 }
 
-TEST(Quarn2011WebHelpHelperSubs, FilePathLocal) {
+TEST(Quarn2011WebHelpHelperSubs, FilePathLocal)
+{
     static const struct {
         const char* name;
         const char* target;
@@ -184,7 +193,8 @@ TEST(Quarn2011WebHelpHelperSubs, FilePathLocal) {
     }
 }
 
-TEST(Quarn2011WebHelpHelperSubs, TextNormalisers) {
+TEST(Quarn2011WebHelpHelperSubs, TextNormalisers)
+{
     static const struct {
         const char* input;
         const char* search;
@@ -210,7 +220,8 @@ TEST(Quarn2011WebHelpHelperSubs, TextNormalisers) {
     }
 }
 
-TEST(Quarn2011WebHelpHelperSubs, FileHTML) {
+TEST(Quarn2011WebHelpHelperSubs, FileHTML)
+{
     quarntest::TempDir dir;
     static const struct {
         const char* name;
@@ -242,7 +253,8 @@ TEST(Quarn2011WebHelpHelperSubs, FileHTML) {
     EXPECT_TRUE(read.isEmpty());
 }
 
-TEST(Quarn2011WebHelpHelperSubs, FileRename) {
+TEST(Quarn2011WebHelpHelperSubs, FileRename)
+{
     quarntest::TempDir dir;
     const QString old = dir.file("old.txt");
     QString message;
@@ -290,7 +302,8 @@ TEST(Quarn2011WebHelpHelperSubs, FileRename) {
     EXPECT_FALSE(QFile::exists(dir.file("renamed.txt")));
 }
 
-TEST(Quarn2011WebHelpHelperSubs, WriteFilePathCheck) {
+TEST(Quarn2011WebHelpHelperSubs, WriteFilePathCheck)
+{
     quarntest::TempDir dir;
     const QString page = dir.file("page.html");
     QString message;
@@ -337,7 +350,8 @@ TEST(Quarn2011WebHelpHelperSubs, WriteFilePathCheck) {
     EXPECT_TRUE(dialogs.messageBoxes.isEmpty());
 }
 
-TEST(Quarn2011WebHelpHelperSubs, WriteFileWithBackupAsksBeforeOverwriting) {
+TEST(Quarn2011WebHelpHelperSubs, WriteFileWithBackupAsksBeforeOverwriting)
+{
     quarntest::TempDir dir;
     const QString page = dir.file("page.html");
     QString message;
@@ -376,7 +390,8 @@ TEST(Quarn2011WebHelpHelperSubs, WriteFileWithBackupAsksBeforeOverwriting) {
     EXPECT_EQ(dialogs.messageBoxes.size(), 2);
 }
 
-TEST(Quarn2011WebHelpHelperSubs, WriteFileWithBackupKeepsTheOldText) {
+TEST(Quarn2011WebHelpHelperSubs, WriteFileWithBackupKeepsTheOldText)
+{
     quarntest::TempDir dir;
     const QString page = dir.file("page.html");
     const QString backup = dir.file("page.bak");
@@ -415,7 +430,8 @@ TEST(Quarn2011WebHelpHelperSubs, WriteFileWithBackupKeepsTheOldText) {
     EXPECT_EQ(readAll(backup), "replaced");
 }
 
-TEST(Quarn2011WebHelpHelperSubs, WriteFileWithBackupFailures) {
+TEST(Quarn2011WebHelpHelperSubs, WriteFileWithBackupFailures)
+{
     quarntest::TempDir dir;
     const QString page = dir.file("page.html");
     const QString backup = dir.file("page.bak");
