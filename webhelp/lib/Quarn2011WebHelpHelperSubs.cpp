@@ -6,9 +6,13 @@
 #include "platform/Runtime.h"
 #include "platform/TextFile.h"
 #include "platform/Windows1252.h"
+#include "webhelp/lib/Quarn2011WebHelpHTML.h"
 
 #include <QByteArray>
 #include <QStringView>
+
+#include <algorithm>
+#include <utility>
 
 namespace Quarn2011WebHelpHelperSubs {
 
@@ -367,6 +371,176 @@ QString TrimCrLfOnly(const QString& Text)
         --end;
     }
     return Text.mid(first, end - first);
+}
+
+QString CreateAnchorName(const QString& AnchorName)
+{
+    const QString heading =
+        platform::trimBlanks(Quarn2011WebHelpHTML::TextFromHTML(AnchorName)).toUpper();
+    if (heading.isEmpty()) {
+        return QString();
+    }
+    QString name;
+    name.reserve(heading.size() + 2);
+    QChar previous;
+    for (const QChar c : heading) {
+        const bool kept = (c >= u'A' && c <= u'Z') || isAsciiDigit(c) || c == u'-' || c == u'.';
+        const QChar mapped = kept ? c : QChar(u'-');
+        if (!(mapped == u'-' && previous == u'-')) {
+            name += mapped;
+        }
+        previous = mapped;
+    }
+    if (name[0] < u'A' || name[0] > u'Z') {
+        name.prepend(QLatin1String("X-"));
+    }
+    return name;
+}
+
+namespace {
+
+void testLocalFile(const QString& Target, const LocalFileTest& Test)
+{
+    if (!Test.Missing) {
+        return;
+    }
+    const QString path = FilePathLocal(Target, Test.Remote, Test.Directory);
+    if (!path.isEmpty() && !common::FileExists(path)) {
+        Test.Missing(path);
+    }
+}
+
+} // namespace
+
+QString CreateImage(const QString& Image, const QString& Alt, const QString& Border,
+                    const QString& Width, const QString& Height, const QString& Align,
+                    const LocalFileTest& Test)
+{
+    QString tag = QStringLiteral("<IMG SRC=\"") + Image + QLatin1Char('"');
+    if (!Alt.isEmpty()) {
+        Quarn2011WebHelpHTML::AddHTMLTag(tag, QStringLiteral("ALT"), Alt);
+    }
+    Quarn2011WebHelpHTML::AddHTMLTag(tag, QStringLiteral("BORDER"),
+                                     Border.isEmpty() ? QStringLiteral("0") : Border);
+    const std::pair<QString, const QString&> optional[] = {
+        {QStringLiteral("WIDTH"), Width},
+        {QStringLiteral("HEIGHT"), Height},
+        {QStringLiteral("ALIGN"), Align},
+    };
+    for (const auto& [name, value] : optional) {
+        if (!value.isEmpty()) {
+            Quarn2011WebHelpHTML::AddHTMLTag(tag, name, value);
+        }
+    }
+    tag += QLatin1Char('>');
+    if (!Image.isEmpty()) {
+        testLocalFile(Image, Test);
+    }
+    return tag;
+}
+
+QString CreateLinkTitle(const QString& Hyperlink, const QString& Description, const QString& Title,
+                        bool Bold, bool Italic, bool NewWindow, const LocalFileTest& Test)
+{
+    QString link = QStringLiteral("<A HREF=\"") + Hyperlink + QLatin1Char('"');
+    if (!Title.isEmpty()) {
+        link += QStringLiteral(" TITLE=\"") + Title + QLatin1Char('"');
+    }
+    if (NewWindow) {
+        link += QStringLiteral(" TARGET=\"_blank\"");
+    }
+    link += QLatin1Char('>');
+    link += Bold ? QStringLiteral("<B>") : QString();
+    link += Italic ? QStringLiteral("<I>") : QString();
+    link += Description;
+    link += Italic ? QStringLiteral("</I>") : QString();
+    link += Bold ? QStringLiteral("</B>") : QString();
+    link += QStringLiteral("</A>");
+    // The whole link, a "#" part included, names the file.
+    if (!Hyperlink.isEmpty() && !Hyperlink.startsWith(QLatin1Char('#')) &&
+        !Hyperlink.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive)) {
+        testLocalFile(Hyperlink, Test);
+    }
+    return link;
+}
+
+QString CreateLink(const QString& Hyperlink, const QString& Description, bool Bold, bool Italic,
+                   bool NewWindow, const LocalFileTest& Test)
+{
+    return CreateLinkTitle(Hyperlink, Description, QString(), Bold, Italic, NewWindow, Test);
+}
+
+QString CreateLinkTitleSplit(const QString& Hyperlink, const QString& Description,
+                             const QString& Title, bool Bold, bool Italic, bool NewWindow,
+                             const LocalFileTest& Test)
+{
+    const QString lineBreak = QStringLiteral("<BR>");
+    const QLatin1String space("&nbsp;");
+    const qsizetype paragraphEnd = platform::indexOfNoCase(Description, u"</P>");
+    const QString head = paragraphEnd < 0 ? Description : Description.left(paragraphEnd);
+    const QString tail = paragraphEnd < 0 ? QString() : Description.mid(paragraphEnd);
+    const auto link = [&](const QString& text) {
+        return CreateLinkTitle(Hyperlink, text, Title, Bold, Italic, NewWindow, Test);
+    };
+    if (platform::indexOfNoCase(head, lineBreak) < 0) {
+        return link(head) + tail;
+    }
+    QString out;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype found = platform::indexOfNoCase(head, lineBreak, from);
+        const qsizetype end = found < 0 ? head.size() : found;
+        QStringView piece = QStringView(head).mid(from, end - from);
+        QString leader;
+        QString trailer = found < 0 ? QString() : lineBreak;
+        // Blanks and non-breaking spaces at either end stay outside the link.
+        for (qsizetype before = -1; !piece.isEmpty() && piece.size() != before;) {
+            before = piece.size();
+            if (piece.endsWith(u' ')) {
+                trailer.prepend(QLatin1Char(' '));
+                piece.chop(1);
+            }
+            if (piece.endsWith(space, Qt::CaseInsensitive)) {
+                trailer.prepend(space);
+                piece.chop(space.size());
+            }
+            if (piece.startsWith(u' ')) {
+                leader += QLatin1Char(' ');
+                piece = piece.mid(1);
+            }
+            if (piece.startsWith(space, Qt::CaseInsensitive)) {
+                leader += space;
+                piece = piece.mid(space.size());
+            }
+        }
+        out += leader;
+        if (!piece.isEmpty()) {
+            out += link(piece.toString());
+        }
+        out += trailer;
+        if (found < 0) {
+            break;
+        }
+        from = found + lineBreak.size();
+    }
+    return out + tail;
+}
+
+QString CreateZeroBlank(const QString& Value, const QString& DecimalDelimiter)
+{
+    const QString value = platform::trimBlanks(Value);
+    if (value.isEmpty()) {
+        return QString();
+    }
+    QString digits = value;
+    qsizetype delimiters = 0;
+    if (!DecimalDelimiter.isEmpty()) {
+        delimiters = digits.count(DecimalDelimiter);
+        digits.remove(DecimalDelimiter);
+    }
+    const bool zero = delimiters <= 1 && std::all_of(digits.cbegin(), digits.cend(),
+                                                     [](QChar c) { return c == u'0'; });
+    return zero ? QString() : Value;
 }
 
 } // namespace Quarn2011WebHelpHelperSubs

@@ -6,7 +6,8 @@
 
 // Web addresses, local paths behind links and "file:" addresses, file
 // extensions, renaming, the guarded file writer of the library's page, CSV
-// and editor writers, and three small text normalisers.
+// and editor writers, three small text normalisers, and the HTML writers of
+// anchors, images, links and zero values.
 //
 // Everything runs with errors passed over: a step that fails leaves the
 // result at its initial value (false or "") unless an ErrorMessage says more.
@@ -76,5 +77,47 @@ QString SearchTextNormalise(const QString& Text);
 QString LettersOnly(const QString& Text);
 // The text without the CR and LF at its start and end; blanks stay.
 QString TrimCrLfOnly(const QString& Text);
+
+// HTML writers
+
+// The missing-file test that a control adds to CreateImage and CreateLinkTitle
+// (its TestImage / TestHyperlink switch it on): a local target (FilePathLocal
+// with Remote and Directory) that does not exist goes to Missing, which
+// raises the control's event. Without Missing nothing is tested.
+struct LocalFileTest {
+    bool Remote = false;
+    QString Directory;
+    std::function<void(const QString& FilePath)> Missing;
+};
+
+// An anchor name from a heading: its plain text in upper case, every
+// character but "A"-"Z", "0"-"9", "-" and "." as "-" (no two in a row), "X-"
+// in front unless it starts with a letter.
+QString CreateAnchorName(const QString& AnchorName);
+
+// <IMG SRC="Image"> with ALT, BORDER (default "0"), WIDTH, HEIGHT and ALIGN.
+QString CreateImage(const QString& Image, const QString& Alt = QString(),
+                    const QString& Border = QString(), const QString& Width = QString(),
+                    const QString& Height = QString(), const QString& Align = QString(),
+                    const LocalFileTest& Test = LocalFileTest());
+
+// <A HREF="Hyperlink" TITLE="Title" TARGET="_blank"> around the description
+// (in <B> and <I> as asked). Links to "#..." and "mailto:" are never tested.
+QString CreateLinkTitle(const QString& Hyperlink, const QString& Description, const QString& Title,
+                        bool Bold = true, bool Italic = false, bool NewWindow = false,
+                        const LocalFileTest& Test = LocalFileTest());
+QString CreateLink(const QString& Hyperlink, const QString& Description, bool Bold = true,
+                   bool Italic = false, bool NewWindow = false,
+                   const LocalFileTest& Test = LocalFileTest());
+// One link per "<BR>" line of the description (up to its first "</P>"), the
+// breaks, blanks and "&nbsp;" between the lines left outside the links; each
+// line's link is tested on its own.
+QString CreateLinkTitleSplit(const QString& Hyperlink, const QString& Description,
+                             const QString& Title, bool Bold = true, bool Italic = false,
+                             bool NewWindow = false, const LocalFileTest& Test = LocalFileTest());
+
+// "" for a zero value ("0", " 0.00 ", "000", "." with "." as DecimalDelimiter),
+// else Value as it is.
+QString CreateZeroBlank(const QString& Value, const QString& DecimalDelimiter);
 
 } // namespace Quarn2011WebHelpHelperSubs
