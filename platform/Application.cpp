@@ -1,6 +1,6 @@
 #include "platform/Application.h"
 
-#include "platform/BrowserSchemes.h"
+#include "platform/BrowserEngine.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

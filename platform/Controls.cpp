@@ -13,6 +13,7 @@
 #include <QResizeEvent>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QListView>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -640,6 +641,118 @@ std::optional<float> Control::Height() const
 bool Control::setHeight(float twips)
 {
     return writeGeometry(m_object.data(), AxisHeight, twips);
+}
+
+QWidget* createControlWidget(const ControlRow& row, QWidget* parent)
+{
+    const QString caption = QString::fromUtf8(row.caption);
+    QWidget* widget = nullptr;
+    switch (row.kind) {
+    case ControlKind::CommandButton: {
+        auto* button = new QPushButton(caption, parent);
+        button->setDefault((row.flags & DefaultButton) != 0);
+        widget = button;
+        break;
+    }
+    case ControlKind::CheckBox:
+        widget = new QCheckBox(caption, parent);
+        break;
+    case ControlKind::OptionButton:
+        widget = new QRadioButton(caption, parent);
+        break;
+    case ControlKind::Frame:
+        widget = new QGroupBox(caption, parent);
+        break;
+    case ControlKind::Label: {
+        auto* label = new Label(parent);
+        label->setWordWrap((row.flags & WordWrap) != 0);
+        if (row.flags & Border) {
+            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        }
+        label->setText(caption);
+        widget = label;
+        break;
+    }
+    case ControlKind::TextBox:
+        if (row.flags & MultiLine) {
+            auto* text = new QPlainTextEdit(parent);
+            text->setPlainText(caption);
+            widget = text;
+        } else {
+            widget = new QLineEdit(caption, parent);
+        }
+        break;
+    case ControlKind::PictureBox: {
+        auto* picture = new PictureBox(parent);
+        picture->setBorderStyle((row.flags & Border) != 0);
+        widget = picture;
+        break;
+    }
+    case ControlKind::Image:
+        widget = new Image(parent);
+        break;
+    case ControlKind::ListBox:
+        widget = new QListWidget(parent);
+        break;
+    case ControlKind::ComboBox: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setEditText(caption);
+        widget = combo;
+        break;
+    }
+    case ControlKind::HScrollBar:
+        widget = new QScrollBar(Qt::Horizontal, parent);
+        break;
+    case ControlKind::VScrollBar:
+        widget = new QScrollBar(Qt::Vertical, parent);
+        break;
+    case ControlKind::Line:
+        widget = new Line(parent);
+        break;
+    default:
+        return nullptr;
+    }
+    widget->setObjectName(QString::fromUtf8(row.name));
+    detail::setControlKind(widget, row.kind);
+
+    Control control(widget);
+    if (auto* line = qobject_cast<Line*>(widget)) {
+        line->setLine(row.left, row.top, row.left + row.width, row.top + row.height);
+    } else {
+        control.setLeft(row.left);
+        control.setTop(row.top);
+        if (row.width > 0) {
+            control.setWidth(row.width);
+        }
+        if (row.height > 0) {
+            control.setHeight(row.height);
+        }
+    }
+    control.setToolTipText(QString::fromUtf8(row.toolTip));
+    control.setTabStop((row.flags & NoTabStop) == 0);
+    if (row.flags & Locked) {
+        control.setLocked(true);
+    }
+    if (row.flags & AutoSize) {
+        control.setAutoSize(true);
+    }
+    widget->setEnabled((row.flags & Disabled) == 0);
+    widget->setVisible((row.flags & Hidden) == 0);
+    return widget;
+}
+
+qint16 mouseButtonCode(Qt::MouseButtons buttons)
+{
+    return qint16((buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+                  (buttons & Qt::MiddleButton ? 4 : 0));
+}
+
+qint16 mouseShiftCode(Qt::KeyboardModifiers modifiers)
+{
+    return qint16((modifiers & Qt::ShiftModifier ? 1 : 0) |
+                  (modifiers & Qt::ControlModifier ? 2 : 0) |
+                  (modifiers & Qt::AltModifier ? 4 : 0));
 }
 
 // --- Label ---

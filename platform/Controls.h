@@ -79,6 +79,17 @@ namespace detail {
 void setControlKind(QObject* object, ControlKind kind);
 } // namespace detail
 
+// Creates the widget of one control row inside `parent` (a form's client
+// area, a frame, a picture box or a user control): named, placed and sized in
+// twips, with its tool tip, tab stop and flags. Null for a menu item, which
+// only a form can hold, and for a kind without a widget.
+QWidget* createControlWidget(const ControlRow& row, QWidget* parent);
+
+// The original's codes of a mouse event: Button 1 left, 2 right, 4 middle
+// (summed where several are held), Shift 1 Shift, 2 Ctrl, 4 Alt (summed).
+qint16 mouseButtonCode(Qt::MouseButtons buttons);
+qint16 mouseShiftCode(Qt::KeyboardModifiers modifiers);
+
 // A handle on one control (or on a form) that reads and writes the
 // properties the layout steps use, with positions in twips relative to the
 // container. A property the kind lacks reads as nullopt and its set returns

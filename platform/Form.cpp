@@ -4,20 +4,11 @@
 #include "platform/Runtime.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QFontMetricsF>
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
 #include <QWindow>
 
 #include <algorithm>
@@ -390,104 +381,14 @@ QAction* Form::createMenuItem(const ControlRow& row)
 
 void Form::createWidget(const ControlRow& row)
 {
-    QWidget* parent = containerFor(row);
-    const QString caption = QString::fromUtf8(row.caption);
-    QWidget* widget = nullptr;
-    switch (row.kind) {
-    case ControlKind::CommandButton: {
-        auto* button = new QPushButton(caption, parent);
-        button->setDefault((row.flags & DefaultButton) != 0);
-        if (row.flags & CancelButton) {
-            m_cancelButton = button;
-        }
-        widget = button;
-        break;
-    }
-    case ControlKind::CheckBox:
-        widget = new QCheckBox(caption, parent);
-        break;
-    case ControlKind::OptionButton:
-        widget = new QRadioButton(caption, parent);
-        break;
-    case ControlKind::Frame:
-        widget = new QGroupBox(caption, parent);
-        break;
-    case ControlKind::Label: {
-        auto* label = new Label(parent);
-        label->setWordWrap((row.flags & WordWrap) != 0);
-        if (row.flags & Border) {
-            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        }
-        label->setText(caption);
-        widget = label;
-        break;
-    }
-    case ControlKind::TextBox:
-        if (row.flags & MultiLine) {
-            auto* text = new QPlainTextEdit(parent);
-            text->setPlainText(caption);
-            widget = text;
-        } else {
-            widget = new QLineEdit(caption, parent);
-        }
-        break;
-    case ControlKind::PictureBox: {
-        auto* picture = new PictureBox(parent);
-        picture->setBorderStyle((row.flags & Border) != 0);
-        widget = picture;
-        break;
-    }
-    case ControlKind::Image:
-        widget = new Image(parent);
-        break;
-    case ControlKind::ListBox:
-        widget = new QListWidget(parent);
-        break;
-    case ControlKind::ComboBox: {
-        auto* combo = new QComboBox(parent);
-        combo->setEditable(true);
-        combo->setEditText(caption);
-        widget = combo;
-        break;
-    }
-    case ControlKind::HScrollBar:
-        widget = new QScrollBar(Qt::Horizontal, parent);
-        break;
-    case ControlKind::VScrollBar:
-        widget = new QScrollBar(Qt::Vertical, parent);
-        break;
-    case ControlKind::Line:
-        widget = new Line(parent);
-        break;
-    default:
+    QWidget* widget = createControlWidget(row, containerFor(row));
+    if (widget == nullptr) {
         return;
     }
-    widget->setObjectName(QString::fromUtf8(row.name));
     registerControl(widget, row.kind);
-
-    Control control(widget);
-    if (auto* line = qobject_cast<Line*>(widget)) {
-        line->setLine(row.left, row.top, row.left + row.width, row.top + row.height);
-    } else {
-        control.setLeft(row.left);
-        control.setTop(row.top);
-        if (row.width > 0) {
-            control.setWidth(row.width);
-        }
-        if (row.height > 0) {
-            control.setHeight(row.height);
-        }
+    if (row.flags & CancelButton) {
+        m_cancelButton = qobject_cast<QAbstractButton*>(widget);
     }
-    control.setToolTipText(QString::fromUtf8(row.toolTip));
-    control.setTabStop((row.flags & NoTabStop) == 0);
-    if (row.flags & Locked) {
-        control.setLocked(true);
-    }
-    if (row.flags & AutoSize) {
-        control.setAutoSize(true);
-    }
-    widget->setEnabled((row.flags & Disabled) == 0);
-    widget->setVisible((row.flags & Hidden) == 0);
 }
 
 void Form::createControls(std::span<const ControlRow> rows)

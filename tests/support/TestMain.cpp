@@ -74,6 +74,9 @@ int main(int argc, char** argv)
     QDir().mkpath(QString::fromLocal8Bit(root + "/config"));
     QDir().mkpath(QString::fromLocal8Bit(root + "/tmp"));
     qputenv("XDG_CONFIG_HOME", root + "/config");
+    // The browser engine keeps its profile and cache there, not in the home folder.
+    qputenv("XDG_DATA_HOME", root + "/data");
+    qputenv("XDG_CACHE_HOME", root + "/cache");
     qputenv("TMPDIR", root + "/tmp");
     // The C locale's number and date texts, with UTF-8 file names.
     qputenv("LC_ALL", "C.UTF-8");

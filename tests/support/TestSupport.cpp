@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
 #include <QTimer>
 
 #include <QElapsedTimer>
@@ -59,6 +60,24 @@ void writeAll(const QString& path, const QByteArray& bytes)
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         file.write(bytes);
     }
+}
+
+QString pdfText(const QString& path, int firstPage, int lastPage)
+{
+    QStringList arguments;
+    if (firstPage > 0) {
+        arguments << QStringLiteral("-f") << QString::number(firstPage);
+    }
+    if (lastPage > 0) {
+        arguments << QStringLiteral("-l") << QString::number(lastPage);
+    }
+    arguments << QStringLiteral("-enc") << QStringLiteral("UTF-8") << path << QStringLiteral("-");
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)

@@ -31,6 +31,10 @@ QString fixture(const QString& name);
 QByteArray readAll(const QString& path);
 void writeAll(const QString& path, const QByteArray& bytes);
 
+// The text of a PDF file as pdftotext gives it, all pages or pages first to
+// last (from 1); "" when it cannot be read.
+QString pdfText(const QString& path, int firstPage = 0, int lastPage = 0);
+
 // Runs the event loop until `done` is true or the time is up; true when done.
 bool waitUntil(const std::function<bool()>& done,
                std::chrono::milliseconds timeout = std::chrono::seconds(10));

@@ -1,3 +1,333 @@
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-Quarn2011WebHelp::Quarn2011WebHelp(QWidget* parent) : QWidget(parent) {}
+#include "platform/AbstractBrowserComponent.h"
+#include "platform/Controls.h"
+#include "platform/Metrics.h"
+#include "platform/SystemInformation.h"
+#include "webhelp/core/Qorn2011WebHelpResources.h"
+#include "webhelp/core/Quarn2011Properties.h"
+#include "webhelp/lib/Quarn2011WebHelpHTML.h"
+#include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
+#include "webhelp/lib/Quarn2011WebHelpSubs.h"
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QHash>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <iterator>
+
+namespace {
+
+using platform::ControlKind;
+using platform::ControlRow;
+
+// The constituent controls as designed, containers before what they hold.
+// The layout places the toolbar, its rows and the browser; the stop frame
+// shows over the page.
+constexpr ControlRow kControls[] = {
+    {ControlKind::PictureBox, "picTest", "", 0, 0, 0, 0, -1, "", "",
+     platform::AutoSize | platform::Border | platform::Hidden},
+    {ControlKind::PictureBox, "picBrowser"},
+    {ControlKind::Frame, "fraStop", "Frame1", 0, 0, 2892, 1092, -1, "", "picBrowser",
+     platform::Hidden},
+    {ControlKind::PictureBox, "picGauge", "", 120, 840, 2652, 132, -1, "", "fraStop",
+     platform::Border},
+    {ControlKind::PictureBox, "picGauge2", "", 0, 0, 0, 132, -1, "", "picGauge", platform::Hidden},
+    {ControlKind::CommandButton, "cmdStop", "Stop", 840, 360, 1212, 372, -1, "", "fraStop"},
+    {ControlKind::PictureBox, "picToolbar", "", 0, 0, 0, 0, -1, "", "picBrowser"},
+    {ControlKind::Label, "lblURL", "Address:", 0, 0, 0, 0, -1, "", "picToolbar",
+     platform::AutoSize},
+    {ControlKind::TextBox, "txtURL", "", 0, 0, 0, 288, -1, "", "picToolbar"},
+    {ControlKind::CommandButton, "cmdURL", "Go", 0, 360, 492, 288, -1,
+     "Go to the displayed address.", "picToolbar"},
+    // The custom buttons' hidden template, element 0 of cmdButton; last, as
+    // the built-in buttons are made like it.
+    {ControlKind::CommandButton, "cmdButton", "", 0, 0, 360, 315, -1, "", "picToolbar",
+     platform::NoTabStop | platform::Hidden},
+};
+
+// The built-in toolbar buttons: a picture each (named after the button), no
+// caption, no tab stop; placed as a custom button's template is.
+struct ToolbarButton {
+    const char* name;
+    const char* toolTip;
+};
+constexpr ToolbarButton kToolbarButtons[] = {
+    {"cmdBack", "Move back."},
+    {"cmdNext", "Move forward."},
+    {"cmdStop2", "Stop download."},
+    {"cmdRefresh", "Refresh the page."},
+    {"cmdHome", "Go to the home page."},
+    {"cmdIndex", "Go to the index page."},
+    {"cmdSearch", "Search for words and phrases."},
+    {"cmdOpen", "Open a new page."},
+    {"cmdPrint", "Print the page."},
+    {"cmdProperties", "Display the properties of the page."},
+    {"cmdFull", "Open the current page in a new browser."},
+    {"cmdEdit", "Edit the page."},
+    {"cmdClose", "Close the toolbar."},
+};
+
+constexpr QSize kPictureSize(16, 16);
+constexpr int kClockTickMs = 100;
+
+float twipsX(qreal pixels)
+{
+    return float(pixels * platform::Metrics::twipsPerPixelX());
+}
+
+float twipsY(qreal pixels)
+{
+    return float(pixels * platform::Metrics::twipsPerPixelY());
+}
+
+} // namespace
+
+Quarn2011WebHelp::Quarn2011WebHelp(QWidget* parent, const HostConnect& connectHost)
+    : QWidget(parent)
+{
+    createConstituentControls();
+    if (connectHost) {
+        connectHost(*this);
+    }
+    UserControl_Initialize();
+}
+
+Quarn2011WebHelp::~Quarn2011WebHelp()
+{
+    UserControl_Terminate();
+    // Nothing is raised after Terminate, also not while the children go.
+    blockSignals(true);
+}
+
+void Quarn2011WebHelp::createConstituentControls()
+{
+    QHash<QString, QWidget*> made;
+    const auto create = [&](const ControlRow& row) {
+        QWidget* container = *row.container != '\0'
+                                 ? made.value(QString::fromLatin1(row.container), this)
+                                 : this;
+        QWidget* widget = platform::createControlWidget(row, container);
+        made.insert(QString::fromLatin1(row.name), widget);
+        return widget;
+    };
+    for (const ControlRow& row : kControls) {
+        create(row);
+    }
+    const ControlRow& buttonTemplate = std::end(kControls)[-1];
+    for (const ToolbarButton& builtIn : kToolbarButtons) {
+        ControlRow row = buttonTemplate;
+        row.name = builtIn.name;
+        row.toolTip = builtIn.toolTip;
+        auto* button = static_cast<QPushButton*>(create(row));
+        button->setIcon(QPixmap(Qorn2011WebHelpResources::ControlPicture(builtIn.name)));
+        button->setIconSize(kPictureSize);
+    }
+    const auto take = [&]<class T>(const char* name, T*& control) {
+        control = qobject_cast<T*>(made.value(QString::fromLatin1(name)));
+    };
+    take("picTest", picTest);
+    take("picBrowser", picBrowser);
+    take("fraStop", fraStop);
+    take("picGauge", picGauge);
+    take("picGauge2", picGauge2);
+    take("cmdStop", cmdStop);
+    take("picToolbar", picToolbar);
+    take("lblURL", lblURL);
+    take("txtURL", txtURL);
+    take("cmdURL", cmdURL);
+    take("cmdBack", cmdBack);
+    take("cmdNext", cmdNext);
+    take("cmdStop2", cmdStop2);
+    take("cmdRefresh", cmdRefresh);
+    take("cmdHome", cmdHome);
+    take("cmdIndex", cmdIndex);
+    take("cmdSearch", cmdSearch);
+    take("cmdOpen", cmdOpen);
+    take("cmdPrint", cmdPrint);
+    take("cmdProperties", cmdProperties);
+    take("cmdFull", cmdFull);
+    take("cmdEdit", cmdEdit);
+    take("cmdClose", cmdClose);
+    QPushButton* element0 = nullptr;
+    take("cmdButton", element0);
+    cmdButton = {element0};
+
+    picTest->setPicture(QPixmap(Qorn2011WebHelpResources::ControlPicture("picTest")));
+    QPalette gauge = picGauge2->palette();
+    gauge.setColor(QPalette::Window, QColor(0, 0, 255));
+    picGauge2->setPalette(gauge);
+    picGauge2->setAutoFillBackground(true);
+    // Clicks on the pane are the pane's: the control's own mouse events come
+    // only from its surface.
+    picBrowser->setAttribute(Qt::WA_NoMousePropagation);
+
+    brwBrowser = platform::createBrowserComponent(picBrowser);
+    if (brwBrowser) {
+        brwBrowser->setObjectName(QStringLiteral("brwBrowser"));
+    }
+    fraStop->raise();
+
+    SysInfo2 = new platform::SystemInformation(this);
+    SysInfo2->setObjectName(QStringLiteral("SysInfo2"));
+    QZProperty = new Quarn2011Properties(this);
+    QZProperty->setObjectName(QStringLiteral("QZProperty"));
+    tmrHelp = new QTimer(this);
+    tmrHelp->setObjectName(QStringLiteral("tmrHelp"));
+    tmrClock = new QTimer(this);
+    tmrClock->setObjectName(QStringLiteral("tmrClock"));
+    tmrClock->setInterval(kClockTickMs);
+
+    setMouseTracking(true);
+
+    // Handlers
+    connect(cmdStop, &QPushButton::clicked, this, &Quarn2011WebHelp::cmdStop_Click);
+}
+
+void Quarn2011WebHelp::UserControl_Initialize()
+{
+    fraStop->hide();
+    QPalette pane = picBrowser->palette();
+    pane.setColor(QPalette::Window, fraStop->palette().color(QPalette::Window));
+    picBrowser->setPalette(pane);
+    picBrowser->setAutoFillBackground(true);
+
+    m_HelpEditLeft = -1;
+    m_HelpEditTop = -1;
+    m_HelpEditWidth = 0;
+    m_HelpEditHeight = 0;
+    m_FindText.clear();
+    m_FindToText.clear();
+    m_ReplaceText.clear();
+    m_FindMatchCase = false;
+    m_FindWholeWords = false;
+    m_CreateTableText.clear();
+
+    m_HelpPageLoading = false;
+    m_HelpPageNext.clear();
+    m_HelpPageCurrent.clear();
+    m_HelpPageInternal.clear();
+    m_BrowserOffset = 0;
+
+    tmrClock->stop();
+    tmrHelp->stop();
+    m_ClockRunning = false;
+
+    m_LastStatusText.clear();
+    m_LastProgress = -2;
+    m_LastProgressMax = -1;
+
+    Quarn2011WebHelpHTML::ExtractReset(m_ExtractRemain);
+
+    if (brwBrowser) {
+        brwBrowser->Navigate(QStringLiteral("about:blank"));
+    }
+
+    m_LineSeparator = QStringLiteral("\r\n");
+    m_PartSeparator = QStringLiteral("\r\n\r\n");
+    m_RefreshPending = false;
+    m_SeparatePageFields = 0;
+
+    Quarn2011WebHelpSubs::InitEntityTable();
+    Quarn2011WebHelpHelperSubs::setSysInfo(SysInfo2);
+
+    m_DialogDirectoryBusy = false;
+    txtURL->clear();
+
+    emit StatusTextChange(QStringLiteral("Web Help - Initialise"));
+}
+
+void Quarn2011WebHelp::UserControl_InitProperties()
+{
+    emit StatusTextChange(QStringLiteral("Web Help - Init Properties"));
+}
+
+void Quarn2011WebHelp::UserControl_ReadProperties(platform::PropertyBag& PropBag)
+{
+    UserControl_Resize();
+    emit StatusTextChange(QStringLiteral("Web Help - Read Properties"));
+}
+
+void Quarn2011WebHelp::UserControl_Resize()
+{
+    emit StatusTextChange(QStringLiteral("Web Help - Resize"));
+}
+
+void Quarn2011WebHelp::UserControl_WriteProperties(platform::PropertyBag& PropBag)
+{
+    emit StatusTextChange(QStringLiteral("Web Help - Write Properties"));
+}
+
+void Quarn2011WebHelp::UserControl_MouseDown(qint16 Button, qint16 Shift, float X, float Y)
+{
+    emit MouseDown(Button, Shift, X, Y);
+}
+
+void Quarn2011WebHelp::UserControl_MouseMove(qint16 Button, qint16 Shift, float X, float Y)
+{
+    emit MouseMove(Button, Shift, X, Y);
+}
+
+void Quarn2011WebHelp::UserControl_MouseUp(qint16 Button, qint16 Shift, float X, float Y)
+{
+    emit MouseUp(Button, Shift, X, Y);
+}
+
+void Quarn2011WebHelp::UserControl_Terminate()
+{
+    endRunningWork();
+    emit StatusTextChange(QStringLiteral("Web Help - Terminate"));
+}
+
+void Quarn2011WebHelp::endRunningWork()
+{
+    tmrHelp->stop();
+    tmrClock->stop();
+    m_ClockRunning = false;
+    if (brwBrowser) {
+        // The browser's last reports must not reach a control that is going.
+        brwBrowser->disconnect(this);
+        brwBrowser->Stop();
+    }
+    for (QDialog* dialog : findChildren<QDialog*>()) {
+        if (dialog->isVisible()) {
+            dialog->reject();
+        }
+    }
+}
+
+void Quarn2011WebHelp::mousePressEvent(QMouseEvent* event)
+{
+    UserControl_MouseDown(platform::mouseButtonCode(event->button()),
+                          platform::mouseShiftCode(event->modifiers()),
+                          twipsX(event->position().x()), twipsY(event->position().y()));
+}
+
+void Quarn2011WebHelp::mouseMoveEvent(QMouseEvent* event)
+{
+    UserControl_MouseMove(platform::mouseButtonCode(event->buttons()),
+                          platform::mouseShiftCode(event->modifiers()),
+                          twipsX(event->position().x()), twipsY(event->position().y()));
+}
+
+void Quarn2011WebHelp::mouseReleaseEvent(QMouseEvent* event)
+{
+    UserControl_MouseUp(platform::mouseButtonCode(event->button()),
+                        platform::mouseShiftCode(event->modifiers()),
+                        twipsX(event->position().x()), twipsY(event->position().y()));
+}
+
+void Quarn2011WebHelp::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    UserControl_Resize();
+}
+
+void Quarn2011WebHelp::announce(const char* name)
+{
+    emit propertyChanged(QString::fromLatin1(name));
+}

@@ -4,11 +4,13 @@
 #include "common/Paths.h"
 #include "platform/FileSystem.h"
 #include "platform/Runtime.h"
+#include "platform/SystemInformation.h"
 #include "platform/TextFile.h"
 #include "platform/Windows1252.h"
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 
 #include <QByteArray>
+#include <QPointer>
 #include <QStringView>
 
 #include <algorithm>
@@ -17,6 +19,12 @@
 namespace Quarn2011WebHelpHelperSubs {
 
 namespace {
+
+QPointer<platform::SystemInformation>& sysInfoReference()
+{
+    thread_local QPointer<platform::SystemInformation> reference;
+    return reference;
+}
 
 constexpr common::Variant WebHelp = common::Variant::WebHelp;
 constexpr qint32 YesNoDefaultNo = 260;
@@ -110,6 +118,16 @@ bool WriteFile(const QString& FilePath, const QString& Output, QString& ErrorMes
 }
 
 } // namespace
+
+platform::SystemInformation* SysInfo()
+{
+    return sysInfoReference().data();
+}
+
+void setSysInfo(platform::SystemInformation* control)
+{
+    sysInfoReference() = control;
+}
 
 QString BuildURL(const QString& Domain, const QString& Directory, const QString& FileName)
 {

@@ -4,15 +4,27 @@
 
 #include <functional>
 
+namespace platform {
+class SystemInformation;
+}
+
 // Web addresses, local paths behind links and "file:" addresses, file
 // extensions, renaming, the guarded file writer of the library's page, CSV
 // and editor writers, three small text normalisers, and the HTML writers of
-// anchors, images, links and zero values.
+// anchors, images, links and zero values; and the system-information
+// reference that the forms and window-metric operations share.
 //
 // Everything runs with errors passed over: a step that fails leaves the
 // result at its initial value (false or "") unless an ErrorMessage says more.
 // ErrorMessage outputs are emptied on entry and stay empty on success.
 namespace Quarn2011WebHelpHelperSubs {
+
+// The system-information control that the window-metric operations ask for
+// the work area: one reference per thread, shared by every control on it.
+// Each control's initialisation points it at its own control, so it holds the
+// most recently initialised one; null once that control is gone.
+platform::SystemInformation* SysInfo();
+void setSysInfo(platform::SystemInformation* control);
 
 // Addresses and paths
 

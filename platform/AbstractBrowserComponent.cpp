@@ -1,0 +1,28 @@
+#include "platform/AbstractBrowserComponent.h"
+
+#include "platform/BrowserComponent.h"
+
+namespace platform {
+
+namespace {
+BrowserComponentFactory& factory()
+{
+    static BrowserComponentFactory f;
+    return f;
+}
+} // namespace
+
+AbstractBrowserComponent* createBrowserComponent(QWidget* parent)
+{
+    if (factory()) {
+        return factory()(parent);
+    }
+    return new BrowserComponent(parent);
+}
+
+void setBrowserComponentFactory(BrowserComponentFactory f)
+{
+    factory() = std::move(f);
+}
+
+} // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace platform {
+
+// The browser component's status-text stream, which the engine does not have:
+// the address of the link under the pointer, "" once the pointer leaves the
+// link, and "Done" at the end of every load.
+class BrowserStatusText : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // The engine's hovered link; it reports "" also when no link was shown
+    // (at each new document), which is no change of the stream.
+    void linkHovered(const QString& url);
+    void loadEnded();
+
+signals:
+    void StatusTextChange(const QString& text);
+
+private:
+    bool m_showingLink = false;
+};
+
+} // namespace platform

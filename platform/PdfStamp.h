@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+// Laying the pages of one PDF document over those of another, so that printed
+// pages keep the engine's text as text and still carry a header and footer of
+// our own. Reads documents with classic cross-reference tables (those that the
+// browser engine and Qt's PDF writer make) and adds the result as an
+// incremental update, so the original bytes stay as they are.
+namespace platform::PdfStamp {
+
+// The media box of every page, in page order, in points; empty with `error`
+// set when the document cannot be read.
+QList<QRectF> pageBoxes(const QByteArray& pdf, QString& error);
+
+// `base` with page i of `overlay` drawn over its page i (pages without an
+// overlay page stay as they are); empty with `error` set on failure.
+QByteArray stamp(const QByteArray& base, const QByteArray& overlay, QString& error);
+
+} // namespace platform::PdfStamp

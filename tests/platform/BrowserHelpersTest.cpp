@@ -1,0 +1,54 @@
+#include "platform/AbstractBrowserComponent.h"
+#include "platform/BrowserHistoryState.h"
+#include "platform/BrowserStatusText.h"
+
+#include <QAction>
+
+#include <gtest/gtest.h>
+
+using platform::AbstractBrowserComponent;
+
+TEST(BrowserStatusText, LinksLeavingAndLoadEnds)
+{
+    platform::BrowserStatusText stream;
+    QStringList seen;
+    QObject::connect(&stream, &platform::BrowserStatusText::StatusTextChange, &stream,
+                     [&](const QString& text) { seen << text; });
+
+    stream.linkHovered(QString()); // a new document: no link was shown
+    stream.linkHovered(QStringLiteral("http://a/"));
+    stream.linkHovered(QStringLiteral("http://b/"));
+    stream.linkHovered(QString());
+    stream.linkHovered(QString());
+    stream.loadEnded();
+    stream.linkHovered(QString());
+
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("http://a/"), QStringLiteral("http://b/"),
+                                 QString(), QStringLiteral("Done")}));
+}
+
+TEST(BrowserHistoryState, ReportsEachChangeOnce)
+{
+    QAction back;
+    QAction forward;
+    back.setEnabled(false);
+    forward.setEnabled(false);
+    platform::BrowserHistoryState state(&back, &forward);
+    QList<QPair<qint32, bool>> seen;
+    QObject::connect(&state, &platform::BrowserHistoryState::CommandStateChange, &state,
+                     [&](qint32 command, bool enable) { seen.append({command, enable}); });
+
+    back.setEnabled(true);
+    back.setText(QStringLiteral("Back")); // a change that is not the state
+    forward.setEnabled(true);
+    back.setEnabled(false);
+
+    const QList<QPair<qint32, bool>> expected{
+        {AbstractBrowserComponent::CSC_NAVIGATEBACK, true},
+        {AbstractBrowserComponent::CSC_NAVIGATEFORWARD, true},
+        {AbstractBrowserComponent::CSC_NAVIGATEBACK, false},
+    };
+    EXPECT_EQ(seen, expected);
+    EXPECT_FALSE(state.canGoBack());
+    EXPECT_TRUE(state.canGoForward());
+}

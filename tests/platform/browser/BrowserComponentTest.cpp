@@ -1,0 +1,481 @@
+#include "platform/BrowserComponent.h"
+#include "platform/PrintTarget.h"
+#include "platform/Registry.h"
+#include "tests/support/HttpTestServer.h"
+#include "tests/support/TestSupport.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using platform::AbstractBrowserComponent;
+using platform::BrowserComponent;
+using quarntest::fixture;
+using quarntest::waitUntil;
+
+namespace {
+
+constexpr std::chrono::seconds LoadTimeout{20};
+
+// Every event of a component as one line of text, in the order raised.
+class EventLog : public QObject {
+public:
+    explicit EventLog(AbstractBrowserComponent& browser)
+    {
+        connect(&browser, &AbstractBrowserComponent::BeforeNavigate2, this,
+                [this](QString& url, QString& frame, bool& cancel) {
+                    add(QStringLiteral("BeforeNavigate2 ") + url);
+                    if (refuse && refuse(url)) {
+                        cancel = true;
+                    }
+                });
+        connect(&browser, &AbstractBrowserComponent::NavigateComplete2, this,
+                [this](const QString& url) { add(QStringLiteral("NavigateComplete2 ") + url); });
+        connect(&browser, &AbstractBrowserComponent::DocumentComplete, this,
+                [this](const QString& url) { add(QStringLiteral("DocumentComplete ") + url); });
+        connect(&browser, &AbstractBrowserComponent::DownloadBegin, this,
+                [this] { add(QStringLiteral("DownloadBegin")); });
+        connect(&browser, &AbstractBrowserComponent::DownloadComplete, this,
+                [this] { add(QStringLiteral("DownloadComplete")); });
+        connect(&browser, &AbstractBrowserComponent::ProgressChange, this,
+                [this](qint32 progress, qint32 maximum) {
+                    add(QStringLiteral("ProgressChange %1 %2").arg(progress).arg(maximum));
+                });
+        connect(&browser, &AbstractBrowserComponent::StatusTextChange, this,
+                [this](const QString& text) { add(QStringLiteral("StatusTextChange ") + text); });
+        connect(&browser, &AbstractBrowserComponent::TitleChange, this,
+                [this](const QString& text) { add(QStringLiteral("TitleChange ") + text); });
+        connect(&browser, &AbstractBrowserComponent::CommandStateChange, this,
+                [this](qint32 command, bool enable) {
+                    add(QStringLiteral("CommandStateChange %1 %2").arg(command).arg(enable));
+                });
+        connect(&browser, &AbstractBrowserComponent::NewWindow2, this,
+                [this](QString& url, bool& cancel) {
+                    add(QStringLiteral("NewWindow2 ") + url);
+                    cancel = true; // never start the desktop's browser from a test
+                });
+        connect(&browser, &AbstractBrowserComponent::PrintFinished, this,
+                [this](bool ok, const QString& error) {
+                    add(QStringLiteral("PrintFinished %1 ").arg(ok) + error);
+                });
+    }
+
+    QStringList events;
+    std::function<bool(const QString&)> refuse;
+
+    qsizetype indexOf(const QString& prefix, qsizetype from = 0) const
+    {
+        for (qsizetype i = from; i < events.size(); ++i) {
+            if (events.at(i).startsWith(prefix)) {
+                return i;
+            }
+        }
+        return -1;
+    }
+    bool waitFor(const QString& prefix, qsizetype from = 0)
+    {
+        return waitUntil([&] { return indexOf(prefix, from) >= 0; }, LoadTimeout);
+    }
+    // The prefixes appear in this order from `from` on (others may lie between).
+    bool inOrder(const QStringList& prefixes, qsizetype from = 0) const
+    {
+        qsizetype at = from;
+        for (const QString& prefix : prefixes) {
+            at = indexOf(prefix, at);
+            if (at < 0) {
+                return false;
+            }
+            ++at;
+        }
+        return true;
+    }
+    QString text() const { return events.join(QLatin1Char('\n')); }
+
+private:
+    void add(const QString& line) { events.append(line); }
+};
+
+void setBrowserSetting(const QString& key, const QString& value, const QString& text)
+{
+    platform::registryWriteString(platform::RegistryHive::CurrentUser,
+                                  QStringLiteral("SOFTWARE\\Microsoft\\Internet Explorer\\") + key,
+                                  value, text);
+}
+
+QString fileUrl(const QString& name)
+{
+    return QUrl::fromLocalFile(fixture(QStringLiteral("browser/") + name))
+        .toString(QUrl::FullyEncoded);
+}
+
+// Starts the engine once, before the first test: it announces on start that
+// it found no graphics back end (the tests switch the GPU off).
+class EngineEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        quarntest::AllowWarning allow(QStringLiteral("No suitable graphics backend found"));
+        BrowserComponent browser;
+        browser.show();
+        browser.Navigate(QStringLiteral("about:blank"));
+        waitUntil(
+            [&] { return browser.ReadyState() == AbstractBrowserComponent::READYSTATE_COMPLETE; },
+            LoadTimeout);
+    }
+};
+const ::testing::Environment* const engine =
+    ::testing::AddGlobalTestEnvironment(new EngineEnvironment);
+
+class BrowserComponentTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"page.html", "second.html", "two-pages.html"}) {
+            m_server.addPage(QLatin1Char('/') + QLatin1String(name),
+                             quarntest::readAll(fixture(QStringLiteral("browser/") +
+                                                        QLatin1String(name))));
+        }
+        m_browser = std::make_unique<BrowserComponent>();
+        m_browser->resize(800, 600);
+        m_browser->show();
+        m_log = std::make_unique<EventLog>(*m_browser);
+    }
+
+    void TearDown() override
+    {
+        platform::setPrintToFile(QString());
+        m_log.reset();
+        m_browser.reset();
+    }
+
+    // Navigates and waits for the end of the load ("Done").
+    bool load(const QString& url)
+    {
+        const qsizetype from = m_log->events.size();
+        m_browser->Navigate(url);
+        return m_log->waitFor(QStringLiteral("StatusTextChange Done"), from);
+    }
+
+    quarntest::HttpTestServer m_server;
+    std::unique_ptr<BrowserComponent> m_browser;
+    std::unique_ptr<EventLog> m_log;
+};
+
+} // namespace
+
+TEST_F(BrowserComponentTest, LoadRaisesTheEventsInOrder)
+{
+    struct Case {
+        const char* name;
+        QString url;
+    };
+    const Case cases[] = {
+        {"file", fileUrl(QStringLiteral("page.html"))},
+        {"http", m_server.url(QStringLiteral("/page.html"))},
+    };
+    EXPECT_EQ(m_browser->ReadyState(), AbstractBrowserComponent::READYSTATE_UNINITIALIZED);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype from = m_log->events.size();
+        m_browser->Navigate(c.url);
+        ASSERT_TRUE(m_log->waitFor(QStringLiteral("StatusTextChange Done"), from))
+            << m_log->text().toStdString();
+        EXPECT_TRUE(m_log->inOrder(
+            {QStringLiteral("BeforeNavigate2 ") + c.url, QStringLiteral("DownloadBegin"),
+             QStringLiteral("NavigateComplete2 ") + c.url,
+             QStringLiteral("TitleChange Fixture Page"), QStringLiteral("ProgressChange"),
+             QStringLiteral("DownloadComplete"), QStringLiteral("DocumentComplete ") + c.url,
+             QStringLiteral("StatusTextChange Done")},
+            from))
+            << m_log->text().toStdString();
+        EXPECT_TRUE(m_log->events.last().startsWith(QStringLiteral("StatusTextChange Done")));
+        EXPECT_EQ(m_log->events.mid(from).filter(QStringLiteral("DocumentComplete")).size(), 1)
+            << "the frame of the page raises none";
+        EXPECT_EQ(m_browser->LocationURL(), c.url);
+        EXPECT_EQ(m_browser->LocationName(), QStringLiteral("Fixture Page"));
+        EXPECT_EQ(m_browser->ReadyState(), AbstractBrowserComponent::READYSTATE_COMPLETE);
+        EXPECT_FALSE(m_browser->Busy());
+    }
+}
+
+TEST_F(BrowserComponentTest, HostCancelsNavigations)
+{
+    ASSERT_TRUE(load(fileUrl(QStringLiteral("page.html"))));
+    m_log->refuse = [](const QString& url) {
+        return url.contains(QStringLiteral("second")) || url.startsWith(QStringLiteral("about:")) ||
+               url.startsWith(QStringLiteral("browser:"), Qt::CaseInsensitive);
+    };
+    struct Case {
+        const char* name;
+        QString navigate;  // what the host navigates to
+        QString refused;   // the address the host is asked about
+    };
+    const Case cases[] = {
+        {"page", fileUrl(QStringLiteral("second.html")), fileUrl(QStringLiteral("second.html"))},
+        {"about address, which the engine never asks about", QStringLiteral("about:blank"),
+         QStringLiteral("about:blank")},
+        {"browser: link in a page", fileUrl(QStringLiteral("page.html")) +
+                                        QStringLiteral("#click-browser"),
+         QStringLiteral("browser:http://example.invalid/from-help")},
+        {"browser: link in capitals", fileUrl(QStringLiteral("page.html")) +
+                                          QStringLiteral("#click-browser-upper"),
+         QStringLiteral("browser:http://example.invalid/upper")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype from = m_log->events.size();
+        m_browser->Navigate(c.navigate);
+        ASSERT_TRUE(m_log->waitFor(QStringLiteral("BeforeNavigate2 ") + c.refused, from))
+            << m_log->text().toStdString();
+        // Whatever the refused navigation would have raised comes before the
+        // next load's own events.
+        const qsizetype after = m_log->events.size();
+        ASSERT_TRUE(load(fileUrl(QStringLiteral("two-pages.html")))) << m_log->text().toStdString();
+        const QStringList between = m_log->events.mid(
+            from, m_log->indexOf(QStringLiteral("BeforeNavigate2"), after) - from);
+        EXPECT_TRUE(between.filter(QStringLiteral("NavigateComplete2 ") + c.refused).isEmpty())
+            << m_log->text().toStdString();
+        EXPECT_TRUE(between.filter(QStringLiteral("DocumentComplete ") + c.refused).isEmpty());
+    }
+}
+
+TEST_F(BrowserComponentTest, HostRedirectsARefusedLinkFromItsHandler)
+{
+    const QString second = fileUrl(QStringLiteral("second.html"));
+    QObject::connect(m_browser.get(), &AbstractBrowserComponent::BeforeNavigate2, m_log.get(),
+                     [&](QString& url, QString&, bool& cancel) {
+                         if (url.startsWith(QStringLiteral("browser:"))) {
+                             cancel = true;
+                             m_browser->Navigate(second);
+                         }
+                     });
+    const qsizetype from = m_log->events.size();
+    m_browser->Navigate(fileUrl(QStringLiteral("page.html")) + QStringLiteral("#click-browser"));
+    ASSERT_TRUE(m_log->waitFor(QStringLiteral("DocumentComplete ") + second, from))
+        << m_log->text().toStdString();
+    EXPECT_TRUE(m_log->inOrder({QStringLiteral("BeforeNavigate2 browser:"),
+                                QStringLiteral("BeforeNavigate2 ") + second,
+                                QStringLiteral("NavigateComplete2 ") + second},
+                               from));
+    EXPECT_EQ(m_browser->LocationURL(), second);
+}
+
+TEST_F(BrowserComponentTest, BackAndForwardStatesFollowTheHistory)
+{
+    const QString first = fileUrl(QStringLiteral("page.html"));
+    const QString second = fileUrl(QStringLiteral("second.html"));
+    EXPECT_FALSE(m_browser->GoBack());
+    EXPECT_FALSE(m_browser->GoForward());
+    ASSERT_TRUE(load(first));
+    EXPECT_EQ(m_log->indexOf(QStringLiteral("CommandStateChange")), -1);
+    ASSERT_TRUE(load(second));
+    EXPECT_GE(m_log->indexOf(QStringLiteral("CommandStateChange 2 1")), 0);
+
+    qsizetype from = m_log->events.size();
+    ASSERT_TRUE(m_browser->GoBack());
+    ASSERT_TRUE(m_log->waitFor(QStringLiteral("StatusTextChange Done"), from));
+    EXPECT_EQ(m_browser->LocationURL(), first);
+    EXPECT_TRUE(m_log->inOrder({QStringLiteral("BeforeNavigate2 ") + first,
+                                QStringLiteral("DocumentComplete ") + first},
+                               from));
+    EXPECT_GE(m_log->indexOf(QStringLiteral("CommandStateChange 1 1"), from), 0);
+    EXPECT_GE(m_log->indexOf(QStringLiteral("CommandStateChange 2 0"), from), 0);
+    EXPECT_FALSE(m_browser->GoBack());
+
+    from = m_log->events.size();
+    ASSERT_TRUE(m_browser->GoForward());
+    ASSERT_TRUE(m_log->waitFor(QStringLiteral("StatusTextChange Done"), from));
+    EXPECT_EQ(m_browser->LocationURL(), second);
+    EXPECT_GE(m_log->indexOf(QStringLiteral("CommandStateChange 1 0"), from), 0);
+    EXPECT_FALSE(m_browser->GoForward());
+}
+
+TEST_F(BrowserComponentTest, RefreshReportsTheDownloadButNoNavigation)
+{
+    const QString url = m_server.url(QStringLiteral("/page.html"));
+    ASSERT_TRUE(load(url));
+    for (qint32 level : {AbstractBrowserComponent::REFRESH_NORMAL,
+                         AbstractBrowserComponent::REFRESH_COMPLETELY}) {
+        SCOPED_TRACE(level);
+        const int requests = m_server.requestCount(QStringLiteral("/page.html"));
+        const qsizetype from = m_log->events.size();
+        m_browser->Refresh2(level);
+        ASSERT_TRUE(m_log->waitFor(QStringLiteral("StatusTextChange Done"), from));
+        const QStringList events = m_log->events.mid(from);
+        EXPECT_TRUE(m_log->inOrder(
+            {QStringLiteral("DownloadBegin"), QStringLiteral("DownloadComplete")}, from));
+        EXPECT_TRUE(events.filter(QStringLiteral("BeforeNavigate2")).isEmpty());
+        EXPECT_TRUE(events.filter(QStringLiteral("NavigateComplete2")).isEmpty());
+        EXPECT_TRUE(events.filter(QStringLiteral("DocumentComplete")).isEmpty());
+        EXPECT_GT(m_server.requestCount(QStringLiteral("/page.html")), requests);
+    }
+    // The next ordinary navigation is reported whole again.
+    const qsizetype from = m_log->events.size();
+    ASSERT_TRUE(load(fileUrl(QStringLiteral("second.html"))));
+    EXPECT_GE(m_log->indexOf(QStringLiteral("DocumentComplete"), from), 0);
+}
+
+TEST_F(BrowserComponentTest, NamedTargetsAndNewWindows)
+{
+    const QString page = fileUrl(QStringLiteral("page.html"));
+    const QString second = fileUrl(QStringLiteral("second.html"));
+    ASSERT_TRUE(load(page));
+
+    // A frame of the page: no top-level navigation, the frame shows the page.
+    qsizetype from = m_log->events.size();
+    m_browser->Navigate(second, QStringLiteral("side"));
+    ASSERT_TRUE(m_log->waitFor(QStringLiteral("TitleChange Second in frame"), from))
+        << m_log->text().toStdString();
+    EXPECT_EQ(m_log->indexOf(QStringLiteral("BeforeNavigate2"), from), -1);
+    EXPECT_EQ(m_browser->LocationURL(), page);
+
+    // Names no frame has, however they are spelt, open a new window.
+    for (const QString& name : {QStringLiteral("_blank"), QStringLiteral("x'\"); alert(1); //")}) {
+        SCOPED_TRACE(name.toStdString());
+        from = m_log->events.size();
+        m_browser->Navigate(second, name);
+        ASSERT_TRUE(m_log->waitFor(QStringLiteral("NewWindow2 ") + second, from))
+            << m_log->text().toStdString();
+    }
+    EXPECT_EQ(m_browser->LocationURL(), page);
+}
+
+TEST_F(BrowserComponentTest, BodyTextAndPicture)
+{
+    ASSERT_TRUE(load(fileUrl(QStringLiteral("page.html"))));
+    QString text;
+    ASSERT_TRUE(m_browser->DocumentBodyText(text));
+    EXPECT_TRUE(text.contains(QStringLiteral("Fixture body text"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Second page")));
+
+    // The page paints a blue band at its top.
+    ASSERT_TRUE(waitUntil([&] {
+        const QImage image = m_browser->grab().toImage();
+        return !image.isNull() && QColor(image.pixel(400, 100)) == QColor(0x30, 0x60, 0xc0);
+    })) << "the picture of the browser area shows the page";
+    EXPECT_EQ(m_browser->grab().size(), QSize(800, 600));
+}
+
+TEST_F(BrowserComponentTest, PrintsTwoPagesWithHeaderAndFooterToPdf)
+{
+    quarntest::TempDir dir;
+    const QString pdf = dir.file(QStringLiteral("print.pdf"));
+    platform::setPrintToFile(pdf);
+    setBrowserSetting(QStringLiteral("PageSetup"), QStringLiteral("header"),
+                      QStringLiteral("&w&bPage &p of &P"));
+    setBrowserSetting(QStringLiteral("PageSetup"), QStringLiteral("footer"),
+                      QStringLiteral("&u&b&&&T"));
+    const QString url = fileUrl(QStringLiteral("two-pages.html"));
+    ASSERT_TRUE(load(url));
+
+    const qsizetype from = m_log->events.size();
+    ASSERT_TRUE(m_browser->ExecWB(AbstractBrowserComponent::OLECMDID_PRINT,
+                                  AbstractBrowserComponent::OLECMDEXECOPT_DONTPROMPTUSER));
+    EXPECT_TRUE(m_browser->Busy());
+    EXPECT_FALSE(m_browser->ExecWB(AbstractBrowserComponent::OLECMDID_PRINT,
+                                   AbstractBrowserComponent::OLECMDEXECOPT_DONTPROMPTUSER))
+        << "one print at a time";
+    // The values are taken when the print starts: a host may put its own back.
+    setBrowserSetting(QStringLiteral("PageSetup"), QStringLiteral("header"), QString());
+    ASSERT_TRUE(m_log->waitFor(QStringLiteral("PrintFinished"), from));
+    EXPECT_EQ(m_log->events.at(m_log->indexOf(QStringLiteral("PrintFinished"), from)),
+              QStringLiteral("PrintFinished 1 "));
+    EXPECT_FALSE(m_browser->Busy());
+
+    struct Page {
+        int number;
+        const char* body;
+        const char* header;
+    };
+    const Page pages[] = {
+        {1, "First printed page text.", "Page 1 of 2"},
+        {2, "Second printed page text.", "Page 2 of 2"},
+    };
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.number);
+        const QString text = quarntest::pdfText(pdf, page.number, page.number);
+        EXPECT_TRUE(text.contains(QLatin1String(page.body))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Two Printed Pages"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String(page.header))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("file:///"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("&"))) << text.toStdString();
+    }
+    EXPECT_TRUE(quarntest::pdfText(pdf, 3, 3).isEmpty());
+
+    // Without header and footer only the page itself is printed.
+    setBrowserSetting(QStringLiteral("PageSetup"), QStringLiteral("footer"), QString());
+    ASSERT_TRUE(m_browser->ExecWB(AbstractBrowserComponent::OLECMDID_PRINT, 0));
+    ASSERT_TRUE(m_log->waitFor(QStringLiteral("PrintFinished"), m_log->events.size()));
+    const QString bare = quarntest::pdfText(pdf);
+    EXPECT_TRUE(bare.contains(QStringLiteral("First printed page text."))) << bare.toStdString();
+    EXPECT_FALSE(bare.contains(QStringLiteral("Page 1 of 2"))) << bare.toStdString();
+    EXPECT_FALSE(bare.contains(QStringLiteral("file:///"))) << bare.toStdString();
+    EXPECT_FALSE(m_browser->ExecWB(1, 0)) << "printing is the only command";
+}
+
+TEST_F(BrowserComponentTest, BackgroundsPrintOnlyWhenTheSettingSaysYes)
+{
+    quarntest::TempDir dir;
+    const QString pdf = dir.file(QStringLiteral("print.pdf"));
+    platform::setPrintToFile(pdf);
+    ASSERT_TRUE(load(fileUrl(QStringLiteral("page.html"))));
+    struct Case {
+        const char* setting;
+        bool blue;
+    };
+    static const Case cases[] = {
+        {"no", false}, {"yes", true}, {"YES", true}, {"no", false}, {"", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        setBrowserSetting(QStringLiteral("Main"), QStringLiteral("Print_Background"),
+                          QLatin1String(c.setting));
+        const qsizetype from = m_log->events.size();
+        ASSERT_TRUE(m_browser->ExecWB(AbstractBrowserComponent::OLECMDID_PRINT, 0));
+        ASSERT_TRUE(m_log->waitFor(QStringLiteral("PrintFinished 1"), from));
+        // The page's blue band lies in the page's text area, below the top margin.
+        QProcess render;
+        render.start(QStringLiteral("pdftoppm"),
+                     {QStringLiteral("-r"), QStringLiteral("36"), QStringLiteral("-f"),
+                      QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                      QStringLiteral("-png"), pdf, dir.file(QStringLiteral("page"))});
+        ASSERT_TRUE(render.waitForFinished(30000));
+        const QImage image(dir.file(QStringLiteral("page-1.png")));
+        ASSERT_FALSE(image.isNull());
+        const QColor pixel = image.pixelColor(60, 60); // 120 pt in, 120 pt down
+        EXPECT_EQ(pixel.blue() > pixel.red() + 60, c.blue) << pixel.name().toStdString();
+    }
+}
+
+TEST_F(BrowserComponentTest, HomeAndSearchPagesComeFromTheSettings)
+{
+    const QString second = fileUrl(QStringLiteral("second.html"));
+    const QString page = fileUrl(QStringLiteral("page.html"));
+    struct Case {
+        const char* name;
+        std::function<bool()> go;
+        const char* value;
+        QString setting;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"start page", [&] { return m_browser->GoHome(); }, "Start Page", second, second},
+        {"search page", [&] { return m_browser->GoSearch(); }, "Search Page", page, page},
+        {"no start page", [&] { return m_browser->GoHome(); }, "Start Page", QString(),
+         QStringLiteral("about:blank")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setBrowserSetting(QStringLiteral("Main"), QLatin1String(c.value), c.setting);
+        const qsizetype from = m_log->events.size();
+        ASSERT_TRUE(c.go());
+        ASSERT_TRUE(m_log->waitFor(QStringLiteral("DocumentComplete ") + c.expected, from))
+            << m_log->text().toStdString();
+        EXPECT_GE(m_log->indexOf(QStringLiteral("BeforeNavigate2 ") + c.expected, from), 0);
+        EXPECT_EQ(m_browser->LocationURL(), c.expected);
+    }
+}
