@@ -10,22 +10,18 @@ namespace {
 
 // Rows x columns of cell texts, indexed from 1, with an empty cell now and
 // then and a few cells with attributes, as a generated table page has them.
-void tableCells(qint32 rows, qint32 columns, QList<QStringList>& values, QList<QStringList>& tags)
+void tableCells(qint32 rows, qint32 columns, platform::StringTable& values,
+                platform::StringTable& tags)
 {
-    values = {QStringList()};
-    tags = {QStringList()};
+    values.resize(rows, columns);
+    tags.resize(rows, columns);
     for (qint32 r = 1; r <= rows; ++r) {
-        QStringList valueRow{QString()};
-        QStringList tagRow{QString()};
         for (qint32 c = 1; c <= columns; ++c) {
-            valueRow.append((r + c) % 7 == 0
-                                ? QString()
-                                : QStringLiteral("Cell %1.%2 &amp; text").arg(r).arg(c));
-            tagRow.append(c == 1 ? QStringLiteral("ALIGN=\"right\" BGCOLOR=\"#eeeeee\"")
-                                 : QString());
+            if ((r + c) % 7 != 0) {
+                values.setValue(r, c, QStringLiteral("Cell %1.%2 &amp; text").arg(r).arg(c));
+            }
         }
-        values.append(valueRow);
-        tags.append(tagRow);
+        tags.setValue(r, 1, QStringLiteral("ALIGN=\"right\" BGCOLOR=\"#eeeeee\""));
     }
 }
 
@@ -33,8 +29,8 @@ void BM_CreateTable(benchmark::State& state)
 {
     const qint32 rows = qint32(state.range(0));
     const qint32 columns = 8;
-    QList<QStringList> values;
-    QList<QStringList> tags;
+    platform::StringTable values;
+    platform::StringTable tags;
     tableCells(rows, columns, values, tags);
     qsizetype size = 0;
     for (auto _ : state) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QList>
+#include "platform/StringTable.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -171,15 +172,15 @@ void CreateTableAddBlanks(QString& RowTable, qint32& NumberBlanks);
 // "&nbsp;" Count times; "" below 1.
 QString NonBreakingSpaces(qint32 Count);
 
-// A whole table of Rows x Columns cells from CellValues[row][column] and the
-// cells' attribute lists CellTags[row][column], both indexed from 1; cells the
-// lists do not reach are empty. With SpaceColumns a spacer column follows
+// A whole table of Rows x Columns cells from CellValues (row, column) and the
+// cells' attribute lists CellTags (row, column), both from (1, 1); cells
+// beyond the tables' bounds are empty. With SpaceColumns a spacer column follows
 // every data column but the last, and COLSPAN counts table columns. Empty
 // SpaceCellHTML / EmptyCellHTML give "&nbsp;&nbsp;" / "&nbsp;"; an empty
 // TableTags gives a table without spacing, padding or border. Yields to the
 // event loop after every row. "" when Rows or Columns is below 1.
-QString CreateTable(qint32 Rows, qint32 Columns, const QList<QStringList>& CellValues,
-                    const QList<QStringList>& CellTags, bool SpaceColumns = true,
+QString CreateTable(qint32 Rows, qint32 Columns, const platform::StringTable& CellValues,
+                    const platform::StringTable& CellTags, bool SpaceColumns = true,
                     const QString& Font = QString(), const QString& TableTags = QString(),
                     const QString& RowTags = QString(), const QString& SpaceCellHTML = QString(),
                     const QString& EmptyCellHTML = QString());

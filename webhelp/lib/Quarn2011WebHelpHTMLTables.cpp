@@ -26,23 +26,13 @@ QString startTag(QLatin1String name, const QString& Tags)
     return tag + QLatin1Char('>');
 }
 
-// A cell of a two-dimensional list indexed from 1; "" where the list does not reach.
-QString cellAt(const QList<QStringList>& cells, qint32 row, qint32 column)
-{
-    if (row < 1 || row >= cells.size()) {
-        return QString();
-    }
-    const QStringList& line = cells[row];
-    return column < 1 || column >= line.size() ? QString() : line[column];
-}
-
 // One table being built: the column flags of the whole table and the pending
 // blank cells of the row at hand.
 class TableBuilder {
 public:
-    TableBuilder(qint32 columns, const QList<QStringList>& values, const QList<QStringList>& tags,
-                 bool spaceColumns, const QString& font, const QString& spaceFill,
-                 const QString& emptyFill)
+    TableBuilder(qint32 columns, const platform::StringTable& values,
+                 const platform::StringTable& tags, bool spaceColumns, const QString& font,
+                 const QString& spaceFill, const QString& emptyFill)
         : m_columns(columns), m_values(values), m_tags(tags), m_spaceColumns(spaceColumns),
           m_font(font), m_spaceFill(spaceFill), m_emptyFill(emptyFill),
           m_columnWritten(std::size_t(columns) + 1, false),
@@ -56,8 +46,8 @@ public:
         bool anyValue = m_columns == 1;
         bool anyTags = false;
         for (qint32 c = 1; c <= m_columns && !(anyValue && anyTags); ++c) {
-            anyValue = anyValue || !cellAt(m_values, r, c).isEmpty();
-            anyTags = anyTags || !cellAt(m_tags, r, c).isEmpty();
+            anyValue = anyValue || !m_values.value(r, c).isEmpty();
+            anyTags = anyTags || !m_tags.value(r, c).isEmpty();
         }
         if (anyValue) {
             writeCells(r, row);
@@ -91,7 +81,7 @@ private:
     // The BGCOLOR and HEIGHT of the next cell's tags, for the spacer before it.
     QString spacerAttributes(qint32 r, qint32 next) const
     {
-        const QString tags = cellAt(m_tags, r, next);
+        const QString tags = m_tags.value(r, next);
         QString attributes;
         if (tags.isEmpty()) {
             return attributes;
@@ -121,8 +111,8 @@ private:
     void writeCells(qint32 r, QString& row)
     {
         for (qint32 c = 1; c <= m_columns;) {
-            const QString tags = cellAt(m_tags, r, c);
-            const QString value = cellAt(m_values, r, c);
+            const QString tags = m_tags.value(r, c);
+            const QString value = m_values.value(r, c);
             const qint32 cells = span(tags);
             if (!value.isEmpty()) {
                 flush(row);
@@ -153,7 +143,7 @@ private:
     void writeAttributesOnly(qint32 r, QString& row)
     {
         for (qint32 c = 1; c <= m_columns;) {
-            const QString tags = cellAt(m_tags, r, c);
+            const QString tags = m_tags.value(r, c);
             const qint32 cells = span(tags);
             emptyOrPending(tags, row);
             if (m_spaceColumns && c + cells <= m_columns) {
@@ -175,8 +165,8 @@ private:
     }
 
     qint32 m_columns;
-    const QList<QStringList>& m_values;
-    const QList<QStringList>& m_tags;
+    const platform::StringTable& m_values;
+    const platform::StringTable& m_tags;
     bool m_spaceColumns;
     QString m_font;
     QString m_spaceFill;
@@ -248,8 +238,8 @@ void CreateTableAddBlanks(QString& RowTable, qint32& NumberBlanks)
     NumberBlanks = 0;
 }
 
-QString CreateTable(qint32 Rows, qint32 Columns, const QList<QStringList>& CellValues,
-                    const QList<QStringList>& CellTags, bool SpaceColumns, const QString& Font,
+QString CreateTable(qint32 Rows, qint32 Columns, const platform::StringTable& CellValues,
+                    const platform::StringTable& CellTags, bool SpaceColumns, const QString& Font,
                     const QString& TableTags, const QString& RowTags, const QString& SpaceCellHTML,
                     const QString& EmptyCellHTML)
 {

@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace Quarn2011WebHelpHTML;
@@ -12,14 +14,22 @@ const QString Start =
     QStringLiteral("<TABLE CELLSPACING=\"0\" CELLPADDING=\"0\" BORDER=\"0\">\r\n\r\n");
 const QString RowEnd = QStringLiteral("</TR>\r\n\r\n");
 
-// Rows of cells indexed from 1, as the table builder reads them.
-QList<QStringList> cells(std::initializer_list<QStringList> rows)
+// A table of the rows given, from (1, 1), as wide as the widest row.
+platform::StringTable cells(std::initializer_list<QStringList> rows)
 {
-    QList<QStringList> out{QStringList()};
+    qsizetype columns = 0;
     for (const QStringList& row : rows) {
-        out.append(QStringList{QString()} + row);
+        columns = std::max(columns, row.size());
     }
-    return out;
+    platform::StringTable table(qsizetype(rows.size()), columns);
+    qsizetype r = 1;
+    for (const QStringList& row : rows) {
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            table.setValue(r, c + 1, row[c]);
+        }
+        ++r;
+    }
+    return table;
 }
 
 TEST(HTMLTables, TagsAndCells)
@@ -75,8 +85,8 @@ TEST(HTMLTables, TagsAndCells)
 
 TEST(HTMLTables, TwoRowsWithSpacerColumns)
 {
-    const QList<QStringList> values = cells({{"a", "b"}, {"", "b"}});
-    const QList<QStringList> tags = cells({{"", ""}, {"", ""}});
+    const platform::StringTable values = cells({{"a", "b"}, {"", "b"}});
+    const platform::StringTable tags = cells({{"", ""}, {"", ""}});
     const QString first =
         QStringLiteral("<TR>\r\n<TD>a</TD>\r\n<TD>&nbsp;&nbsp;</TD><TD>b</TD>\r\n");
     EXPECT_EQ(CreateTable(1, 2, values, tags), Start + first + RowEnd + "</TABLE>");
@@ -98,7 +108,7 @@ TEST(HTMLTables, TwoRowsWithSpacerColumns)
 TEST(HTMLTables, EmptyRowsAndCells)
 {
     // A row with neither values nor tags is one cell over the whole width.
-    const QList<QStringList> none = cells({{"", "", ""}});
+    const platform::StringTable none = cells({{"", "", ""}});
     EXPECT_EQ(CreateTable(1, 3, none, none, true, "", "", "ALIGN=\"left\""),
               Start + "<TR ALIGN=\"left\">\r\n<TD COLSPAN = \"5\"></TD>\r\n" + RowEnd + "</TABLE>");
     EXPECT_EQ(CreateTable(1, 3, none, none, false, "<FONT>"),
@@ -106,21 +116,22 @@ TEST(HTMLTables, EmptyRowsAndCells)
                   "</TABLE>");
 
     // A first column without a value gets the filler once; later it is a pending blank.
-    const QList<QStringList> values = cells({{"", "x"}, {"", "y"}});
-    const QList<QStringList> noTags = cells({{"", ""}, {"", ""}});
+    const platform::StringTable values = cells({{"", "x"}, {"", "y"}});
+    const platform::StringTable noTags = cells({{"", ""}, {"", ""}});
     EXPECT_EQ(CreateTable(2, 2, values, noTags, false),
               Start + "<TR>\r\n<TD>&nbsp;</TD><TD>x</TD>\r\n" + RowEnd +
                   "<TR>\r\n<TD></TD>\r\n<TD>y</TD>\r\n" + RowEnd + "</TABLE>");
 
     // One column never counts as an empty row.
-    const QList<QStringList> single = cells({{""}, {""}});
+    const platform::StringTable single = cells({{""}, {""}});
     EXPECT_EQ(CreateTable(2, 1, single, single), Start + "<TR>\r\n<TD>&nbsp;</TD>" + RowEnd +
                                                      "<TR>\r\n<TD></TD>\r\n" + RowEnd + "</TABLE>");
 
     // A row of tags only: empty cells with their attributes, the spacer taking
     // the next cell's colour and height.
-    const QList<QStringList> blank = cells({{"", "", ""}});
-    const QList<QStringList> tagged = cells({{"", "BGCOLOR=\"red\" HEIGHT=\"3\" ALIGN=\"x\"", ""}});
+    const platform::StringTable blank = cells({{"", "", ""}});
+    const platform::StringTable tagged =
+        cells({{"", "BGCOLOR=\"red\" HEIGHT=\"3\" ALIGN=\"x\"", ""}});
     EXPECT_EQ(CreateTable(1, 3, blank, tagged),
               Start +
                   "<TR>\r\n<TD></TD>\r\n<TD BGCOLOR=\"red\" HEIGHT=\"3\"></TD>"
@@ -134,8 +145,8 @@ TEST(HTMLTables, EmptyRowsAndCells)
 TEST(HTMLTables, ColumnSpans)
 {
     // COLSPAN="3" counts table columns: with spacers it spans two data columns.
-    const QList<QStringList> values = cells({{"wide", "", "c"}});
-    const QList<QStringList> tags = cells({{"COLSPAN=\"3\"", "", ""}});
+    const platform::StringTable values = cells({{"wide", "", "c"}});
+    const platform::StringTable tags = cells({{"COLSPAN=\"3\"", "", ""}});
     EXPECT_EQ(CreateTable(1, 3, values, tags),
               Start + "<TR>\r\n<TD COLSPAN=\"3\">wide</TD>\r\n<TD>&nbsp;&nbsp;</TD><TD>c</TD>\r\n" +
                   RowEnd + "</TABLE>");
@@ -152,8 +163,8 @@ TEST(HTMLTables, ColumnSpans)
 
 TEST(HTMLTables, ShortListsReadAsEmptyCells)
 {
-    // Three rows and three columns asked for, one short row given, no tags at all.
-    const QList<QStringList> values = cells({{"a"}});
+    // Three rows and three columns asked for, one cell given, no tags at all.
+    const platform::StringTable values = cells({{"a"}});
     const QString table = CreateTable(3, 3, values, {}, false);
     EXPECT_EQ(table, Start + "<TR>\r\n<TD>a</TD>\r\n<TD>&nbsp;</TD><TD>&nbsp;</TD>" + RowEnd +
                          "<TR>\r\n<TD COLSPAN = \"3\">&nbsp;</TD>\r\n" + RowEnd +
@@ -163,9 +174,10 @@ TEST(HTMLTables, ShortListsReadAsEmptyCells)
 TEST(HTMLTables, LargeTablesYieldAndKeepEveryRow)
 {
     const qint32 rows = 120;
-    QList<QStringList> values{QStringList()};
+    platform::StringTable values(rows, 2);
     for (qint32 r = 1; r <= rows; ++r) {
-        values.append({QString(), QString::number(r), QStringLiteral("x")});
+        values.setValue(r, 1, QString::number(r));
+        values.setValue(r, 2, QStringLiteral("x"));
     }
     int ticks = 0;
     QTimer timer;
