@@ -130,6 +130,12 @@ public:
     // One-shot FTP (Quarn2011WebHelpFTP.cpp)
 
     // Control utilities and settings (Quarn2011WebHelpUtilities.cpp)
+    QString BuildURL(const QString& Domain, const QString& Directory = QString(),
+                     const QString& FileName = QString());
+    QString FileExtensionChange(const QString& FilePath, const QString& Extension);
+    bool FileInternet(const QString& FilePath);
+    QString FilePathFromURL(const QString& FilePath);
+    QString FilePathFromURLCharacters(const QString& FilePath, bool ConvertSlashes = false);
 
     // Base operations shared with the register control (Quarn2011WebHelpBase.cpp)
 
