@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/FormRectangle.h"
+#include "common/TextFiles.h"
 
 #include <QList>
 #include <QPixmap>
@@ -95,6 +96,37 @@ public:
                                 const QString& Key, const QString& Value);
 
     // Text files and the CSV reader
+    // The whole file; "" when it cannot be read (ReadFileFull says why).
+    QString ReadFile(const QString& FilePath);
+    // A name without "/" is read from DirectoryRun.
+    QString ReadFileFull(const QString& FilePath, QString& ErrorMessage);
+    // Replaces the file with Output. In an HTML file written in Windows-1252,
+    // characters outside that code page become numeric character references.
+    bool WriteFile(const QString& FilePath, const QString& Output, QString& ErrorMessage);
+    // The readers raise ReadWriteProgress and yield to the event loop every
+    // ReadWriteIncrement lines or records (0: events on every one), so that a
+    // handler or timer can call ReadWriteCancel. A reader started while one
+    // runs returns False with "Read already running.".
+    bool ReadFileToArray(const QString& FilePath, platform::StringTable& InputArray,
+                         qint32 MaxRows, qint32 MaxColumns, qint32& ReturnedRows,
+                         qint32& ReturnedColumns, qint32& ActualRows, qint32& ActualColumns,
+                         QString& ErrorMessage, const QString& Delimiter = QStringLiteral(","),
+                         bool TrimValues = true);
+    bool ReadFileToArrayGetSize(const QString& FilePath, qint32& ActualRows,
+                                qint32& ActualColumns, QString& ErrorMessage,
+                                const QString& Delimiter = QStringLiteral(","), qint32 TestRows = 0);
+    // FieldNames from index 1, FieldValues (record, field) from (1, 1).
+    bool ReadFileToCSVDatabase(const QString& FilePath, QStringList& FieldNames,
+                               platform::StringTable& FieldValues, qint32 FirstRecord,
+                               qint32 LastRecord, qint32 FirstField, qint32 LastField,
+                               qint32& NumberRecords, qint32& NumberFields, QString& ErrorMessage,
+                               const QString& Delimiter = QStringLiteral(","),
+                               bool TrimValues = true);
+    void ReadWriteCancel();
+    bool FileTestAscii(const QString& FilePath);
+    bool FileTestIdentical(const QString& FilePath1, const QString& FilePath2,
+                           bool TestDates = true, bool TestSizes = true, bool TestData = false,
+                           qint32 TestDataBytes = 100000);
 
     // FTP connection, one-shot transfers and tests
 
@@ -246,6 +278,9 @@ private:
     common::FormRectangle m_FormRectangle;
 
     // Text-file reader state
+    common::TextFileReader::Context textFileContext();
+
+    common::TextFileReader m_TextFileReader;
 
     // FTP session state
 
