@@ -2,6 +2,7 @@
 
 #include "common/MessageBoxes.h"
 #include "common/Paths.h"
+#include "common/TextFiles.h"
 #include "platform/FileSystem.h"
 #include "platform/Runtime.h"
 #include "platform/SystemInformation.h"
@@ -102,19 +103,6 @@ bool isAbsolute(const QString& path)
 bool hasWildcards(const QString& path)
 {
     return path.contains(QLatin1Char('*')) || path.contains(QLatin1Char('?'));
-}
-
-// The whole text replaces the file, atomically.
-// TODO(lead): write through the web-help WriteFile of the text-files module once it is on main.
-bool WriteFile(const QString& FilePath, const QString& Output, QString& ErrorMessage)
-{
-    ErrorMessage.clear();
-    const platform::Status status = platform::TextFile::writeText(FilePath, Output);
-    if (!status) {
-        ErrorMessage = status.description;
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -343,7 +331,8 @@ bool WriteFileWithBackup(const QString& Title, const QString& FilePath, const QS
             return false;
         }
     }
-    return WriteFile(target, Text, ErrorMessage);
+    // The whole text replaces the file, atomically.
+    return common::WriteFile(target, Text, ErrorMessage);
 }
 
 QString SearchTextNormalise(const QString& Text)
