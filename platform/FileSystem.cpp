@@ -118,9 +118,10 @@ bool hasWildcards(QStringView path) {
     return path.contains(QLatin1Char('*')) || path.contains(QLatin1Char('?'));
 }
 
-bool maskMatches(QStringView mask, QStringView name) {
-    const QString foldedMask = mask.toString().toCaseFolded();
-    const QString foldedName = name.toString().toCaseFolded();
+bool maskMatches(QStringView mask, QStringView name, Qt::CaseSensitivity sensitivity) {
+    const bool fold = sensitivity == Qt::CaseInsensitive;
+    const QString foldedMask = fold ? mask.toString().toCaseFolded() : mask.toString();
+    const QString foldedName = fold ? name.toString().toCaseFolded() : name.toString();
     if (wildcardMatch(foldedMask, foldedName)) {
         return true;
     }

@@ -37,9 +37,11 @@ Status setFileAttributes(const QString& path, qint32 attributes);
 bool hasWildcards(QStringView path);
 
 // A file mask with "*" (any run of characters) and "?" (one character),
-// matched without regard to case. A mask ending in ".*" also matches a name
-// without that extension, so "*.*" matches every name.
-bool maskMatches(QStringView mask, QStringView name);
+// matched without regard to case unless asked (names on an FTP server keep
+// their case). A mask ending in ".*" also matches a name without that
+// extension, so "*.*" matches every name.
+bool maskMatches(QStringView mask, QStringView name,
+                 Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive);
 
 // True when the file can be opened for reading (it is closed again at once);
 // false for a directory.

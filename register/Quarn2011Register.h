@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/FormRectangle.h"
+#include "common/Ftp.h"
 #include "common/TextFiles.h"
 
 #include <QList>
@@ -129,8 +130,58 @@ public:
                            qint32 TestDataBytes = 100000);
 
     // FTP connection, one-shot transfers and tests
+    // Handle becomes 0 when it closes; one that does not close is reported
+    // through SystemMessage and keeps its value.
+    void FTPCloseHandle(qint32& Handle);
+    qint32 FTPConnect();
+    qint32 FTPSession();
+    QString FTPExtendedError(qint32 ErrorNumber);
+    QString FTPSessionError(const QString& Tag, qint32 ErrorNumber);
+    QString FTPLastError();
+    QString FTPShortError();
+    bool FTPSessionTest(QString& ErrorMessage);
+    // "Connected" while the machine is online, else "".
+    QString IsConnected(qint32& ConnectFlags);
+    // Host may name a port ("ftp.example.com:2121"). On success ErrorMessage
+    // is left as it was.
+    bool FTPGetAsciiFile(const QString& Host, const QString& UserID, const QString& Password,
+                         const QString& RemoteFile, const QString& LocalFile,
+                         QString& ErrorMessage);
+    bool FTPGetBinaryFile(const QString& Host, const QString& UserID, const QString& Password,
+                          const QString& RemoteFile, const QString& LocalFile,
+                          QString& ErrorMessage);
+    bool FTPPutAsciiFile(const QString& Host, const QString& UserID, const QString& Password,
+                         const QString& LocalFile, const QString& RemoteFile,
+                         QString& ErrorMessage);
+    bool FTPPutBinaryFile(const QString& Host, const QString& UserID, const QString& Password,
+                          const QString& LocalFile, const QString& RemoteFile,
+                          QString& ErrorMessage);
+    bool FTPTest(const QString& Host, const QString& UserID, const QString& Password,
+                 QString& ErrorMessage);
 
     // FTP sessions, directories, files and transfers
+    bool FTPSessionOpen(const QString& Host, const QString& UserID, const QString& Password,
+                        QString& ErrorMessage);
+    void FTPSessionClose();
+    bool FTPSessionReconnect(QString& ErrorMessage);
+    bool FTPSessionDirectoryCreate(const QString& Directory, QString& ErrorMessage);
+    // These three leave their failure in FTPLastError and FTPShortError.
+    QString FTPSessionDirectoryCurrent();
+    bool FTPSessionDirectoryCurrentSet(const QString& Directory);
+    bool FTPSessionDirectoryDelete(const QString& Directory);
+    bool FTPSessionDirectoryExists(const QString& Directory);
+    bool FTPTestDirectory(const QString& Host, const QString& UserID, const QString& Password,
+                          const QString& Directory, QString& ErrorMessage);
+    bool FTPSessionFileDelete(const QString& FilePath);
+    bool FTPSessionGet(const QString& RemoteFile, const QString& LocalFile, bool AsciiFile,
+                       QString& ErrorMessage);
+    bool FTPSessionPut(const QString& LocalFile, const QString& RemoteFile, bool AsciiFile,
+                       QString& ErrorMessage);
+    // Binary, or ASCII when the downloaded copy looks like text.
+    bool FTPSessionGetAuto(const QString& RemoteFile, const QString& LocalFile,
+                           QString& ErrorMessage);
+    // "True" when the last FTPSessionGetAuto fetched text, else "False".
+    QString FTPSessionGetAutoAscii();
 
     // FTP finds, existence tests and mask operations
 
@@ -283,5 +334,8 @@ private:
     common::TextFileReader m_TextFileReader;
 
     // FTP session state
+    // The events the FTP members raise, as the base operations call them.
+    common::FtpEvents ftpEvents();
 
+    common::FTPSessionState m_FTPSessionState;
 };
