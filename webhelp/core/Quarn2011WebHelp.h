@@ -76,7 +76,45 @@ public:
     bool StopPressed() const { return m_StopPressed; }
     void setStopPressed(bool value);
 
-    // HTML writing (Quarn2011WebHelpHTMLWriting.cpp)
+    // HTML writing (Quarn2011WebHelpHTMLWriting.cpp): single tags, small
+    // fragments, table pieces and cell wrapping. Upper-case names, attribute
+    // values between double quotes as given.
+    void AddHTMLTag(QString& TagString, const QString& TagName, const QString& TagValue);
+    QString CreateAnchor(const QString& Anchor);
+    QString CreateAnchorName(const QString& AnchorName);
+    QString CreateBreak();
+    QString CreateFontStart(const QString& Face, const QString& Size = QString(),
+                            const QString& Colour = QString());
+    QString CreateFontEnd();
+    QString CreateStringColour(const QString& InputString, const QString& Colour,
+                               bool Bold = false, bool Italic = false, bool Underline = false);
+    QString CreateLine(const QString& LineHeight = QStringLiteral("4"),
+                       const QString& LineWidth = QStringLiteral("100%"),
+                       const QString& Colour = QString());
+    QString CreateListStart(bool OrderedList);
+    QString CreateListEnd(bool OrderedList);
+    QString CreateListItem(const QString& Element, bool Space = true);
+    QString CreateMeta(const QString& Name, const QString& Content);
+    QString CreateMetaClientPull(qint32 Seconds, const QString& URL);
+    QString CreateParagraph(const QString& Paragraph, bool Centre = false);
+    QString CreateParagraphStart();
+    QString CreateParagraphEnd();
+    QString CreateParagraphFixed(const QString& Font, const QString& Paragraph);
+    QString CreateParagraphsFromText(const QString& InputString, bool Breaks = false,
+                                     bool Multiple = false, bool IgnoreReturn = false,
+                                     bool IgnoreLineFeed = true);
+    QString CreateSpaces(qint32 NumberSpaces);
+    void CreateTableAddBlanks(QString& RowTable, qint32& NumberBlanks);
+    QString CreateTableCell(const QString& Tags, const QString& Font, const QString& Cell);
+    QString CreateTableCellEnd();
+    QString CreateTableCellStart(const QString& Tags);
+    QString CreateTableEnd();
+    QString CreateTableRowEnd();
+    QString CreateTableRowStart(const QString& Tags);
+    QString CreateTableStart(const QString& Tags);
+    QString FormatCell(const QString& InputString, qint32 CellWidth,
+                       const QString& TrailString = QString(),
+                       const QString& LeadString = QString());
 
     // Extraction and clean-up (Quarn2011WebHelpExtraction.cpp). The Extract...
     // members that walk a page keep what follows their find in the control's
@@ -130,6 +168,12 @@ public:
     // One-shot FTP (Quarn2011WebHelpFTP.cpp)
 
     // Control utilities and settings (Quarn2011WebHelpUtilities.cpp)
+    QString BuildURL(const QString& Domain, const QString& Directory = QString(),
+                     const QString& FileName = QString());
+    QString FileExtensionChange(const QString& FilePath, const QString& Extension);
+    bool FileInternet(const QString& FilePath);
+    QString FilePathFromURL(const QString& FilePath);
+    QString FilePathFromURLCharacters(const QString& FilePath, bool ConvertSlashes = false);
 
     // Base operations shared with the register control (Quarn2011WebHelpBase.cpp)
 
