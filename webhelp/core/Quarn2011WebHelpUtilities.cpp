@@ -6,48 +6,74 @@
 
 #include <QVariant>
 
-namespace Subs = Quarn2011WebHelpHelperSubs;
+namespace HelperSubs = Quarn2011WebHelpHelperSubs;
+
+QString Quarn2011WebHelp::BuildURL(const QString& Domain, const QString& Directory,
+                                   const QString& FileName)
+{
+    return HelperSubs::BuildURL(Domain, Directory, FileName);
+}
+
+QString Quarn2011WebHelp::FileExtensionChange(const QString& FilePath, const QString& Extension)
+{
+    return HelperSubs::FileExtensionChange(FilePath, Extension);
+}
+
+bool Quarn2011WebHelp::FileInternet(const QString& FilePath)
+{
+    return HelperSubs::FileInternet(FilePath);
+}
+
+QString Quarn2011WebHelp::FilePathFromURL(const QString& FilePath)
+{
+    return HelperSubs::FilePathFromURL(FilePath);
+}
+
+QString Quarn2011WebHelp::FilePathFromURLCharacters(const QString& FilePath, bool ConvertSlashes)
+{
+    return HelperSubs::FilePathFromURLCharacters(FilePath, ConvertSlashes);
+}
 
 qint32 Quarn2011WebHelp::ControlAbsoluteLeft(QWidget* ControlObject)
 {
-    return Subs::ControlAbsoluteLeft(ControlObject);
+    return HelperSubs::ControlAbsoluteLeft(ControlObject);
 }
 
 qint32 Quarn2011WebHelp::ControlAbsoluteTop(QWidget* ControlObject)
 {
-    return Subs::ControlAbsoluteTop(ControlObject);
+    return HelperSubs::ControlAbsoluteTop(ControlObject);
 }
 
 qint32 Quarn2011WebHelp::CountryCode()
 {
-    return Subs::CountryCode();
+    return HelperSubs::CountryCode();
 }
 
 bool Quarn2011WebHelp::KillSelectedFiles(const QString& Mask, QString& ErrorMessage)
 {
-    return Subs::KillSelectedFiles(Mask, ErrorMessage);
+    return HelperSubs::KillSelectedFiles(Mask, ErrorMessage);
 }
 
 bool Quarn2011WebHelp::MenuPresent(platform::Form& FormToTest)
 {
-    return Subs::MenuPresent(FormToTest);
+    return HelperSubs::MenuPresent(FormToTest);
 }
 
 void Quarn2011WebHelp::RepaintOff(QWidget* PaintObject)
 {
-    Subs::RepaintOff(PaintObject);
+    HelperSubs::RepaintOff(PaintObject);
 }
 
 void Quarn2011WebHelp::RepaintOn(QWidget* PaintObject)
 {
-    Subs::RepaintOn(PaintObject);
+    HelperSubs::RepaintOn(PaintObject);
 }
 
 void Quarn2011WebHelp::SetKeyValue(qint32 KeyArea, const QString& KeyName,
                                    const QString& ValueName, const QVariant& Value,
                                    qint32 ValueType)
 {
-    Subs::SetKeyValue(KeyArea, KeyName, ValueName, Value, ValueType);
+    HelperSubs::SetKeyValue(KeyArea, KeyName, ValueName, Value, ValueType);
 }
 
 void Quarn2011WebHelp::ShowAboutBox()
@@ -61,5 +87,5 @@ void Quarn2011WebHelp::ShowAboutBox()
 
 void Quarn2011WebHelp::TabStopsSet(platform::Form& FormToAdjust, qint32 ControlType, bool Enabled)
 {
-    Subs::TabStopsSet(FormToAdjust, ControlType, Enabled);
+    HelperSubs::TabStopsSet(FormToAdjust, ControlType, Enabled);
 }

@@ -11,7 +11,8 @@ class Form;
 }
 
 // Colour conversions between colour values, "#rrggbb" texts and the HTML
-// colour names, and the character-entity table that the HTML writers read.
+// colour names, the character-entity table that the HTML writers read, and
+// the FONT start tag.
 //
 // A colour value holds red in its lowest byte, then green, then blue
 // (red + 256 * green + 65536 * blue); -1 stands for "no colour". Hex texts made
@@ -60,5 +61,10 @@ qint32 ColourNameToActual(const QString& Colour);
 // only), one 252 twips high becomes 240 high, and one captioned "..." gets a
 // bold 10-point font.
 void TidyDialogButtons(platform::Form& form);
+
+// A FONT start tag with the FACE, SIZE and COLOR attributes that are given
+// ("<FONT>" without any).
+QString CreateFontStart(const QString& Face, const QString& Size = QString(),
+                        const QString& Colour = QString());
 
 } // namespace Quarn2011WebHelpSubs

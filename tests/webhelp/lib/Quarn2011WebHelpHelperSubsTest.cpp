@@ -1,377 +1,491 @@
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
-#include "platform/Controls.h"
-#include "platform/Form.h"
-#include "platform/Metrics.h"
-#include "platform/Registry.h"
-#include "tests/support/ConfigHome.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
-#include "webhelp/core/Quarn2011WebHelpTypes.h"
-#include "webhelp/lib/Quarn2011BaseCallback.h"
-#include "webhelp/lib/Quarn2011WebHelpSubs.h"
 
-#include <QApplication>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QPushButton>
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-namespace Subs = Quarn2011WebHelpHelperSubs;
-using platform::Control;
-using platform::ControlKind;
-using platform::ControlRow;
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace Quarn2011WebHelpHelperSubs;
+using quarntest::readAll;
+using quarntest::writeAll;
 
 namespace {
 
-class HelperSubsTest : public ::testing::Test {
-protected:
-    void SetUp() override { platform::Metrics::setTwipsPerPixel(15, 15); }
-    void TearDown() override { platform::Metrics::setTwipsPerPixel(0, 0); }
-};
-
-QStringList topLevelNames()
+QString text(const char* utf8)
 {
-    QStringList names;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        names << widget->objectName();
-    }
-    return names;
+    return QString::fromUtf8(utf8);
 }
 
-TEST_F(HelperSubsTest, ReadFileKeepsAtMostTheCharactersAskedFor)
+// The text with every "%1" as the folder.
+QString inFolder(const char* utf8, const QString& folder)
 {
-    quarntest::TempDir dir;
-    const QString path = dir.file(u"page.txt"_s);
-    QString error = u"stale"_s;
-    ASSERT_TRUE(Subs::WriteFile(path, u"0123456789"_s, error));
+    return text(utf8).replace(QLatin1String("%1"), folder);
+}
+
+void makeReadOnly(const QString& path)
+{
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+// Files may grow to `bytes` while it lives (a limit that holds for root too),
+// so that a write runs out of room.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_signal = ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = m_saved;
+        small.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        ::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    struct rlimit m_saved {};
+    void (*m_signal)(int) = nullptr;
+};
+
+TEST(Quarn2011WebHelpHelperSubs, BuildURL)
+{
     static const struct {
-        qint32 maximum;
+        const char* name;
+        const char* domain;
+        const char* directory;
+        const char* file;
         const char* expected;
-    } cases[] = {{0, "0123456789"}, {4, "0123"}, {9, "012345678"}, {10, "0123456789"},
-                 {25, "0123456789"}, {-3, "0123456789"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.maximum);
-        error = u"stale"_s;
-        EXPECT_EQ(Subs::ReadFile(path, c.maximum, error), QString::fromLatin1(c.expected));
-        EXPECT_EQ(error, QString());
+    } rows[] = {
+        {"no scheme", "example.com", "docs", "a.html", "http://example.com/docs/a.html"},
+        {"slash already there", "example.com/", "docs/", "a.html",
+         "http://example.com/docs/a.html"},
+        {"capital HTTP kept", "HTTP://Example.com", "", "a.html", "HTTP://Example.com/a.html"},
+        {"https kept", "https://example.com", "docs", "", "https://example.com/docs"},
+        {"ftp kept", "ftp://ftp.example.com", "", "", "ftp://ftp.example.com"},
+        {"file kept", "file:///home/u", "", "a.html", "file:///home/u/a.html"},
+        {"a port is no scheme", "localhost:8080", "", "a.html", "http://localhost:8080/a.html"},
+        {"file name only", "example.com", "", "a.html", "http://example.com/a.html"},
+        {"empty", "", "", "", "http://"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(BuildURL(text(row.domain), text(row.directory), text(row.file)),
+                  text(row.expected));
     }
-    EXPECT_EQ(Subs::ReadFile(dir.file(u"missing.txt"_s), 4, error), QString());
-    EXPECT_FALSE(error.isEmpty());
 }
 
-// InitDir wins over the folder of FileName, which wins over the run folder;
-// an empty filter offers the library's own list.
-TEST_F(HelperSubsTest, FileDialogsStartInInitDirFirst)
+TEST(Quarn2011WebHelpHelperSubs, FileExtensionChange)
+{
+    static const struct {
+        const char* path;
+        const char* extension;
+        const char* expected;
+    } rows[] = {
+        {"/a.b/file", "bak", "/a.b/file.bak"}, // the folder's dot is not the name's
+        {"/a.b/file", ".bak", "/a.b/file.bak"},
+        {"C:\\a.b\\file", "bak", "C:\\a.b\\file.bak"},
+        {"/x/page.html", "bak", "/x/page.bak"},
+        {"/x/page.html", "", "/x/page"},
+        {"/a.b/file", "", "/a.b/file"},
+        {"  /x/page.html  ", "txt", "/x/page.txt"},
+        {"/x/page.tar.gz", "bak", "/x/page.tar.bak"},
+        {"/x/page.", "bak", "/x/page.bak"},
+        {"/x/page.html", "..bak", "/x/page..bak"},
+        {"page", "htm", "page.htm"},
+        {"   ", "bak", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path);
+        EXPECT_EQ(FileExtensionChange(text(row.path), text(row.extension)), text(row.expected));
+    }
+}
+
+TEST(Quarn2011WebHelpHelperSubs, FileInternet)
+{
+    static const struct {
+        const char* path;
+        bool expected;
+    } rows[] = {
+        {"http://example.com", true},
+        {"HTTPS://example.com", true},
+        {"FTP://host/a", true},
+        {"gopher://host", true},
+        {"C://x", false},
+        {"file:///home/u", false},
+        {"mailto:a@b.c", false},
+        {"news://host", false},
+        {"http:/x", false},
+        {"xhttp://host", false},
+        {"", false},
+        {"/home/u/http://x", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path);
+        EXPECT_EQ(FileInternet(text(row.path)), row.expected);
+    }
+}
+
+TEST(Quarn2011WebHelpHelperSubs, FilePathFromURL)
+{
+    static const struct {
+        const char* url;
+        const char* expected;
+    } rows[] = {
+        {"file:///home/u/a.html", "/home/u/a.html"},
+        {"FILE:///home/u/My%20Docs/a.html", "/home/u/My Docs/a.html"},
+        {"file:///a%0Ab", "/a\nb"},
+        {"file:///a%ZZb", "/a%ZZb"},
+        {"file:///a%00b", "/a%00b"},
+        {"file:///a%4", "/a%4"},
+        {"file:///a%", "/a%"},
+        {"file:///a%4%41", "/a%4%41"}, // "%4%" is copied whole and the scan goes on after it
+        {"file:///caf%C3%A9.html", "/café.html"}, // the browser's UTF-8 escapes
+        {"file:///caf%E9.html", "/café.html"},    // a lone Windows-1252 byte
+        {"file:///%80%41", "/€A"},                // not UTF-8: each byte in Windows-1252
+        {"file:///a%2Fb", "/a/b"},
+        {"/home/u/a%20b.html", "/home/u/a b.html"}, // no "file://": decoded all the same
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.url);
+        EXPECT_EQ(FilePathFromURL(text(row.url)), text(row.expected));
+    }
+    EXPECT_EQ(FilePathFromURLCharacters(QStringLiteral("a/b%41c"), false), "a/bAc");
+    EXPECT_EQ(FilePathFromURLCharacters(QStringLiteral("a/b%41c"), true), "a/bAc");
+}
+
+TEST(Quarn2011WebHelpHelperSubs, FilePathLocal)
 {
     static const struct {
         const char* name;
-        const char* fileName;
-        const char* initDir;
-        const char* folder;
-    } cases[] = {
-        {"InitDir over the folder of FileName", "/home/u/docs/a.html", " /srv/help ", "/srv/help"},
-        {"the folder of FileName", "/home/u/docs/a.html", "", "/home/u/docs/"},
-        {"a bare name: its empty folder", "a.html", "", ""},
-        {"no FileName: the run folder", "", "", "/opt/run"},
+        const char* target;
+        bool remote;
+        const char* base;
+        const char* expected;
+    } rows[] = {
+        {"web address", "http://example.com/a.gif", false, "/help", ""},
+        {"mail address", "mailto:a@b.c", false, "/help", ""},
+        {"other scheme", "ftp://host/a.gif", false, "/help", ""},
+        {"network path", "//host/a.gif", false, "/help", ""},
+        {"absolute path", "/pics/a.gif", false, "/help", "/pics/a.gif"},
+        {"absolute path, remote", "/pics/a.gif", true, "", "/pics/a.gif"},
+        {"bare name", "a.gif", false, "/help", "/help/a.gif"},
+        {"base with slash", "a.gif", false, "/help/", "/help/a.gif"},
+        {"relative path", "img/a.gif", false, "/help", "/help/img/a.gif"},
+        {"anchor stays in the name", "page.html#top", false, "/help", "/help/page.html#top"},
+        {"remote", "a.gif", true, "/help", ""},
+        {"no base folder", "a.gif", false, "", ""},
+        {"empty target", "", false, "/help", ""},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        quarntest::ScriptedDialogs dialogs;
-        Subs::DialogFileSave(QIcon(QPixmap(16, 16)), QString(), 1500, 3000, u"/opt/run"_s,
-                             QString::fromUtf8(c.fileName), u"Save Page"_s,
-                             QString::fromUtf8(c.initDir), u"html"_s, 1);
-        ASSERT_EQ(dialogs.fileDialogs.size(), 1);
-        const platform::FileDialogRequest& request = dialogs.fileDialogs.constFirst();
-        EXPECT_EQ(request.directory, QString::fromUtf8(c.folder));
-        EXPECT_EQ(request.mode, platform::FileDialogRequest::Save);
-        EXPECT_EQ(request.filter, QString::fromLatin1(Subs::DefaultFileFilter));
-        EXPECT_EQ(request.title, u"Save Page"_s);
-        EXPECT_EQ(request.defaultExt, u"html"_s);
-        EXPECT_EQ(request.owner.position, QPoint(200, 100));
-        EXPECT_TRUE(request.owner.topmost);
-        EXPECT_FALSE(request.owner.icon.isNull());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(FilePathLocal(text(row.target), row.remote, text(row.base)), text(row.expected));
     }
-    EXPECT_FALSE(topLevelNames().contains(u"frmQuarn2011BaseDialog"_s));
 }
 
-TEST_F(HelperSubsTest, TheDefaultFilterHasElevenPairsAllFilesFirst)
-{
-    const QStringList filters = platform::fileDialogNameFilters(Subs::DialogDefaultFilter());
-    ASSERT_EQ(filters.size(), 11);
-    EXPECT_EQ(filters.at(0), u"All Files (*)"_s);
-    EXPECT_EQ(filters.at(5), u"Graphic Files (*.bmp *.gif *.ico *.jpeg *.jpg *.png *.wmf)"_s);
-    EXPECT_EQ(filters.at(8), u"PowerPoint Files (*.ppt, *.pps) (*.ppt *.pps)"_s);
-    EXPECT_FALSE(Subs::DialogDefaultFilter().endsWith(u'|'));
-}
-
-TEST_F(HelperSubsTest, DialogColourGivesTheColourOrMinusOne)
-{
-    quarntest::ScriptedDialogs dialogs;
-    EXPECT_EQ(Subs::DialogColour(QIcon(QPixmap(16, 16)), 1500, 3000), -1);
-    ASSERT_EQ(dialogs.colourDialogs.size(), 1);
-    EXPECT_EQ(dialogs.colourDialogs.constFirst().colour, -1);
-    EXPECT_EQ(dialogs.colourDialogs.constFirst().owner.position, QPoint(200, 100));
-    EXPECT_TRUE(dialogs.colourDialogs.constFirst().owner.topmost);
-    EXPECT_FALSE(dialogs.colourDialogs.constFirst().owner.icon.isNull());
-    EXPECT_FALSE(topLevelNames().contains(u"frmQuarn2011BaseDialog"_s));
-
-    dialogs.onColourDialog = [](const platform::ColourDialogRequest&) {
-        return std::optional<qint32>(0x0080FF);
-    };
-    EXPECT_EQ(Subs::DialogColour(QIcon(), 0, 0), 0x0080FF);
-}
-
-// A form at 1000, 2000 holding a control directly, a frame with a control,
-// and a picture box inside the frame with a control.
-constexpr ControlRow kNested[] = {
-    {ControlKind::TextBox, "txtDirect", "", 300, 400, 900, 300},
-    {ControlKind::Frame, "fraOuter", "", 200, 250, 4000, 3000},
-    {ControlKind::TextBox, "txtInFrame", "", 300, 400, 900, 300, -1, "", "fraOuter"},
-    {ControlKind::PictureBox, "picInner", "", 100, 150, 2000, 1500, -1, "", "fraOuter"},
-    {ControlKind::CommandButton, "cmdDeep", "", 50, 60, 900, 300, -1, "", "picInner"},
-};
-
-TEST_F(HelperSubsTest, ControlPositionsAddUpThroughTheirContainers)
-{
-    platform::Form form;
-    form.createControls(kNested);
-    form.setLeft(1000);
-    form.setTop(2000);
-    static const struct {
-        const char* name;
-        qint32 left;
-        qint32 top;
-    } cases[] = {
-        {"txtDirect", 1300, 2400},
-        {"txtInFrame", 1500, 2650},
-        {"cmdDeep", 1350, 2460},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        QWidget* widget = form.control(QString::fromLatin1(c.name)).widget();
-        EXPECT_EQ(Subs::ControlAbsoluteLeft(widget), c.left);
-        EXPECT_EQ(Subs::ControlAbsoluteTop(widget), c.top);
-    }
-    QPushButton loose;
-    EXPECT_EQ(Subs::ControlAbsoluteLeft(&loose), 0);
-    EXPECT_EQ(Subs::ControlAbsoluteTop(nullptr), 0);
-}
-
-TEST_F(HelperSubsTest, AControlAtZeroInAFrameAtZeroIsAtTheFormsEdge)
-{
-    static constexpr ControlRow rows[] = {
-        {ControlKind::Frame, "fraZero", "", 0, 0, 2000, 1000},
-        {ControlKind::TextBox, "txtAtZero", "", 0, 0, 900, 300, -1, "", "fraZero"},
-    };
-    platform::Form form;
-    form.createControls(rows);
-    form.setLeft(1000);
-    form.setTop(2000);
-    QWidget* widget = form.control(u"txtAtZero"_s).widget();
-    EXPECT_EQ(Subs::ControlAbsoluteLeft(widget), 1000);
-    EXPECT_EQ(Subs::ControlAbsoluteTop(widget), 2000);
-}
-
-constexpr ControlRow kTabStopKinds[] = {
-    {ControlKind::TextBox, "txtPlain"},
-    {ControlKind::TextBox, "txtLocked", "", 0, 0, 0, 0, -1, "", "", platform::Locked},
-    {ControlKind::TextBox, "txtDisabled", "", 0, 0, 0, 0, -1, "", "", platform::Disabled},
-    {ControlKind::CommandButton, "cmdOK", "OK"},
-    {ControlKind::CommandButton, "cmdHidden", "Hidden", 0, 0, 0, 0, -1, "", "", platform::Hidden},
-    {ControlKind::CheckBox, "chkA", "A"},
-    {ControlKind::ComboBox, "cboPlain"},
-    {ControlKind::ComboBox, "cboLocked", "", 0, 0, 0, 0, -1, "", "", platform::Locked},
-    {ControlKind::HScrollBar, "hsbA"},
-    {ControlKind::VScrollBar, "vsbA"},
-    {ControlKind::ListBox, "lstA"},
-    {ControlKind::OptionButton, "optA", "A"},
-    {ControlKind::PictureBox, "picA"},
-    {ControlKind::Label, "lblA", "A"},
-};
-
-TEST_F(HelperSubsTest, TabStopsSetSwitchesOneKindOfControl)
+TEST(Quarn2011WebHelpHelperSubs, TextNormalisers)
 {
     static const struct {
-        qint32 type;
-        QStringList switched;
-    } cases[] = {
-        {qbTabStopAll,
-         {u"txtPlain"_s, u"txtLocked"_s, u"txtDisabled"_s, u"cmdOK"_s, u"cmdHidden"_s, u"chkA"_s,
-          u"cboPlain"_s, u"cboLocked"_s, u"hsbA"_s, u"vsbA"_s, u"lstA"_s, u"optA"_s, u"picA"_s}},
-        {qbTabStopTextBox, {u"txtPlain"_s, u"txtLocked"_s, u"txtDisabled"_s}},
-        {qbTabStopTextBoxLocked, {u"txtLocked"_s}},
-        {qbTabStopCommandButton, {u"cmdOK"_s, u"cmdHidden"_s}},
-        {qbTabStopVisibleEnabled,
-         {u"txtPlain"_s, u"txtLocked"_s, u"cmdOK"_s, u"chkA"_s, u"cboPlain"_s, u"cboLocked"_s,
-          u"hsbA"_s, u"vsbA"_s, u"lstA"_s, u"optA"_s, u"picA"_s}},
-        {qbTabStopHiddenDisabled, {u"txtDisabled"_s, u"cmdHidden"_s}},
-        {qbTabStopCheckBox, {u"chkA"_s}},
-        {qbTabStopComboBox, {u"cboPlain"_s, u"cboLocked"_s}},
-        {qbTabStopComboBoxLocked, {u"cboLocked"_s}},
-        {qbTabStopHScrollBar, {u"hsbA"_s}},
-        {qbTabStopVScrollBar, {u"vsbA"_s}},
-        {qbTabStopListBox, {u"lstA"_s}},
-        {qbTabStopOptionButton, {u"optA"_s}},
-        {qbTabStopPictureBox, {u"picA"_s}},
-        {14, {}},
-        {-1, {}},
+        const char* input;
+        const char* search;
+        const char* letters;
+        const char* trimmed;
+    } rows[] = {
+        {"\r\nabc \n", " abc ", "abc", "abc "},
+        {"a  \r\n  b", "a b", "ab", "a  \r\n  b"},
+        {"\r\n\r", " ", "", ""},
+        {"\n\n", "", "", ""},
+        {" \r\nx", " x", "x", " \r\nx"},
+        {"Hello, World 42!", "Hello, World 42!", "helloworld", "Hello, World 42!"},
+        {"Caf\xc3\xa9 \xc3\x84rger", "Caf\xc3\xa9 \xc3\x84rger", "cafrger",
+         "Caf\xc3\xa9 \xc3\x84rger"},
+        {"a\tb     c", "a\tb c", "abc", "a\tb     c"},
+        {"", "", "", ""},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.type);
-        platform::Form form;
-        form.createControls(kTabStopKinds);
-        Subs::TabStopsSet(form, c.type, false);
-        QStringList switched;
-        for (const Control& control : form.controls()) {
-            if (control.TabStop() == false) {
-                switched << control.Name();
-            }
-        }
-        EXPECT_EQ(switched, c.switched);
-        Subs::TabStopsSet(form, c.type, true);
-        for (const Control& control : form.controls()) {
-            EXPECT_NE(control.TabStop(), false) << control.Name().toStdString();
-        }
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.input);
+        EXPECT_EQ(SearchTextNormalise(text(row.input)), text(row.search));
+        EXPECT_EQ(LettersOnly(text(row.input)), text(row.letters));
+        EXPECT_EQ(TrimCrLfOnly(text(row.input)), text(row.trimmed));
     }
 }
 
-TEST_F(HelperSubsTest, MenuPresentLooksForAVisibleMenu)
-{
-    static constexpr ControlRow shown[] = {
-        {ControlKind::MenuItem, "mnuFile", "&File"},
-        {ControlKind::MenuItem, "mnuFileOpen", "&Open", 0, 0, 0, 0, -1, "", "mnuFile"},
-    };
-    static constexpr ControlRow hidden[] = {
-        {ControlKind::MenuItem, "mnuFile", "&File", 0, 0, 0, 0, -1, "", "", platform::Hidden},
-        {ControlKind::MenuItem, "mnuEdit", "&Edit", 0, 0, 0, 0, -1, "", "", platform::Hidden},
-        {ControlKind::CommandButton, "cmdOK", "OK"},
-    };
-    platform::Form withMenu;
-    withMenu.createControls(shown);
-    EXPECT_TRUE(Subs::MenuPresent(withMenu));
-    platform::Form allHidden;
-    allHidden.createControls(hidden);
-    EXPECT_FALSE(Subs::MenuPresent(allHidden));
-    EXPECT_FALSE(Subs::MenuPresent(platform::Form()));
-}
-
-TEST_F(HelperSubsTest, TidyDialogButtonsTidiesCommandButtonsOnly)
-{
-    static constexpr ControlRow rows[] = {
-        {ControlKind::CommandButton, "cmdOK", "OK", 0, 0, 1200, 252},
-        {ControlKind::CommandButton, "cmdBrowse", "...", 0, 0, 300, 300},
-        {ControlKind::CommandButton, "cmdTall", "Apply", 0, 0, 1200, 375},
-        {ControlKind::CheckBox, "chkA", "...", 0, 0, 1200, 252},
-    };
-    platform::Form form;
-    form.createControls(rows);
-    Quarn2011WebHelpSubs::TidyDialogButtons(form);
-    static const struct {
-        const char* name;
-        float height;
-        bool tabStop;
-        bool tenPointBold;
-    } cases[] = {
-        {"cmdOK", 240, false, false},
-        {"cmdBrowse", 300, false, true},
-        {"cmdTall", 375, false, false},
-        {"chkA", 252, true, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Control control = form.control(QString::fromLatin1(c.name));
-        EXPECT_EQ(control.Height(), c.height);
-        EXPECT_EQ(control.TabStop(), c.tabStop);
-        const QFont font = *control.Font();
-        EXPECT_EQ(font.pointSizeF() == 10 && font.bold(), c.tenPointBold);
-    }
-}
-
-TEST_F(HelperSubsTest, SetKeyValueStoresStringsAndNumbersOnly)
-{
-    quarntest::ScopedConfigHome home;
-    const QString key = u"Software\\Quarn\\PageSetup"_s;
-    static const struct {
-        const char* name;
-        QVariant value;
-        qint32 type;
-        platform::RegistryValue stored;
-    } cases[] = {
-        {"type 1", QVariant(u"&w&bPage &p of &P"_s), 1,
-         platform::RegistryValue::string(u"&w&bPage &p of &P"_s)},
-        {"type 1 of a number", QVariant(12), 1, platform::RegistryValue::string(u"12"_s)},
-        {"type 4", QVariant(-5), 4, platform::RegistryValue::number(quint32(-5))},
-        {"type 4 of a text", QVariant(u" 7.5 "_s), 4, platform::RegistryValue::number(8)},
-        {"type 4 of True", QVariant(true), 4, platform::RegistryValue::number(quint32(-1))},
-        {"type 4 of no number", QVariant(u"abc"_s), 4, {}},
-        {"type 3", QVariant(u"bytes"_s), 3, {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const QString name = QString::fromLatin1(c.name);
-        Subs::SetKeyValue(platform::RegistryRootKey::CurrentUser, key, name, c.value, c.type);
-        platform::RegistryKey opened;
-        ASSERT_TRUE(opened.open(platform::RegistryHive::CurrentUser, key).ok());
-        platform::RegistryValue stored;
-        const platform::Status read = opened.queryValue(name, stored);
-        EXPECT_EQ(read.ok(), c.stored.type != platform::RegNone);
-        EXPECT_EQ(stored, c.stored);
-    }
-    // An unknown root stores nothing and creates nothing.
-    Subs::SetKeyValue(0x12345, u"Software\\Elsewhere"_s, u"x"_s, u"y"_s);
-    platform::RegistryKey elsewhere;
-    EXPECT_FALSE(elsewhere.open(platform::RegistryHive::CurrentUser, u"Software\\Elsewhere"_s).ok());
-}
-
-TEST_F(HelperSubsTest, StripNullCutsAtTheFirstNul)
-{
-    EXPECT_EQ(Subs::StripNull(u"/home/u"_s + QChar(0) + u"rest"_s + QChar(0)), u"/home/u"_s);
-    EXPECT_EQ(Subs::StripNull(u"/home/u/docs"_s), u"/home/u/docs"_s);
-    EXPECT_EQ(Subs::StripNull(QString(QChar(0))), QString());
-}
-
-TEST_F(HelperSubsTest, KillSelectedFilesDeletesWhatTheMaskMatches)
+TEST(Quarn2011WebHelpHelperSubs, FileHTML)
 {
     quarntest::TempDir dir;
-    quarntest::writeAll(dir.file(u"a.TMP"_s), "a");
-    quarntest::writeAll(dir.file(u"b.tmp"_s), "b");
-    quarntest::writeAll(dir.file(u"c.html"_s), "c");
+    static const struct {
+        const char* name;
+        const char* content;
+        bool expected;
+    } rows[] = {
+        {"page", "  <html><body>x</body></html>\r\n", true},
+        {"capitals", "<HTML></HTML>", true},
+        {"no end tag", "<HTML><BODY>", false},
+        {"no start tag", "text </html>", false},
+        {"blanks only", "   ", false},
+        {"empty", "", false},
+    };
+    QStringList read;
+    const auto readFile = [&read](const QString& path) {
+        read.append(path);
+        return QString::fromUtf8(readAll(path));
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = dir.file(QString::fromLatin1(row.name) + QStringLiteral(".html"));
+        writeAll(path, row.content);
+        EXPECT_EQ(FileHTML(path, readFile), row.expected);
+        EXPECT_EQ(read.takeLast(), path);
+    }
+    // A file that is not there is not read at all.
+    EXPECT_FALSE(FileHTML(dir.file("none.html"), readFile));
+    EXPECT_FALSE(FileHTML(QString(), readFile));
+    EXPECT_TRUE(read.isEmpty());
+}
+
+TEST(Quarn2011WebHelpHelperSubs, FileRename)
+{
+    quarntest::TempDir dir;
+    const QString old = dir.file("old.txt");
     QString message;
-    EXPECT_TRUE(Subs::KillSelectedFiles(dir.file(u"*.tmp"_s), message));
-    EXPECT_EQ(message, QString());
-    EXPECT_FALSE(QFileInfo::exists(dir.file(u"a.TMP"_s)));
-    EXPECT_FALSE(QFileInfo::exists(dir.file(u"b.tmp"_s)));
-    EXPECT_TRUE(QFileInfo::exists(dir.file(u"c.html"_s)));
-    EXPECT_FALSE(Subs::KillSelectedFiles(dir.file(u"*.tmp"_s), message));
-    EXPECT_EQ(message, u"Files ["_s + dir.file(u"*.tmp"_s) + u"] do not exist."_s);
+
+    static const struct {
+        const char* name;
+        const char* oldName; // "" for an empty path, "rel:" for a relative one
+        const char* newName;
+        const char* expected; // %1 is the folder
+    } failures[] = {
+        {"no old file", "", "new.txt", "File has not been defined."},
+        {"relative old file", "rel:", "new.txt", "File [old.txt] must be a full path."},
+        {"missing old file", "none.txt", "new.txt", "File [%1/none.txt] does not exist."},
+        {"no new name", "old.txt", "", "New File Name has not been defined."},
+        {"new file exists", "old.txt", "other.txt", "New File [%1/other.txt] exists."},
+        {"new folder missing", "old.txt", "%1/none/new.txt",
+         "File [%1/old.txt] was not renamed - Path not found"},
+    };
+    for (const auto& row : failures) {
+        SCOPED_TRACE(row.name);
+        writeAll(old, "old");
+        writeAll(dir.file("other.txt"), "other");
+        const QString oldName = text(row.oldName);
+        const QString oldPath = oldName.isEmpty()                  ? QString()
+                                : oldName == QLatin1String("rel:") ? QStringLiteral("old.txt")
+                                                                   : dir.file(oldName);
+        const QString newName = inFolder(row.newName, dir.path());
+        message = QStringLiteral("stale");
+        EXPECT_FALSE(FileRename(oldPath, newName, message));
+        EXPECT_EQ(message, inFolder(row.expected, dir.path()));
+        EXPECT_EQ(readAll(old), "old");
+        EXPECT_EQ(readAll(dir.file("other.txt")), "other");
+    }
+
+    // A bare new name stays beside the old file.
+    EXPECT_TRUE(FileRename(old, QStringLiteral("renamed.txt"), message));
+    EXPECT_TRUE(message.isEmpty());
+    EXPECT_FALSE(QFile::exists(old));
+    EXPECT_EQ(readAll(dir.file("renamed.txt")), "old");
+
+    // A full new path moves the file into another folder.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    EXPECT_TRUE(FileRename(dir.file("renamed.txt"), dir.file("sub/moved.txt"), message));
+    EXPECT_EQ(readAll(dir.file("sub/moved.txt")), "old");
+    EXPECT_FALSE(QFile::exists(dir.file("renamed.txt")));
 }
 
-TEST_F(HelperSubsTest, RepaintOffAndOnSwitchTheDrawing)
-{
-    QWidget widget;
-    Subs::RepaintOff(&widget);
-    EXPECT_FALSE(widget.updatesEnabled());
-    Subs::RepaintOn(&widget);
-    EXPECT_TRUE(widget.updatesEnabled());
-    Subs::RepaintOff(nullptr);
-}
-
-TEST_F(HelperSubsTest, TheBrowseCallbackOpensTheChooserAtItsFolder)
+TEST(Quarn2011WebHelpHelperSubs, WriteFilePathCheck)
 {
     quarntest::TempDir dir;
-    namespace Callback = Quarn2011BaseCallback;
-    const Callback::BrowseCallback proc = Callback::FarProc(&Callback::BrowseCallbackProc);
-    EXPECT_EQ(proc, &Callback::BrowseCallbackProc);
-    QFileDialog chooser;
-    chooser.setDirectory(QDir::rootPath());
-    EXPECT_EQ(proc(&chooser, 2, 0, dir.path()), 0);
-    EXPECT_EQ(chooser.directory().absolutePath(), QDir::rootPath());
-    EXPECT_EQ(proc(&chooser, Callback::BFFM_INITIALIZED, 0, dir.path()), 0);
-    EXPECT_EQ(chooser.directory().absolutePath(), QDir(dir.path()).absolutePath());
-    EXPECT_EQ(proc(nullptr, Callback::BFFM_INITIALIZED, 0, dir.path()), 0);
+    const QString page = dir.file("page.html");
+    QString message;
+
+    static const struct {
+        const char* name;
+        const char* path; // %1 is the folder
+        const char* expected;
+    } failures[] = {
+        {"empty", "", "File Path has not been defined."},
+        {"bare name", "page.html", "Path [page.html] is not a full one."},
+        {"relative path", " sub/page.html", "Path [ sub/page.html] is not a full one."},
+        {"missing folder", "%1/none/page.html", "Directory [%1/none/] does not exist."},
+        {"mask", "%1/*.html", "Path [%1/*.html] may not hold \"*\" or \"?\"."},
+    };
+    for (const auto& row : failures) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(WriteFilePathCheck(QStringLiteral("Demo"), inFolder(row.path, dir.path()),
+                                     message, false, true),
+                  QString());
+        EXPECT_EQ(message, inFolder(row.expected, dir.path()));
+    }
+
+    // A new file: the path without the blanks around it, nothing asked.
+    quarntest::ScriptedDialogs dialogs;
+    EXPECT_EQ(WriteFilePathCheck(QStringLiteral("Demo"),
+                                 QStringLiteral("  ") + page + QStringLiteral(" "), message, true,
+                                 false),
+              page);
+    EXPECT_TRUE(message.isEmpty());
+
+    // A dot folder is written into like any other.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral(".hidden")));
+    EXPECT_EQ(WriteFilePathCheck(QStringLiteral("Demo"), dir.file(".hidden/p.html"), message, false,
+                                 false),
+              dir.file(".hidden/p.html"));
+
+    // An existing file without a question: refused or overwritten as the flag says.
+    writeAll(page, "old");
+    EXPECT_EQ(WriteFilePathCheck(QStringLiteral("Demo"), page, message, false, false), QString());
+    EXPECT_EQ(message, QStringLiteral("File [") + page + QStringLiteral("] exists."));
+    EXPECT_EQ(WriteFilePathCheck(QStringLiteral("Demo"), page, message, false, true), page);
+    EXPECT_TRUE(message.isEmpty());
+    EXPECT_TRUE(dialogs.messageBoxes.isEmpty());
+}
+
+TEST(Quarn2011WebHelpHelperSubs, WriteFileWithBackupAsksBeforeOverwriting)
+{
+    quarntest::TempDir dir;
+    const QString page = dir.file("page.html");
+    QString message;
+
+    // A new file is written without a question.
+    quarntest::ScriptedDialogs dialogs;
+    EXPECT_TRUE(WriteFileWithBackup(QStringLiteral("Demo"), page, QStringLiteral("one"), message,
+                                    true, true, false));
+    EXPECT_TRUE(message.isEmpty());
+    EXPECT_EQ(readAll(page), "one");
+    EXPECT_TRUE(dialogs.messageBoxes.isEmpty());
+    EXPECT_FALSE(QFile::exists(dir.file("page.bak")));
+
+    // No: nothing is written, and that is no failure.
+    dialogs.onMessageBox = [](const platform::MessageBoxRequest&) { return 7; };
+    message = QStringLiteral("stale");
+    EXPECT_TRUE(WriteFileWithBackup(QStringLiteral("Demo"), page, QStringLiteral("two"), message,
+                                    true, true, false));
+    EXPECT_TRUE(message.isEmpty());
+    EXPECT_EQ(readAll(page), "one");
+    EXPECT_FALSE(QFile::exists(dir.file("page.bak")));
+    ASSERT_EQ(dialogs.messageBoxes.size(), 1);
+    EXPECT_EQ(dialogs.messageBoxes[0].caption, "Demo Query");
+    EXPECT_EQ(dialogs.messageBoxes[0].text,
+              QStringLiteral("File [") + page +
+                  QStringLiteral("] exists.  Do you want to Overwrite?"));
+    EXPECT_EQ(dialogs.messageBoxes[0].style, 260 + 32);
+
+    // Yes: written, the old text kept as the backup.
+    dialogs.onMessageBox = [](const platform::MessageBoxRequest&) { return 6; };
+    EXPECT_TRUE(WriteFileWithBackup(QStringLiteral("Demo"), page, QStringLiteral("two"), message,
+                                    true, true, false));
+    EXPECT_TRUE(message.isEmpty());
+    EXPECT_EQ(readAll(page), "two");
+    EXPECT_EQ(readAll(dir.file("page.bak")), "one");
+    EXPECT_EQ(dialogs.messageBoxes.size(), 2);
+}
+
+TEST(Quarn2011WebHelpHelperSubs, WriteFileWithBackupKeepsTheOldText)
+{
+    quarntest::TempDir dir;
+    const QString page = dir.file("page.html");
+    const QString backup = dir.file("page.bak");
+    QString message;
+    const auto write = [&](const QString& path, const char* content, bool withBackup) {
+        return WriteFileWithBackup(QStringLiteral("Demo"), path, QString::fromLatin1(content),
+                                   message, withBackup, false, true);
+    };
+
+    // An older backup makes way for the new one.
+    writeAll(page, "old");
+    writeAll(backup, "older");
+    EXPECT_TRUE(write(page, "new", true));
+    EXPECT_EQ(readAll(page), "new");
+    EXPECT_EQ(readAll(backup), "old");
+
+    // Without a backup the file is replaced and no backup is made or touched.
+    EXPECT_TRUE(write(page, "newer", false));
+    EXPECT_EQ(readAll(page), "newer");
+    EXPECT_EQ(readAll(backup), "old");
+
+    // A ".bak" file is its own backup name: written, never deleted first.
+    EXPECT_TRUE(write(backup, "replaced", true));
+    EXPECT_TRUE(message.isEmpty());
+    EXPECT_EQ(readAll(backup), "replaced");
+
+    // Overwrite off and no question: refused with the path check's text.
+    EXPECT_FALSE(WriteFileWithBackup(QStringLiteral("Demo"), page, QStringLiteral("x"), message,
+                                     true, false, false));
+    EXPECT_EQ(message, QStringLiteral("File [") + page + QStringLiteral("] exists."));
+    EXPECT_EQ(readAll(page), "newer");
+
+    // A mask never reaches the other files of the folder.
+    EXPECT_FALSE(write(dir.file("*.html"), "x", true));
+    EXPECT_EQ(readAll(page), "newer");
+    EXPECT_EQ(readAll(backup), "replaced");
+}
+
+TEST(Quarn2011WebHelpHelperSubs, WriteFileWithBackupFailures)
+{
+    quarntest::TempDir dir;
+    const QString page = dir.file("page.html");
+    const QString backup = dir.file("page.bak");
+    QString message;
+    const auto write = [&](const QString& content, bool withBackup) {
+        return WriteFileWithBackup(QStringLiteral("Demo"), page, content, message, withBackup,
+                                   false, true);
+    };
+
+    // A read-only file without a backup is refused as the deleting would be.
+    writeAll(page, "old");
+    makeReadOnly(page);
+    EXPECT_FALSE(write(QStringLiteral("new"), false));
+    EXPECT_EQ(message, QStringLiteral("File [") + page +
+                           QStringLiteral("] can't be deleted - Path/File access error"));
+    EXPECT_EQ(readAll(page), "old");
+    QFile::remove(page);
+
+    // An older backup that cannot be deleted ends it before anything is renamed.
+    writeAll(page, "old");
+    writeAll(backup, "older");
+    makeReadOnly(backup);
+    EXPECT_FALSE(write(QStringLiteral("new"), true));
+    EXPECT_EQ(message, QStringLiteral("File [") + backup +
+                           QStringLiteral("] can't be deleted - Path/File access error"));
+    EXPECT_EQ(readAll(page), "old");
+    EXPECT_EQ(readAll(backup), "older");
+    QFile::remove(backup);
+
+    // The backup name taken by a folder: the rename fails and the old file stays.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("page.bak")));
+    EXPECT_FALSE(write(QStringLiteral("new"), true));
+    EXPECT_EQ(message, QStringLiteral("File [") + page +
+                           QStringLiteral("] was not renamed - File already exists"));
+    EXPECT_EQ(readAll(page), "old");
+    ASSERT_TRUE(QDir(dir.path()).rmdir(QStringLiteral("page.bak")));
+
+    // A write that runs out of room keeps the old text: in the file itself
+    // without a backup, in the backup with one.
+    const QString big(4096, QLatin1Char('x'));
+    {
+        FileSizeLimit limit(1024);
+        EXPECT_FALSE(write(big, false));
+    }
+    EXPECT_EQ(message, "Disk full");
+    EXPECT_EQ(readAll(page), "old");
+    {
+        FileSizeLimit limit(1024);
+        EXPECT_FALSE(write(big, true));
+    }
+    EXPECT_EQ(message, "Disk full");
+    EXPECT_EQ(readAll(backup), "old");
+    // No half-written temporary file is left behind.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"page.bak"});
 }
 
 } // namespace
