@@ -263,6 +263,7 @@ void Quarn2011WebHelp::UserControl_MouseUp(qint16 Button, qint16 Shift, float X,
 void Quarn2011WebHelp::UserControl_Terminate()
 {
     endRunningWork();
+    WorkFilesKill();
     emit StatusTextChange(QStringLiteral("Web Help - Terminate"));
 }
 

@@ -21,6 +21,10 @@ class QTimer;
 class QVariant;
 class Quarn2011Properties;
 
+namespace common {
+class SettingsStore;
+}
+
 namespace platform {
 class AbstractBrowserComponent;
 class Form;
@@ -450,11 +454,35 @@ public:
     void ListBoxTabPositionsSet(QListWidget* ListObject, qint32 Columns,
                                 QList<qint32>& ColumnWidths, bool CalculateWidths = true,
                                 qint32 ColumnSpace = 2);
+
+    // Captioned ProgramName + " Error", " Information", " Query", " Warning".
+    void MessageError(const QString& ErrorMessage);
+    void MessageInfo(const QString& ErrorMessage);
+    void MessageWarn(const QString& ErrorMessage);
+    // Buttons: a button set and default button (260 asks Yes or No, No first);
+    // returns the button pressed, 1 (OK) to 7 (No).
+    qint32 MessageQuery(const QString& ErrorMessage, qint32 Buttons);
     void ShowQuarnAboutBox(const QString& Program, qint32 AppMajor, qint32 AppMinor,
                            qint32 AppRevision, const QString& CreationDate,
                            const QString& Description = QString(),
                            const QString& Disclaimer = QString(), qint32 Top = -1,
                            qint32 Left = -1);
+
+    // While RegistryApp is "", reads give their Default and saves and
+    // deletes do nothing.
+    QString RegistryGetSetting(const QString& Section, const QString& Key,
+                               const QString& Default = QString());
+    qint32 RegistryGetSettingLong(const QString& Section, const QString& Key, qint32 Default = 0);
+    bool RegistryGetSettingBoolean(const QString& Section, const QString& Key,
+                                   bool Default = false);
+    double RegistryGetSettingDouble(const QString& Section, const QString& Key,
+                                    double Default = 0.0);
+    void RegistrySaveSetting(const QString& Section, const QString& Key, const QString& Value);
+    void RegistrySaveSettingLong(const QString& Section, const QString& Key, qint32 Value);
+    void RegistrySaveSettingBoolean(const QString& Section, const QString& Key, bool Value);
+    void RegistrySaveSettingDouble(const QString& Section, const QString& Key, double Value);
+    void RegistryDeleteKey(const QString& Section, const QString& Key);
+    void RegistryDeleteSection(const QString& Section);
 
     // HTML editor (Quarn2011WebHelpEditor.cpp). EditActionCaption,
     // EditHeight, EditLeft, EditTop and EditWidth are second names of the
@@ -1117,6 +1145,8 @@ private:
     QString m_LastFileError;
 
     // Base operations shared with the register control: private
+    // The settings store of the registry members, under RegistryApp.
+    common::SettingsStore settingsStore() const;
 
     // HTML editor: private
     // The help-page editor's window rectangle in twips; left and top -1: none.

@@ -2,6 +2,7 @@
 // them.
 #include "webhelp/core/Quarn2011WebHelp.h"
 
+#include "common/SettingsStore.h"
 #include "platform/Form.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
@@ -277,4 +278,87 @@ void Quarn2011WebHelp::ShowQuarnAboutBox(const QString& Program, qint32 AppMajor
 {
     Subs::ShowQuarnAboutBox(hostForm(*this), Program, AppMajor, AppMinor, AppRevision,
                             CreationDate, Description, Disclaimer, Top, Left);
+}
+
+void Quarn2011WebHelp::MessageError(const QString& ErrorMessage)
+{
+    Subs::MessageError(ProgramName(), ErrorMessage);
+}
+
+void Quarn2011WebHelp::MessageInfo(const QString& ErrorMessage)
+{
+    Subs::MessageInfo(ProgramName(), ErrorMessage);
+}
+
+void Quarn2011WebHelp::MessageWarn(const QString& ErrorMessage)
+{
+    Subs::MessageWarn(ProgramName(), ErrorMessage);
+}
+
+qint32 Quarn2011WebHelp::MessageQuery(const QString& ErrorMessage, qint32 Buttons)
+{
+    return Subs::MessageQuery(ProgramName(), ErrorMessage, Buttons);
+}
+
+common::SettingsStore Quarn2011WebHelp::settingsStore() const
+{
+    return common::SettingsStore::forWebHelp(RegistryApp());
+}
+
+QString Quarn2011WebHelp::RegistryGetSetting(const QString& Section, const QString& Key,
+                                             const QString& Default)
+{
+    return settingsStore().RegistryGetSetting(Section, Key, Default);
+}
+
+qint32 Quarn2011WebHelp::RegistryGetSettingLong(const QString& Section, const QString& Key,
+                                                qint32 Default)
+{
+    return settingsStore().RegistryGetSettingLong(Section, Key, Default);
+}
+
+bool Quarn2011WebHelp::RegistryGetSettingBoolean(const QString& Section, const QString& Key,
+                                                 bool Default)
+{
+    return settingsStore().RegistryGetSettingBoolean(Section, Key, Default);
+}
+
+double Quarn2011WebHelp::RegistryGetSettingDouble(const QString& Section, const QString& Key,
+                                                  double Default)
+{
+    return settingsStore().RegistryGetSettingDouble(Section, Key, Default);
+}
+
+void Quarn2011WebHelp::RegistrySaveSetting(const QString& Section, const QString& Key,
+                                           const QString& Value)
+{
+    settingsStore().RegistrySaveSetting(Section, Key, Value);
+}
+
+void Quarn2011WebHelp::RegistrySaveSettingLong(const QString& Section, const QString& Key,
+                                               qint32 Value)
+{
+    settingsStore().RegistrySaveSettingLong(Section, Key, Value);
+}
+
+void Quarn2011WebHelp::RegistrySaveSettingBoolean(const QString& Section, const QString& Key,
+                                                  bool Value)
+{
+    settingsStore().RegistrySaveSettingBoolean(Section, Key, Value);
+}
+
+void Quarn2011WebHelp::RegistrySaveSettingDouble(const QString& Section, const QString& Key,
+                                                 double Value)
+{
+    settingsStore().RegistrySaveSettingDouble(Section, Key, Value);
+}
+
+void Quarn2011WebHelp::RegistryDeleteKey(const QString& Section, const QString& Key)
+{
+    settingsStore().RegistryDeleteKey(Section, Key);
+}
+
+void Quarn2011WebHelp::RegistryDeleteSection(const QString& Section)
+{
+    settingsStore().RegistryDeleteSection(Section);
 }

@@ -1,7 +1,9 @@
 // Control utilities and settings of the web-help control.
 #include "webhelp/core/Quarn2011WebHelp.h"
 
+#include "common/SettingsStore.h"
 #include "platform/Form.h"
+#include "platform/Runtime.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
 #include <QVariant>
@@ -88,4 +90,12 @@ void Quarn2011WebHelp::ShowAboutBox()
 void Quarn2011WebHelp::TabStopsSet(platform::Form& FormToAdjust, qint32 ControlType, bool Enabled)
 {
     HelperSubs::TabStopsSet(FormToAdjust, ControlType, Enabled);
+}
+
+void Quarn2011WebHelp::RegistrySaveSettingIfSet(const QString& Section, const QString& Key,
+                                                const QString& Value)
+{
+    if (!RegistryApp().isEmpty() && !platform::trimBlanks(Value).isEmpty()) {
+        settingsStore().RegistrySaveSetting(Section, Key, Value);
+    }
 }

@@ -1,8 +1,10 @@
 // Work files and the download clock of the web-help control.
 #include "webhelp/core/Quarn2011WebHelp.h"
 
+#include "platform/FileSystem.h"
 #include "platform/Runtime.h"
 #include "platform/Waits.h"
+#include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
 #include <QLocale>
 #include <QTimer>
@@ -54,5 +56,36 @@ void Quarn2011WebHelp::tmrClock_Timer()
     if (m_ClockRunning) {
         emit DownloadTime(ClockTime());
         tmrClock->start();
+    }
+}
+
+void Quarn2011WebHelp::WorkFileNextIncrement()
+{
+    m_WorkFileNext = m_WorkFileNext + 1 > 9 ? 0 : m_WorkFileNext + 1;
+}
+
+QString Quarn2011WebHelp::WorkFilePath(qint32 FileNumber)
+{
+    if (DirectoryHelp().isEmpty() || WorkFileRoot().isEmpty() || FileNumber < 0 ||
+        FileNumber > 9) {
+        return QString();
+    }
+    return Quarn2011WebHelpHelperSubs::AddMissingBackslash(DirectoryHelp()) + WorkFileRoot() +
+           QString::number(FileNumber) + QStringLiteral(".html");
+}
+
+void Quarn2011WebHelp::WorkFileKill(qint32 n)
+{
+    const QString path = WorkFilePath(n);
+    if (!path.isEmpty()) {
+        // The name is taken literally: a root with "*" or "?" matches nothing else.
+        platform::deleteFile(path);
+    }
+}
+
+void Quarn2011WebHelp::WorkFilesKill()
+{
+    for (qint32 n = 0; n <= 9; ++n) {
+        WorkFileKill(n);
     }
 }

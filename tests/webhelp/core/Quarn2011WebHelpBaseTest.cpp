@@ -115,6 +115,30 @@ TEST_F(Quarn2011WebHelpBaseTest, IsConnectedReportsTheConnectionState)
     platform::Internet::setConnectedStateProvider({});
 }
 
+TEST_F(Quarn2011WebHelpBaseTest, MessageBoxesCarryTheControlsProgramName)
+{
+    quarntest::ScriptedDialogs dialogs;
+    control->setProgramName(u"Help Demo"_s);
+    control->MessageError(u"Can't Read File."_s);
+    control->MessageInfo(u"Done."_s);
+    control->MessageWarn(u"Careful."_s);
+    dialogs.onMessageBox = [](const platform::MessageBoxRequest&) { return 7; };
+    EXPECT_EQ(control->MessageQuery(u"Overwrite?"_s, 260), 7);
+    ASSERT_EQ(dialogs.messageBoxes.size(), 4);
+    static const struct {
+        const char* caption;
+        qint32 style;
+    } expected[] = {{"Help Demo Error", 16},
+                    {"Help Demo Information", 64},
+                    {"Help Demo Warning", 48},
+                    {"Help Demo Query", 292}};
+    for (qsizetype i = 0; i < 4; ++i) {
+        SCOPED_TRACE(expected[i].caption);
+        EXPECT_EQ(dialogs.messageBoxes.at(i).caption, QString::fromLatin1(expected[i].caption));
+        EXPECT_EQ(dialogs.messageBoxes.at(i).style, expected[i].style);
+    }
+}
+
 TEST_F(Quarn2011WebHelpBaseTest, ShowAboutBoxShowsTheLibrarysBox)
 {
     host.setIcon(QIcon(QPixmap(16, 16)));
