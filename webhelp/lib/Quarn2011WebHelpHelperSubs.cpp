@@ -21,7 +21,6 @@
 #include "webhelp/lib/frmQuarn2011BaseDialog.h"
 
 #include <QByteArray>
-#include <QListWidget>
 #include <QPointer>
 #include <QStringView>
 
@@ -47,18 +46,10 @@ QString dialogFile(common::FileDialogKind kind, const QIcon& Icon, const QString
                    const QString& Caption, const QString& InitDir, const QString& DefaultExt,
                    qint32 FilterIndex)
 {
-    common::FileDialogArguments arguments;
-    arguments.Filter = Filter;
-    arguments.Top = Top;
-    arguments.Left = Left;
-    arguments.FileName = FileName;
-    arguments.Caption = Caption;
-    arguments.InitDir = InitDir;
-    arguments.DefaultExt = DefaultExt;
-    arguments.FilterIndex = FilterIndex;
-    arguments.Icon = Icon;
-    arguments.DirectoryRun = DirectoryRun;
-    arguments.DefaultFilter = DialogDefaultFilter();
+    // The calling member hands in the icon and the run folder.
+    const common::FileDialogArguments arguments{
+        Filter, Top, Left, FileName, Caption, InitDir, DefaultExt, FilterIndex,
+        Icon, DirectoryRun, DialogDefaultFilter()};
     frmQuarn2011BaseDialog form;
     return common::DialogFile(Variant::WebHelp, kind, form, arguments);
 }
@@ -319,13 +310,9 @@ void ShowQuarnAboutBox(const platform::Form* host, const QString& Program, qint3
 void ListBoxTabPositionsSet(QListWidget* ListObject, qint32 Columns, QList<qint32>& ColumnWidths,
                             bool CalculateWidths, qint32 ColumnSpace)
 {
-    if (Columns < 1 || ListObject == nullptr) {
-        return;
-    }
     frmQuarn2011BaseDialog measure;
-    measure.setFont(ListObject->font());
     common::ListBoxTabPositionsSet(ListObject, Columns, ColumnWidths, CalculateWidths, ColumnSpace,
-                                   [&measure](const QString& text) { return measure.TextWidth(text); });
+                                   measure);
 }
 
 qint32 ControlAbsoluteLeft(QWidget* ControlObject)
