@@ -35,8 +35,8 @@ class SystemInformation;
 //
 // Code of the library calls these, never the base library directly, so that
 // the web-help behaviour (whole paths and trimmed messages in the error
-// texts, TrimCrLf keeping tabs, no settings backup file, its own default file
-// filter) holds everywhere in it.
+// texts, TrimCrLf keeping tabs, its own default file filter) holds everywhere
+// in it.
 //
 // Everything runs with errors passed over: a step that fails leaves the
 // result at its initial value (false or "") unless an ErrorMessage says more.
