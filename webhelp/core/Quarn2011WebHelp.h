@@ -16,13 +16,16 @@ class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QVariant;
 class QTimer;
 class QVariant;
 class Quarn2011Properties;
 
 namespace common {
 class SettingsStore;
+}
+
+namespace Quarn2011WebHelpHelperSubs {
+struct LocalFileTest;
 }
 
 namespace platform {
@@ -263,6 +266,28 @@ public:
     QString FormatCell(const QString& InputString, qint32 CellWidth,
                        const QString& TrailString = QString(),
                        const QString& LeadString = QString());
+    // With TestImage / TestHyperlink on, a local target that does not exist
+    // raises ImageMissing / HyperlinkMissing.
+    QString CreateImage(const QString& Image, const QString& Alt = QString(),
+                        const QString& Border = QString(), const QString& Width = QString(),
+                        const QString& Height = QString(), const QString& Align = QString());
+    QString CreateLink(const QString& Hyperlink, const QString& Description, bool Bold = true,
+                       bool Italic = false, bool NewWindow = false);
+    QString CreateLinkTitle(const QString& Hyperlink, const QString& Description,
+                            const QString& Title, bool Bold = true, bool Italic = false,
+                            bool NewWindow = false);
+    QString CreateLinkTitleSplit(const QString& Hyperlink, const QString& Description,
+                                 const QString& Title, bool Bold = true, bool Italic = false,
+                                 bool NewWindow = false);
+    // "" for a zero value written with DecimalDelimiter, else the value.
+    QString CreateZeroBlank(const QString& Value);
+    // HelpFont is the font when Font is "".
+    QString CreateTable(qint32 Rows, qint32 Columns, const platform::StringTable& CellValues,
+                        const platform::StringTable& CellTags, bool SpaceColumns = true,
+                        const QString& Font = QString(), const QString& TableTags = QString(),
+                        const QString& RowTags = QString(),
+                        const QString& SpaceCellHTML = QString(),
+                        const QString& EmptyCellHTML = QString());
 
     // Extraction and clean-up (Quarn2011WebHelpExtraction.cpp). The Extract...
     // members that walk a page keep what follows their find in the control's
@@ -1101,6 +1126,9 @@ private:
     qint32 m_BrowserOffset = 0;
 
     // HTML writing: private
+    // The missing-file test of CreateImage and the link writers.
+    Quarn2011WebHelpHelperSubs::LocalFileTest
+    localFileTest(bool on, void (Quarn2011WebHelp::*event)(const QString&));
     QString m_LineSeparator = QStringLiteral("\r\n");
     QString m_PartSeparator = QStringLiteral("\r\n\r\n");
     // The text that CreateTable hands to the table builder.

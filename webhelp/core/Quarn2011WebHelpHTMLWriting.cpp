@@ -155,3 +155,64 @@ QString Quarn2011WebHelp::FormatCell(const QString& InputString, qint32 CellWidt
 {
     return HTML::FormatCell(InputString, CellWidth, TrailString, LeadString);
 }
+
+HelperSubs::LocalFileTest
+Quarn2011WebHelp::localFileTest(bool on, void (Quarn2011WebHelp::*event)(const QString&))
+{
+    HelperSubs::LocalFileTest test{HelpRemote(), DirectoryHelp(), {}};
+    if (on) {
+        test.Missing = [this, event](const QString& path) { emit(this->*event)(path); };
+    }
+    return test;
+}
+
+QString Quarn2011WebHelp::CreateImage(const QString& Image, const QString& Alt,
+                                      const QString& Border, const QString& Width,
+                                      const QString& Height, const QString& Align)
+{
+    return HelperSubs::CreateImage(Image, Alt, Border, Width, Height, Align,
+                                   localFileTest(TestImage(), &Quarn2011WebHelp::ImageMissing));
+}
+
+QString Quarn2011WebHelp::CreateLink(const QString& Hyperlink, const QString& Description,
+                                     bool Bold, bool Italic, bool NewWindow)
+{
+    return HelperSubs::CreateLink(
+        Hyperlink, Description, Bold, Italic, NewWindow,
+        localFileTest(TestHyperlink(), &Quarn2011WebHelp::HyperlinkMissing));
+}
+
+QString Quarn2011WebHelp::CreateLinkTitle(const QString& Hyperlink, const QString& Description,
+                                          const QString& Title, bool Bold, bool Italic,
+                                          bool NewWindow)
+{
+    return HelperSubs::CreateLinkTitle(
+        Hyperlink, Description, Title, Bold, Italic, NewWindow,
+        localFileTest(TestHyperlink(), &Quarn2011WebHelp::HyperlinkMissing));
+}
+
+QString Quarn2011WebHelp::CreateLinkTitleSplit(const QString& Hyperlink,
+                                               const QString& Description, const QString& Title,
+                                               bool Bold, bool Italic, bool NewWindow)
+{
+    return HelperSubs::CreateLinkTitleSplit(
+        Hyperlink, Description, Title, Bold, Italic, NewWindow,
+        localFileTest(TestHyperlink(), &Quarn2011WebHelp::HyperlinkMissing));
+}
+
+QString Quarn2011WebHelp::CreateZeroBlank(const QString& Value)
+{
+    return HelperSubs::CreateZeroBlank(Value, DecimalDelimiter());
+}
+
+QString Quarn2011WebHelp::CreateTable(qint32 Rows, qint32 Columns,
+                                      const platform::StringTable& CellValues,
+                                      const platform::StringTable& CellTags, bool SpaceColumns,
+                                      const QString& Font, const QString& TableTags,
+                                      const QString& RowTags, const QString& SpaceCellHTML,
+                                      const QString& EmptyCellHTML)
+{
+    return HTML::CreateTable(Rows, Columns, CellValues, CellTags, SpaceColumns,
+                             Font.isEmpty() ? HelpFont() : Font, TableTags, RowTags,
+                             SpaceCellHTML, EmptyCellHTML);
+}

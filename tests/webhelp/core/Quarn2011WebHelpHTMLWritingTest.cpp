@@ -2,6 +2,9 @@
 
 #include "tests/webhelp/core/WebHelpControlFixture.h"
 
+#include "platform/StringTable.h"
+#include "tests/support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +36,43 @@ TEST_F(Quarn2011WebHelpHTMLWritingTest, MembersWriteTheProceduresHTML)
     EXPECT_EQ(control->FormatCell(QStringLiteral("aaaa bbbb cccc"), 11, QStringLiteral("-"),
                                   QStringLiteral("&nbsp;")),
               "aaaa bbbb-<BR>&nbsp;cccc");
+}
+
+// The missing-file events come only with their switch on, and only for
+// local targets; the table's font defaults to the help font.
+TEST_F(Quarn2011WebHelpHTMLWritingTest, MembersAddTheControlsSettings)
+{
+    quarntest::TempDir dir;
+    quarntest::writeAll(dir.file("here.gif"), "GIF89a");
+    control->setDirectoryHelp(dir.path() + QLatin1Char('/'));
+    QStringList missing;
+    QObject::connect(control.get(), &Quarn2011WebHelp::ImageMissing, control.get(),
+                     [&](const QString& path) { missing << QStringLiteral("image ") + path; });
+    QObject::connect(control.get(), &Quarn2011WebHelp::HyperlinkMissing, control.get(),
+                     [&](const QString& path) { missing << QStringLiteral("link ") + path; });
+
+    control->CreateImage(QStringLiteral("gone.gif"));
+    control->CreateLink(QStringLiteral("gone.html"), QStringLiteral("x"));
+    EXPECT_TRUE(missing.isEmpty());
+
+    control->setTestImage(true);
+    control->setTestHyperlink(true);
+    EXPECT_EQ(control->CreateImage(QStringLiteral("gone.gif")), "<IMG SRC=\"gone.gif\" BORDER=\"0\">");
+    control->CreateImage(QStringLiteral("here.gif"));
+    control->CreateImage(QStringLiteral("http://example.invalid/a.gif"));
+    control->CreateLinkTitle(QStringLiteral("gone.html"), QStringLiteral("x"), QString());
+    control->CreateLink(QStringLiteral("mailto:a@b"), QStringLiteral("x"));
+    EXPECT_EQ(missing, (QStringList{QStringLiteral("image ") + dir.file("gone.gif"),
+                                    QStringLiteral("link ") + dir.file("gone.html")}));
+
+    control->setHelpFont(QStringLiteral("<FONT FACE=\"Arial\">"));
+    platform::StringTable values(1, 1);
+    values.setValue(1, 1, QStringLiteral("v"));
+    const QString table = control->CreateTable(1, 1, values, platform::StringTable(1, 1));
+    EXPECT_TRUE(table.contains(QStringLiteral("<FONT FACE=\"Arial\">v</FONT>"))) << table.toStdString();
+    control->setDecimalDelimiter(QStringLiteral(","));
+    EXPECT_EQ(control->CreateZeroBlank(QStringLiteral("0,00")), "");
+    EXPECT_EQ(control->CreateZeroBlank(QStringLiteral("0,01")), "0,01");
 }
 
 } // namespace
