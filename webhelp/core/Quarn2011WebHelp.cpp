@@ -189,6 +189,7 @@ void Quarn2011WebHelp::createConstituentControls()
 
     // Handlers
     connect(cmdStop, &QPushButton::clicked, this, &Quarn2011WebHelp::cmdStop_Click);
+    connect(tmrClock, &QTimer::timeout, this, &Quarn2011WebHelp::tmrClock_Timer);
 }
 
 void Quarn2011WebHelp::UserControl_Initialize()
@@ -262,6 +263,7 @@ void Quarn2011WebHelp::UserControl_MouseUp(qint16 Button, qint16 Shift, float X,
 void Quarn2011WebHelp::UserControl_Terminate()
 {
     endRunningWork();
+    WorkFilesKill();
     emit StatusTextChange(QStringLiteral("Web Help - Terminate"));
 }
 

@@ -14,10 +14,15 @@
 
 class QGroupBox;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
-class QVariant;
 class QTimer;
+class QVariant;
 class Quarn2011Properties;
+
+namespace common {
+class SettingsStore;
+}
 
 namespace Quarn2011WebHelpHelperSubs {
 struct LocalFileTest;
@@ -25,6 +30,7 @@ struct LocalFileTest;
 
 namespace platform {
 class AbstractBrowserComponent;
+class Form;
 class Label;
 class PictureBox;
 class PropertyBag;
@@ -330,11 +336,27 @@ public:
     QString ColourNameToHex(const QString& Colour);
     qint32 ColourNameToActual(const QString& Colour);
 
-    // Work files and download clock (Quarn2011WebHelpWorkFiles.cpp)
+    // Work files and download clock (Quarn2011WebHelpWorkFiles.cpp). The
+    // generated pages go into ten work files in DirectoryHelp, in rotation,
+    // which the control deletes when it ends. The clock counts tenths of a
+    // second from ClockStart; while it runs, DownloadTime reports it.
     qint32 WorkFileNext() const { return m_WorkFileNext; }
     void setWorkFileNext(qint32 value);
     QString WorkFileRoot() const { return m_WorkFileRoot; }
     void setWorkFileRoot(const QString& value);
+    void ClockStart();
+    // ClockTime, then the clock stops.
+    QString ClockStop();
+    // Seconds with one decimal ("1.3"), in the locale's number format; ""
+    // while the clock is stopped or before its first millisecond.
+    QString ClockTime();
+    // WorkFileNext + 1; above 9, 0. Announces nothing.
+    void WorkFileNextIncrement();
+    // DirectoryHelp/WorkFileRoot + n + ".html" for n from 0 to 9; "" for any
+    // other number or while the folder or the root is empty.
+    QString WorkFilePath(qint32 FileNumber);
+    // Deletes the ten work files of this instance, as far as they exist.
+    void WorkFilesKill();
 
     // One-shot FTP (Quarn2011WebHelpFTP.cpp)
 
@@ -367,8 +389,125 @@ public:
     void setTestHyperlink(bool value);
     bool TestImage() const { return m_TestImage; }
     void setTestImage(bool value);
+    // The control's edge in screen twips: its own, its containers' up to its
+    // form, and the form's (the form's border and caption not counted).
+    qint32 ControlAbsoluteLeft(QWidget* ControlObject);
+    qint32 ControlAbsoluteTop(QWidget* ControlObject);
+    // The international dialling code of the user's country; 1 when unknown.
+    qint32 CountryCode();
+    // KillFiles of Mask with both its options at their defaults.
+    bool KillSelectedFiles(const QString& Mask, QString& ErrorMessage);
+    // The error text of the last help-page file read or written; "" after a
+    // read without error.
+    QString LastFileError() const { return m_LastFileError; }
+    bool MenuPresent(platform::Form& FormToTest);
+    void RepaintOff(QWidget* PaintObject);
+    void RepaintOn(QWidget* PaintObject);
+    // KeyArea is a platform::RegistryRootKey; ValueType 1 stores a string, 4
+    // a 32-bit number, any other type only creates the key.
+    void SetKeyValue(qint32 KeyArea, const QString& KeyName, const QString& ValueName,
+                     const QVariant& Value, qint32 ValueType = 1);
+    void ShowAboutBox();
+    // ControlType is a QBTabStopType; any other value changes nothing.
+    void TabStopsSet(platform::Form& FormToAdjust, qint32 ControlType, bool Enabled);
 
-    // Base operations shared with the register control (Quarn2011WebHelpBase.cpp)
+    // Base operations shared with the register control (Quarn2011WebHelpBase.cpp).
+    // As the register control's, but the error texts name whole paths and
+    // trim their message, DirectoryMake takes "\" as a separator too,
+    // TrimCrLf keeps tabs, ReadFile keeps its error in LastFileError, and the
+    // settings live under RegistryApp in the registry alone, without a
+    // backup file.
+    QString AddMissingBackslash(const QString& InputString);
+    QString AddMissingSlash(const QString& InputString);
+    QString RemoveLastBackslash(const QString& InputString);
+    QString RemoveLastSlash(const QString& InputString);
+    QString BuildPath(const QString& Directory, const QString& FilePath);
+    QString FileDirectory(const QString& FilePath);
+    QString FileName(const QString& FilePath);
+    QString FileNameOnly(const QString& FilePath);
+    QString FileExtension(const QString& FilePath);
+    QString FilePathSimplify(const QString& FilePath, const QString& Directory);
+    QString FilePathShorten(const QString& FilePath, const QString& Delimiter = QString(),
+                            qint32 MaxLength = 30, qint32 StartKeep = 2, qint32 SlashesStart = 2,
+                            qint32 SlashesEnd = 2);
+    bool FileExists(const QString& FilePath);
+    bool DirectoryExists(const QString& Directory);
+    bool DirectoryChange(const QString& Directory, QString& ErrorMessage);
+    bool DirectoryMake(const QString& Directory, QString& ErrorMessage);
+    bool KillFile(const QString& FilePath, QString& ErrorMessage);
+    bool KillFiles(const QString& FilePath, QString& ErrorMessage, bool NotExistError = true,
+                   bool ClearAttributes = true);
+    bool KillTempFiles(const QString& TempTag, QString& ErrorMessage);
+    QString WinTempPath();
+    QString WinTempFile(const QString& TempTag = QString(), const QString& DefaultFile = QString());
+    QString ErrorMessageDoesNotExist(const QString& argMessage, const QString& argFile);
+    QString ErrorMessageNotDefined(const QString& argMessage);
+    QString ErrorMessageShortenFile(const QString& Message1, const QString& FilePath,
+                                    const QString& Message2 = QString());
+
+    QString FormatErrorMessage(qint32 ErrorNumber);
+    void WaitMilliSeconds(qint32 MilliSeconds);
+    void WaitSeconds(qint32 Seconds);
+    QString MinutesSeconds(qint32 Seconds);
+    QString HoursMinutes(qint32 Minutes);
+    QString HoursMinutesSeconds(qint32 Seconds);
+    bool IsTime(const QString& InputString, const QString& TimeDelimiter = QStringLiteral(":"));
+    QString TrimCrLf(const QString& InputString);
+    // "Connected" while the machine is online, else ""; ConnectFlags gets the
+    // connection's kind.
+    QString IsConnected(qint32& ConnectFlags);
+    // KeyArea is a platform::RegistryRootKey; "" when the value cannot be read.
+    QVariant QueryValue(qint32 KeyArea, const QString& KeyName, const QString& ValueName);
+
+    // The whole file; "" and the error's text in LastFileError when it cannot
+    // be read.
+    QString ReadFile(const QString& FilePath);
+    bool WriteFile(const QString& FilePath, const QString& Output, QString& ErrorMessage);
+
+    void AdjustFormPosition(platform::Form& FormToAdjust);
+    void AlignLabel(QWidget* LabelToAlign, QWidget* AnchorControl, bool AlignRight = true);
+    qint32 CaptionHeight();
+    qint32 DialogWidth();
+    qint32 SizableWidth();
+    qint32 MenuHeight();
+    qint32 FormMarginX();
+    qint32 FormMarginY();
+    qint32 ScreenLeft();
+    qint32 ScreenTop();
+    qint32 ScreenWidth();
+    qint32 ScreenHeight();
+    void ListBoxTabPositionsSet(QListWidget* ListObject, qint32 Columns,
+                                QList<qint32>& ColumnWidths, bool CalculateWidths = true,
+                                qint32 ColumnSpace = 2);
+
+    // Captioned ProgramName + " Error", " Information", " Query", " Warning".
+    void MessageError(const QString& ErrorMessage);
+    void MessageInfo(const QString& ErrorMessage);
+    void MessageWarn(const QString& ErrorMessage);
+    // Buttons: a button set and default button (260 asks Yes or No, No first);
+    // returns the button pressed, 1 (OK) to 7 (No).
+    qint32 MessageQuery(const QString& ErrorMessage, qint32 Buttons);
+    void ShowQuarnAboutBox(const QString& Program, qint32 AppMajor, qint32 AppMinor,
+                           qint32 AppRevision, const QString& CreationDate,
+                           const QString& Description = QString(),
+                           const QString& Disclaimer = QString(), qint32 Top = -1,
+                           qint32 Left = -1);
+
+    // While RegistryApp is "", reads give their Default and saves and
+    // deletes do nothing.
+    QString RegistryGetSetting(const QString& Section, const QString& Key,
+                               const QString& Default = QString());
+    qint32 RegistryGetSettingLong(const QString& Section, const QString& Key, qint32 Default = 0);
+    bool RegistryGetSettingBoolean(const QString& Section, const QString& Key,
+                                   bool Default = false);
+    double RegistryGetSettingDouble(const QString& Section, const QString& Key,
+                                    double Default = 0.0);
+    void RegistrySaveSetting(const QString& Section, const QString& Key, const QString& Value);
+    void RegistrySaveSettingLong(const QString& Section, const QString& Key, qint32 Value);
+    void RegistrySaveSettingBoolean(const QString& Section, const QString& Key, bool Value);
+    void RegistrySaveSettingDouble(const QString& Section, const QString& Key, double Value);
+    void RegistryDeleteKey(const QString& Section, const QString& Key);
+    void RegistryDeleteSection(const QString& Section);
 
     // HTML editor (Quarn2011WebHelpEditor.cpp). EditActionCaption,
     // EditHeight, EditLeft, EditTop and EditWidth are second names of the
@@ -1001,9 +1140,18 @@ private:
     // Colours: private
 
     // Work files and download clock: private
+    void WorkFileKill(qint32 n);
+    void tmrClock_Timer();
     bool m_ClockRunning = false;
     qint32 m_WorkFileNext = 0;
     QString m_WorkFileRoot;
+    // Readings of the millisecond clock at ClockStart, and the last elapsed
+    // time worked out, in tenths of a second.
+    qint64 m_ClockStartReading = 0;
+    qint32 m_ClockTenths = 0;
+    // The millisecond clock the download clock reads; a monotonic one, which
+    // tests replace.
+    std::function<qint64()> m_ClockMilliseconds;
 
     // One-shot FTP: private
 
@@ -1018,8 +1166,15 @@ private:
     QString m_RegistryApp;
     bool m_TestHyperlink = false;
     bool m_TestImage = false;
+    // Saves Value under RegistryApp only when both hold more than blanks, so
+    // an empty setting never overwrites a stored one.
+    void RegistrySaveSettingIfSet(const QString& Section, const QString& Key,
+                                  const QString& Value);
+    QString m_LastFileError;
 
     // Base operations shared with the register control: private
+    // The settings store of the registry members, under RegistryApp.
+    common::SettingsStore settingsStore() const;
 
     // HTML editor: private
     // The help-page editor's window rectangle in twips; left and top -1: none.

@@ -6,6 +6,10 @@
 
 #include <array>
 
+namespace platform {
+class Form;
+}
+
 // Colour conversions between colour values, "#rrggbb" texts and the HTML
 // colour names, the character-entity table that the HTML writers read, and
 // the FONT start tag.
@@ -51,6 +55,12 @@ QString ColourHexToName(const QString& Colour);
 QString ColourNameToHex(const QString& Colour);
 // The value of a colour name or of a "#rrggbb" text, or -1.
 qint32 ColourNameToActual(const QString& Colour);
+
+// The buttons of every dialog of the library, tidied when the dialog loads:
+// every command button leaves the tab order (so Tab moves between the inputs
+// only), one 252 twips high becomes 240 high, and one captioned "..." gets a
+// bold 10-point font.
+void TidyDialogButtons(platform::Form& form);
 
 // A FONT start tag with the FACE, SIZE and COLOR attributes that are given
 // ("<FONT>" without any).

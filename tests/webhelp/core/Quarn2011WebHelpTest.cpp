@@ -6,6 +6,7 @@
 #include "platform/SystemInformation.h"
 #include "tests/support/FakeBrowserComponent.h"
 #include "tests/support/TestSupport.h"
+#include "tests/webhelp/core/Quarn2011WebHelpTestAccess.h"
 #include "webhelp/core/Qorn2011WebHelpResources.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 #include "webhelp/lib/Quarn2011WebHelpSubs.h"
@@ -26,15 +27,6 @@
 
 using namespace Qt::StringLiterals;
 using quarntest::FakeBrowserComponent;
-
-struct Quarn2011WebHelpTestAccess {
-    static bool stopFlag(const Quarn2011WebHelp& control) { return control.m_StopFlag; }
-    static qint32 lastProgress(const Quarn2011WebHelp& control) { return control.m_LastProgress; }
-    static qint32 lastProgressMax(const Quarn2011WebHelp& control)
-    {
-        return control.m_LastProgressMax;
-    }
-};
 
 namespace {
 
