@@ -1,5 +1,6 @@
 #include "platform/TextFile.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Windows1252.h"
 
 #include <QFile>
@@ -31,62 +32,6 @@ bool hasNonAscii(const QByteArray& bytes)
 QByteArray encodeUtf8(QStringView text)
 {
     return text.toUtf8();
-}
-
-mode_t currentUmask()
-{
-    static const mode_t mask = [] {
-        const mode_t m = ::umask(0);
-        ::umask(m);
-        return m;
-    }();
-    return mask;
-}
-
-bool parentExists(const QByteArray& nativePath)
-{
-    const qsizetype slash = nativePath.lastIndexOf('/');
-    if (slash < 0) {
-        return true; // the current folder
-    }
-    const QByteArray parent = slash == 0 ? QByteArray("/") : nativePath.left(slash);
-    struct stat st;
-    return ::stat(parent.constData(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-Status fail(ErrorKind kind, int error, const QByteArray& nativePath)
-{
-    const bool pathMissing = error == ENOENT && !parentExists(nativePath);
-    return statusFromErrno(kind, error, pathMissing);
-}
-
-bool writeAll(int fd, const char* data, qsizetype size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(size));
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data += n;
-        size -= n;
-    }
-    return true;
-}
-
-// The file that a write must replace: the target of a link, else the path.
-QByteArray resolveTarget(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.isSymLink()) {
-        const QString target = info.symLinkTarget();
-        if (!target.isEmpty()) {
-            return QFile::encodeName(target);
-        }
-    }
-    return QFile::encodeName(path);
 }
 
 } // namespace
@@ -257,7 +202,7 @@ Status readBytes(const QString& path, QByteArray& bytes, ErrorKind kind)
     }
     const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        return fail(kind, errno, native);
+        return pathStatusFromErrno(kind, errno, native);
     }
     struct stat st;
     if (::fstat(fd, &st) != 0) {
@@ -311,56 +256,14 @@ Status readText(const QString& path, QString& text, ErrorKind kind)
 
 Status writeBytes(const QString& path, const QByteArray& bytes, ErrorKind kind)
 {
-    const QByteArray target = resolveTarget(path);
-    if (target.isEmpty()) {
-        return statusFromErrno(kind, ENOENT);
+    AtomicFile file(path, kind);
+    if (const Status status = file.open(); !status.ok()) {
+        return status;
     }
-    mode_t mode = 0666 & ~currentUmask();
-    struct stat st;
-    if (::stat(target.constData(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) {
-            return statusFromErrno(kind, EISDIR);
-        }
-        // A file we may not write stays as it is, although its folder would
-        // let us replace it.
-        if (::access(target.constData(), W_OK) != 0) {
-            return statusFromErrno(kind, errno);
-        }
-        mode = st.st_mode & 07777;
+    if (!file.write(bytes.constData(), bytes.size())) {
+        return file.status();
     }
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray() : target.left(slash + 1);
-    QByteArray name = slash < 0 ? target : target.mid(slash + 1);
-    if (name.size() > 200) {
-        name.truncate(200);
-    }
-    QByteArray temporary = folder + '.' + name + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        return fail(kind, errno, target);
-    }
-    const auto abandon = [&](int error) {
-        ::close(fd);
-        ::unlink(temporary.constData());
-        return statusFromErrno(kind, error);
-    };
-    if (::fchmod(fd, mode) != 0) {
-        return abandon(errno);
-    }
-    if (!writeAll(fd, bytes.constData(), bytes.size())) {
-        return abandon(errno);
-    }
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temporary.constData());
-        return statusFromErrno(kind, error);
-    }
-    if (::rename(temporary.constData(), target.constData()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.constData());
-        return statusFromErrno(kind, error);
-    }
-    return Status::success();
+    return file.commit();
 }
 
 Status writeText(const QString& path, QStringView text, ErrorKind kind)
@@ -392,12 +295,12 @@ Status appendText(const QString& path, QStringView text, ErrorKind kind)
     } else {
         tail = Windows1252::encodeWithReferences(text);
     }
-    const QByteArray native = resolveTarget(path);
+    const QByteArray native = resolvedNativePath(path);
     const int fd = ::open(native.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0) {
-        return fail(kind, errno, native);
+        return pathStatusFromErrno(kind, errno, native);
     }
-    if (!writeAll(fd, tail.constData(), tail.size())) {
+    if (!writeAllToDescriptor(fd, tail.constData(), tail.size())) {
         const int error = errno;
         ::close(fd);
         return statusFromErrno(kind, error);

@@ -78,6 +78,7 @@ void Quarn2011Register::UserControl_InitProperties()
             },
             row.field);
     }
+    m_FTPSessionState.clearHandlesAndLogin();
 }
 
 void Quarn2011Register::UserControl_ReadProperties(platform::PropertyBag& PropBag)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/FormRectangle.h"
+#include "common/Ftp.h"
+#include "common/TextFiles.h"
 
 #include <QList>
 #include <QPixmap>
@@ -95,10 +97,91 @@ public:
                                 const QString& Key, const QString& Value);
 
     // Text files and the CSV reader
+    // The whole file; "" when it cannot be read (ReadFileFull says why).
+    QString ReadFile(const QString& FilePath);
+    // A name without "/" is read from DirectoryRun.
+    QString ReadFileFull(const QString& FilePath, QString& ErrorMessage);
+    // Replaces the file with Output. In an HTML file written in Windows-1252,
+    // characters outside that code page become numeric character references.
+    bool WriteFile(const QString& FilePath, const QString& Output, QString& ErrorMessage);
+    // The readers raise ReadWriteProgress and yield to the event loop every
+    // ReadWriteIncrement lines or records (0: events on every one), so that a
+    // handler or timer can call ReadWriteCancel. A reader started while one
+    // runs returns False with "Read already running.".
+    bool ReadFileToArray(const QString& FilePath, platform::StringTable& InputArray,
+                         qint32 MaxRows, qint32 MaxColumns, qint32& ReturnedRows,
+                         qint32& ReturnedColumns, qint32& ActualRows, qint32& ActualColumns,
+                         QString& ErrorMessage, const QString& Delimiter = QStringLiteral(","),
+                         bool TrimValues = true);
+    bool ReadFileToArrayGetSize(const QString& FilePath, qint32& ActualRows,
+                                qint32& ActualColumns, QString& ErrorMessage,
+                                const QString& Delimiter = QStringLiteral(","), qint32 TestRows = 0);
+    // FieldNames from index 1, FieldValues (record, field) from (1, 1).
+    bool ReadFileToCSVDatabase(const QString& FilePath, QStringList& FieldNames,
+                               platform::StringTable& FieldValues, qint32 FirstRecord,
+                               qint32 LastRecord, qint32 FirstField, qint32 LastField,
+                               qint32& NumberRecords, qint32& NumberFields, QString& ErrorMessage,
+                               const QString& Delimiter = QStringLiteral(","),
+                               bool TrimValues = true);
+    void ReadWriteCancel();
+    bool FileTestAscii(const QString& FilePath);
+    bool FileTestIdentical(const QString& FilePath1, const QString& FilePath2,
+                           bool TestDates = true, bool TestSizes = true, bool TestData = false,
+                           qint32 TestDataBytes = 100000);
 
     // FTP connection, one-shot transfers and tests
+    // Handle becomes 0 when it closes; one that does not close is reported
+    // through SystemMessage and keeps its value.
+    void FTPCloseHandle(qint32& Handle);
+    qint32 FTPConnect();
+    qint32 FTPSession();
+    QString FTPExtendedError(qint32 ErrorNumber);
+    QString FTPSessionError(const QString& Tag, qint32 ErrorNumber);
+    QString FTPLastError();
+    QString FTPShortError();
+    bool FTPSessionTest(QString& ErrorMessage);
+    // "Connected" while the machine is online, else "".
+    QString IsConnected(qint32& ConnectFlags);
+    // Host may name a port ("ftp.example.com:2121"). On success ErrorMessage
+    // is left as it was.
+    bool FTPGetAsciiFile(const QString& Host, const QString& UserID, const QString& Password,
+                         const QString& RemoteFile, const QString& LocalFile,
+                         QString& ErrorMessage);
+    bool FTPGetBinaryFile(const QString& Host, const QString& UserID, const QString& Password,
+                          const QString& RemoteFile, const QString& LocalFile,
+                          QString& ErrorMessage);
+    bool FTPPutAsciiFile(const QString& Host, const QString& UserID, const QString& Password,
+                         const QString& LocalFile, const QString& RemoteFile,
+                         QString& ErrorMessage);
+    bool FTPPutBinaryFile(const QString& Host, const QString& UserID, const QString& Password,
+                          const QString& LocalFile, const QString& RemoteFile,
+                          QString& ErrorMessage);
+    bool FTPTest(const QString& Host, const QString& UserID, const QString& Password,
+                 QString& ErrorMessage);
 
     // FTP sessions, directories, files and transfers
+    bool FTPSessionOpen(const QString& Host, const QString& UserID, const QString& Password,
+                        QString& ErrorMessage);
+    void FTPSessionClose();
+    bool FTPSessionReconnect(QString& ErrorMessage);
+    bool FTPSessionDirectoryCreate(const QString& Directory, QString& ErrorMessage);
+    // These three leave their failure in FTPLastError and FTPShortError.
+    QString FTPSessionDirectoryCurrent();
+    bool FTPSessionDirectoryCurrentSet(const QString& Directory);
+    bool FTPSessionDirectoryDelete(const QString& Directory);
+    bool FTPSessionDirectoryExists(const QString& Directory);
+    bool FTPTestDirectory(const QString& Host, const QString& UserID, const QString& Password,
+                          const QString& Directory, QString& ErrorMessage);
+    bool FTPSessionFileDelete(const QString& FilePath);
+    bool FTPSessionGet(const QString& RemoteFile, const QString& LocalFile, bool AsciiFile,
+                       QString& ErrorMessage);
+    bool FTPSessionPut(const QString& LocalFile, const QString& RemoteFile, bool AsciiFile,
+                       QString& ErrorMessage);
+    // Binary, or ASCII when the downloaded copy looks like text.
+    bool FTPSessionGetAuto(const QString& RemoteFile, const QString& LocalFile,
+                           QString& ErrorMessage);
+    // "True" when the last FTPSessionGetAuto fetched text, else "False".
+    QString FTPSessionGetAutoAscii();
 
     // FTP finds, existence tests and mask operations
 
@@ -246,7 +329,13 @@ private:
     common::FormRectangle m_FormRectangle;
 
     // Text-file reader state
+    common::TextFileReader::Context textFileContext();
+
+    common::TextFileReader m_TextFileReader;
 
     // FTP session state
+    // The events the FTP members raise, as the base operations call them.
+    common::FtpEvents ftpEvents();
 
+    common::FTPSessionState m_FTPSessionState;
 };

@@ -19,6 +19,10 @@ class QVariant;
 class QTimer;
 class Quarn2011Properties;
 
+namespace Quarn2011WebHelpHelperSubs {
+struct LocalFileTest;
+}
+
 namespace platform {
 class AbstractBrowserComponent;
 class Label;
@@ -217,11 +221,114 @@ public:
     bool StopPressed() const { return m_StopPressed; }
     void setStopPressed(bool value);
 
-    // HTML writing (Quarn2011WebHelpHTMLWriting.cpp)
+    // HTML writing (Quarn2011WebHelpHTMLWriting.cpp): single tags, small
+    // fragments, table pieces and cell wrapping. Upper-case names, attribute
+    // values between double quotes as given.
+    void AddHTMLTag(QString& TagString, const QString& TagName, const QString& TagValue);
+    QString CreateAnchor(const QString& Anchor);
+    QString CreateAnchorName(const QString& AnchorName);
+    QString CreateBreak();
+    QString CreateFontStart(const QString& Face, const QString& Size = QString(),
+                            const QString& Colour = QString());
+    QString CreateFontEnd();
+    QString CreateStringColour(const QString& InputString, const QString& Colour,
+                               bool Bold = false, bool Italic = false, bool Underline = false);
+    QString CreateLine(const QString& LineHeight = QStringLiteral("4"),
+                       const QString& LineWidth = QStringLiteral("100%"),
+                       const QString& Colour = QString());
+    QString CreateListStart(bool OrderedList);
+    QString CreateListEnd(bool OrderedList);
+    QString CreateListItem(const QString& Element, bool Space = true);
+    QString CreateMeta(const QString& Name, const QString& Content);
+    QString CreateMetaClientPull(qint32 Seconds, const QString& URL);
+    QString CreateParagraph(const QString& Paragraph, bool Centre = false);
+    QString CreateParagraphStart();
+    QString CreateParagraphEnd();
+    QString CreateParagraphFixed(const QString& Font, const QString& Paragraph);
+    QString CreateParagraphsFromText(const QString& InputString, bool Breaks = false,
+                                     bool Multiple = false, bool IgnoreReturn = false,
+                                     bool IgnoreLineFeed = true);
+    QString CreateSpaces(qint32 NumberSpaces);
+    void CreateTableAddBlanks(QString& RowTable, qint32& NumberBlanks);
+    QString CreateTableCell(const QString& Tags, const QString& Font, const QString& Cell);
+    QString CreateTableCellEnd();
+    QString CreateTableCellStart(const QString& Tags);
+    QString CreateTableEnd();
+    QString CreateTableRowEnd();
+    QString CreateTableRowStart(const QString& Tags);
+    QString CreateTableStart(const QString& Tags);
+    QString FormatCell(const QString& InputString, qint32 CellWidth,
+                       const QString& TrailString = QString(),
+                       const QString& LeadString = QString());
+    // With TestImage / TestHyperlink on, a local target that does not exist
+    // raises ImageMissing / HyperlinkMissing.
+    QString CreateImage(const QString& Image, const QString& Alt = QString(),
+                        const QString& Border = QString(), const QString& Width = QString(),
+                        const QString& Height = QString(), const QString& Align = QString());
+    QString CreateLink(const QString& Hyperlink, const QString& Description, bool Bold = true,
+                       bool Italic = false, bool NewWindow = false);
+    QString CreateLinkTitle(const QString& Hyperlink, const QString& Description,
+                            const QString& Title, bool Bold = true, bool Italic = false,
+                            bool NewWindow = false);
+    QString CreateLinkTitleSplit(const QString& Hyperlink, const QString& Description,
+                                 const QString& Title, bool Bold = true, bool Italic = false,
+                                 bool NewWindow = false);
+    // "" for a zero value written with DecimalDelimiter, else the value.
+    QString CreateZeroBlank(const QString& Value);
+    // HelpFont is the font when Font is "".
+    QString CreateTable(qint32 Rows, qint32 Columns, const platform::StringTable& CellValues,
+                        const platform::StringTable& CellTags, bool SpaceColumns = true,
+                        const QString& Font = QString(), const QString& TableTags = QString(),
+                        const QString& RowTags = QString(),
+                        const QString& SpaceCellHTML = QString(),
+                        const QString& EmptyCellHTML = QString());
 
-    // Extraction and clean-up (Quarn2011WebHelpExtraction.cpp)
+    // Extraction and clean-up (Quarn2011WebHelpExtraction.cpp). The Extract...
+    // members that walk a page keep what follows their find in the control's
+    // extraction remainder (ExtractRemain), so a host can walk a page by
+    // passing ExtractRemain() back in. The CreateString... members, text
+    // turned into HTML, URL and script text, are written here too.
+    QString CreateString(const QString& InputString, bool Bold = false, bool Italic = false,
+                         bool Underline = false);
+    QString CreateStringBold(const QString& InputString);
+    QString CreateStringItalic(const QString& InputString);
+    QString CreateStringUnderline(const QString& InputString);
+    QString CreateStringJavaScript(const QString& InputString);
+    QString CreateStringURL(const QString& InputString);
+    QString ExtractTag(const QString& InputString);
+    QString ExtractSingleTag(const QString& InputString, const QString& Tag,
+                             bool TrimOutput = true, bool IncludeTag = false);
+    QString ExtractDoubleTag(const QString& InputString, const QString& Tag,
+                             bool TrimOutput = true, bool IncludeTag = false);
+    qint32 ExtractTagValues(const QString& InputString, QStringList& Names, QStringList& Values,
+                            qint32 MaxValues = 10);
+    QString ExtractTagValue(const QString& InputString, const QString& Name);
+    QString ExtractMetaTag(const QString& InputString, const QString& Tag);
+    bool ExtractMetaTagValues(const QString& Tag, QString& Name, QString& Content);
+    qint32 ExtractAllDoubleTagValues(const QString& InputString, const QString& TagName,
+                                     const QString& TagAttribute, QStringList& Values,
+                                     qint32 MaxValues = 100);
+    qint32 ExtractAllSingleTagValues(const QString& InputString, const QString& TagName,
+                                     const QString& TagAttribute, QStringList& Values,
+                                     qint32 MaxValues = 100);
+    QString ExtractContent(const QString& InputString, bool RemoveDouble = true,
+                           bool RemoveSpecials = true);
+    QString ExtractRemain() const { return m_ExtractRemain; }
+    void ExtractReset();
+    QString RemoveComments(const QString& InputString, bool TrimBlanks = false);
+    QString RemoveBetweenTags(const QString& InputString, const QString& Tag,
+                              const QString& TagEnd = QString(), bool TrimBlanks = false);
+    QString RemoveDoubleTag(const QString& InputString, const QString& Tag,
+                            const QString& SubTag = QString(), bool TrimBlanks = false);
 
-    // Colours (Quarn2011WebHelpColours.cpp)
+    // Colours (Quarn2011WebHelpColours.cpp): values with red in the lowest
+    // byte, -1 for no colour.
+    QString ColourActualToHex(qint32 Colour);
+    QString ColourActualToName(qint32 Colour);
+    qint32 ColourHexToActual(const QString& Colour);
+    QString ColourHexToName(const QString& Colour);
+    QString ColourNameToHex(const QString& Colour);
+    qint32 ColourNameToActual(const QString& Colour);
 
     // Work files and download clock (Quarn2011WebHelpWorkFiles.cpp)
     qint32 WorkFileNext() const { return m_WorkFileNext; }
@@ -232,6 +339,12 @@ public:
     // One-shot FTP (Quarn2011WebHelpFTP.cpp)
 
     // Control utilities and settings (Quarn2011WebHelpUtilities.cpp)
+    QString BuildURL(const QString& Domain, const QString& Directory = QString(),
+                     const QString& FileName = QString());
+    QString FileExtensionChange(const QString& FilePath, const QString& Extension);
+    bool FileInternet(const QString& FilePath);
+    QString FilePathFromURL(const QString& FilePath);
+    QString FilePathFromURLCharacters(const QString& FilePath, bool ConvertSlashes = false);
     QString ControlToolTip() const { return m_ControlToolTip; }
     void setControlToolTip(const QString& value);
     QString DecimalDelimiter() const { return m_DecimalDelimiter; }
@@ -874,6 +987,9 @@ private:
     qint32 m_BrowserOffset = 0;
 
     // HTML writing: private
+    // The missing-file test of CreateImage and the link writers.
+    Quarn2011WebHelpHelperSubs::LocalFileTest
+    localFileTest(bool on, void (Quarn2011WebHelp::*event)(const QString&));
     QString m_LineSeparator = QStringLiteral("\r\n");
     QString m_PartSeparator = QStringLiteral("\r\n\r\n");
     // The text that CreateTable hands to the table builder.

@@ -156,4 +156,18 @@ qint32 ColourNameToActual(const QString& Colour)
     return ColourHexToActual(hex.isEmpty() ? Colour : hex);
 }
 
+QString CreateFontStart(const QString& Face, const QString& Size, const QString& Colour)
+{
+    QString tag = QStringLiteral("<FONT");
+    const auto add = [&tag](QLatin1String name, const QString& value) {
+        if (!value.isEmpty()) {
+            tag += QLatin1Char(' ') + name + QStringLiteral("=\"") + value + QLatin1Char('"');
+        }
+    };
+    add(QLatin1String("FACE"), Face);
+    add(QLatin1String("SIZE"), Size);
+    add(QLatin1String("COLOR"), Colour);
+    return tag + QLatin1Char('>');
+}
+
 } // namespace Quarn2011WebHelpSubs

@@ -7,7 +7,8 @@
 #include <array>
 
 // Colour conversions between colour values, "#rrggbb" texts and the HTML
-// colour names, and the character-entity table that the HTML writers read.
+// colour names, the character-entity table that the HTML writers read, and
+// the FONT start tag.
 //
 // A colour value holds red in its lowest byte, then green, then blue
 // (red + 256 * green + 65536 * blue); -1 stands for "no colour". Hex texts made
@@ -50,5 +51,10 @@ QString ColourHexToName(const QString& Colour);
 QString ColourNameToHex(const QString& Colour);
 // The value of a colour name or of a "#rrggbb" text, or -1.
 qint32 ColourNameToActual(const QString& Colour);
+
+// A FONT start tag with the FACE, SIZE and COLOR attributes that are given
+// ("<FONT>" without any).
+QString CreateFontStart(const QString& Face, const QString& Size = QString(),
+                        const QString& Colour = QString());
 
 } // namespace Quarn2011WebHelpSubs

@@ -1,0 +1,102 @@
+#include "platform/FtpListing.h"
+
+#include <gtest/gtest.h>
+
+using platform::Internet::FindAttribute::Directory;
+using platform::Internet::FindAttribute::Normal;
+namespace FtpListing = platform::Internet::FtpListing;
+
+TEST(FtpListing, ReadsTheDirectoryOfAPwdReply) {
+    static const struct {
+        const char* reply;
+        const char* directory;
+    } cases[] = {
+        {R"(257 "/" is the current directory.)", "/"},
+        {R"(257 "/home/quarn" is current directory)", "/home/quarn"},
+        {R"(257 "/a ""quoted"" name" created)", R"(/a "quoted" name)"},
+        {R"(257 "/with space/x")", "/with space/x"},
+        {"257 /plain is the current directory", "/plain"},
+        {R"(257 "/unterminated)", "/unterminated"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        EXPECT_EQ(FtpListing::directoryOfPwdReply(QString::fromUtf8(c.reply)),
+                  QString::fromUtf8(c.directory));
+    }
+}
+
+TEST(FtpListing, ReadsMachineListingLines) {
+    const auto file = FtpListing::parseMlsdLine(
+        u"modify=20230506170500;perm=r;size=5368709120;type=file;unique=fe0; big file.bin");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->name, "big file.bin");
+    EXPECT_EQ(file->attributes, Normal);
+    EXPECT_EQ(file->size, Q_INT64_C(5368709120));
+    EXPECT_EQ(file->lastWriteTime, QDateTime(QDate(2023, 5, 6), QTime(17, 5), Qt::UTC));
+
+    const auto folder = FtpListing::parseMlsdLine(u"Type=dir;Modify=20240101000000.123; docs");
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(folder->attributes, Directory);
+    EXPECT_EQ(folder->lastWriteTime, QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC));
+
+    EXPECT_FALSE(FtpListing::parseMlsdLine(u"type=cdir;modify=20240101000000; /docs"));
+    EXPECT_FALSE(FtpListing::parseMlsdLine(u"type=pdir; .."));
+    EXPECT_FALSE(FtpListing::parseMlsdLine(u"nospace"));
+    // A time the server gets wrong leaves the time unknown, not the entry.
+    const auto odd = FtpListing::parseMlsdLine(u"type=file;modify=bad; x");
+    ASSERT_TRUE(odd);
+    EXPECT_FALSE(odd->lastWriteTime.isValid());
+}
+
+TEST(FtpListing, ReadsUnixAndDosListLines) {
+    const QDate today(2024, 3, 10);
+    static const struct {
+        const char* line;
+        const char* name;
+        qint32 attributes;
+        qint64 size;
+        QDateTime written;
+    } cases[] = {
+        {"-rw-r--r--   1 quarn staff      1234 Jan 15 17:05 notes.txt", "notes.txt", Normal, 1234,
+         QDateTime(QDate(2024, 1, 15), QTime(17, 5), Qt::UTC)},
+        {"drwxr-xr-x   2 quarn staff      4096 Dec  1  2022 old docs", "old docs", Directory, 4096,
+         QDateTime(QDate(2022, 12, 1), QTime(0, 0), Qt::UTC)},
+        {"lrwxrwxrwx   1 quarn staff         7 Mar  9 08:00 latest -> v2.txt", "latest", Normal, 7,
+         QDateTime(QDate(2024, 3, 9), QTime(8, 0), Qt::UTC)},
+        {"-rw-r--r--   1 owner            5368709120 Feb 29 23:59 big.bin", "big.bin", Normal,
+         Q_INT64_C(5368709120), QDateTime(QDate(2024, 2, 29), QTime(23, 59), Qt::UTC)},
+        {"01-15-24  05:05PM                 1234 report.doc", "report.doc", Normal, 1234,
+         QDateTime(QDate(2024, 1, 15), QTime(17, 5), Qt::UTC)},
+        {"12-01-1999  12:30AM       <DIR>          Old Stuff", "Old Stuff", Directory, 0,
+         QDateTime(QDate(1999, 12, 1), QTime(0, 30), Qt::UTC)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto record = FtpListing::parseListLine(QString::fromUtf8(c.line), today);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->name, QString::fromUtf8(c.name));
+        EXPECT_EQ(record->attributes, c.attributes);
+        EXPECT_EQ(record->size, c.size);
+        EXPECT_EQ(record->lastWriteTime, c.written);
+    }
+    for (const char* line : {"total 12", "drwxr-xr-x 2 u g 4096 Jan 15 17:05 .",
+                             "drwxr-xr-x 2 u g 4096 Jan 15 17:05 ..", "garbage"}) {
+        SCOPED_TRACE(line);
+        EXPECT_FALSE(FtpListing::parseListLine(QString::fromUtf8(line), today));
+    }
+}
+
+TEST(FtpListing, ReadsAWholeListingInEitherEncoding) {
+    const QByteArray machine = "type=file;size=1; caf\xC3\xA9.txt\r\ntype=cdir; .\r\n"
+                               "type=dir; sub\r\n";
+    const auto records = FtpListing::parseListing(machine, true, QDate(2024, 1, 1));
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].name, QString::fromUtf8("caf\xC3\xA9.txt"));
+    EXPECT_EQ(records[1].name, "sub");
+
+    // Not UTF-8: read as Windows-1252.
+    const QByteArray list = "-rw-r--r-- 1 u g 3 Jan 1 10:00 caf\xE9.txt\n";
+    const auto legacy = FtpListing::parseListing(list, false, QDate(2024, 1, 1));
+    ASSERT_EQ(legacy.size(), 1u);
+    EXPECT_EQ(legacy[0].name, QString::fromUtf8("caf\xC3\xA9.txt"));
+}
