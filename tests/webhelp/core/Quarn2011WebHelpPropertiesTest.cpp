@@ -348,6 +348,15 @@ protected:
         control->UserControl_InitProperties();
         return control;
     }
+    // A new instance after `set` ran on it, with only what `set` raised in
+    // the log.
+    std::unique_ptr<W> placedThen(EventLog& log, const std::function<void(W&)>& set)
+    {
+        auto control = placed(log);
+        log.entries.clear();
+        set(*control);
+        return control;
+    }
     // An instance restored from a bag.
     std::unique_ptr<W> restored(EventLog& log, PropertyBag& bag)
     {
@@ -574,9 +583,7 @@ TEST_F(Quarn2011WebHelpPropertiesTest, StoredNamesAndSecondNames)
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         EventLog log;
-        auto control = placed(log);
-        log.entries.clear();
-        row.set(*control);
+        auto control = placedThen(log, row.set);
         EXPECT_TRUE(row.holds(*control));
         EXPECT_EQ(log.entries, QStringList{u"propertyChanged "_s + QString::fromLatin1(row.name)});
         PropertyBag bag;
@@ -654,9 +661,7 @@ TEST_F(Quarn2011WebHelpPropertiesTest, SettingAPersistedPropertyAnnouncesItAndTh
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         EventLog log;
-        auto control = placed(log);
-        log.entries.clear();
-        row.set(*control);
+        const auto control = placedThen(log, row.set);
         QStringList expected{u"propertyChanged "_s + QString::fromLatin1(row.name)};
         if (row.laysOut) {
             expected << u"StatusTextChange Web Help - Resize"_s;
