@@ -8,7 +8,7 @@
 #include "platform/SystemInformation.h"
 #include "tests/support/FakeBrowserComponent.h"
 #include "tests/support/TestSupport.h"
-#include "tests/webhelp/core/Quarn2011WebHelpTestAccess.h"
+#include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
 #include "webhelp/core/Qorn2011WebHelpResources.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 #include "webhelp/lib/Quarn2011WebHelpSubs.h"

@@ -10,9 +10,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 // The tests read and set private state through it.
@@ -24,6 +26,17 @@ struct Quarn2011WebHelpTestAccess {
     static qint32 lastProgressMax(const W& control) { return control.m_LastProgressMax; }
     static bool clockRunning(const W& control) { return control.m_ClockRunning; }
     static void setClockRunning(W& control, bool on) { control.m_ClockRunning = on; }
+    // The download clock reads `clock` instead of the monotonic clock.
+    static void setClockMilliseconds(W& control, std::function<qint64()> clock)
+    {
+        control.m_ClockMilliseconds = std::move(clock);
+    }
+    static bool clockTimerActive(const W& control) { return control.tmrClock->isActive(); }
+    static void registrySaveSettingIfSet(W& control, const QString& Section, const QString& Key,
+                                         const QString& Value)
+    {
+        control.RegistrySaveSettingIfSet(Section, Key, Value);
+    }
     static qint32& browserOffset(W& control) { return control.m_BrowserOffset; }
     static qint32& separatePageFields(W& control) { return control.m_SeparatePageFields; }
     static qint32& hiddenButtonCount(W& control) { return control.m_HiddenButtonCount; }
