@@ -187,6 +187,7 @@ TEST_F(BrowserComponentTest, LoadRaisesTheEventsInOrder)
             << m_log->text().toStdString();
         EXPECT_TRUE(m_log->inOrder(
             {QStringLiteral("BeforeNavigate2 ") + c.url, QStringLiteral("DownloadBegin"),
+             QStringLiteral("StatusTextChange Opening page ") + c.url + QStringLiteral("..."),
              QStringLiteral("NavigateComplete2 ") + c.url,
              QStringLiteral("TitleChange Fixture Page"), QStringLiteral("ProgressChange"),
              QStringLiteral("DownloadComplete"), QStringLiteral("DocumentComplete ") + c.url,
