@@ -9,6 +9,9 @@
 
 #include <QElapsedTimer>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace quarntest {
 
 namespace detail {
@@ -110,6 +113,27 @@ QStringList takeWarnings()
     QStringList seen;
     seen.swap(detail::seenWarnings());
     return seen;
+}
+
+FileSizeLimit::FileSizeLimit(qint64 bytes)
+{
+    struct rlimit saved {};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    m_savedCurrent = saved.rlim_cur;
+    m_savedMaximum = saved.rlim_max;
+    m_signal = ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = rlim_t(bytes);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    struct rlimit saved {};
+    saved.rlim_cur = rlim_t(m_savedCurrent);
+    saved.rlim_max = rlim_t(m_savedMaximum);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, m_signal);
 }
 
 } // namespace quarntest

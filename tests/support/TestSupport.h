@@ -51,6 +51,21 @@ private:
     QString m_pattern;
 };
 
+// While alive, files may grow to `bytes` (a limit that holds for root too), so
+// that a write runs out of room.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    quint64 m_savedCurrent = 0;
+    quint64 m_savedMaximum = 0;
+    void (*m_signal)(int) = nullptr;
+};
+
 // Warnings seen since the last call (also those allowed), and forgets them.
 QStringList takeWarnings();
 

@@ -69,6 +69,9 @@ void Quarn2011WebHelp::connectBrowserPane()
     txtURL->installEventFilter(
         new KeyPressFilter(txtURL, [this](qint16& KeyAscii) { txtURL_KeyPress(KeyAscii); }));
     connect(cmdURL, &QPushButton::clicked, this, &Quarn2011WebHelp::cmdURL_Click);
+    // A new browser has no pages to go back or forward to.
+    cmdBack->setEnabled(false);
+    cmdNext->setEnabled(false);
     if (!brwBrowser) {
         return;
     }
