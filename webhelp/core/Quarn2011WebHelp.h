@@ -358,7 +358,26 @@ public:
     // Deletes the ten work files of this instance, as far as they exist.
     void WorkFilesKill();
 
-    // One-shot FTP (Quarn2011WebHelpFTP.cpp)
+    // One-shot FTP (Quarn2011WebHelpFTP.cpp). Each member opens a connection
+    // of its own in active mode, does its one transfer or login test and
+    // closes it again; the arguments are used exactly as given. On failure
+    // ErrorMessage names the file the transfer starts from (the remote file
+    // of a download, the local one of an upload); on success it keeps what
+    // the caller put in. An existing local file is replaced.
+    bool FTPGetAsciiFile(const QString& Host, const QString& UserID, const QString& Password,
+                         const QString& RemoteFile, const QString& LocalFile,
+                         QString& ErrorMessage);
+    bool FTPGetBinaryFile(const QString& Host, const QString& UserID, const QString& Password,
+                          const QString& RemoteFile, const QString& LocalFile,
+                          QString& ErrorMessage);
+    bool FTPPutAsciiFile(const QString& Host, const QString& UserID, const QString& Password,
+                         const QString& LocalFile, const QString& RemoteFile,
+                         QString& ErrorMessage);
+    bool FTPPutBinaryFile(const QString& Host, const QString& UserID, const QString& Password,
+                          const QString& LocalFile, const QString& RemoteFile,
+                          QString& ErrorMessage);
+    bool FTPTest(const QString& Host, const QString& UserID, const QString& Password,
+                 QString& ErrorMessage);
 
     // Control utilities and settings (Quarn2011WebHelpUtilities.cpp)
     QString BuildURL(const QString& Domain, const QString& Directory = QString(),

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/FormMetrics.h"
-#include "common/Ftp.h"
 #include "common/MessageBoxes.h"
 #include "common/Paths.h"
 #include "common/SystemUtilities.h"
@@ -81,8 +80,6 @@ QString ErrorMessageNotDefined(const QString& argMessage);
 // System, time and text.
 using common::FormatErrorMessage;
 using common::HoursMinutes;
-// "Connected" while the machine is online, else "".
-using common::IsConnected;
 using common::HoursMinutesSeconds;
 using common::IsTime;
 using common::MinutesSeconds;
