@@ -54,4 +54,18 @@ private:
 // Warnings seen since the last call (also those allowed), and forgets them.
 QStringList takeWarnings();
 
+// While alive, files may grow to `bytes` and no further (a limit that holds
+// for root too), so that a write runs out of room.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    qint64 m_saved = 0;
+    void (*m_signal)(int) = nullptr;
+};
+
 } // namespace quarntest

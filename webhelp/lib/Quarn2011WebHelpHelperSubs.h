@@ -312,7 +312,9 @@ QString WriteFileCSVValue(const QString& Value, const QString& Delimiter = QStri
 // Writes FieldNames(1 to NumberFields) and FieldValues(1 to NumberRecords,
 // 1 to NumberFields) as such a file, through WriteFileWithBackup (Title, no
 // question, an existing file replaced, its backup kept with CreateBackup);
-// names and cells beyond the arrays are written empty. StopFlag is cleared
+// names and cells beyond the arrays are written empty (a line of a single
+// empty value as an empty quoted value, so that no reader skips it as an
+// empty line). StopFlag is cleared
 // first; every 200 records the writer yields to the event loop, and when
 // StopFlag is then set it ends with "Write Interrupted." and writes nothing.
 bool WriteFileFromCSVDatabase(const QString& Title, const QString& FilePath,

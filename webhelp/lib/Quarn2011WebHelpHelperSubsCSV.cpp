@@ -54,10 +54,17 @@ bool WriteFileFromCSVDatabase(const QString& Title, const QString& FilePath,
     StopFlag = false;
 
     const auto appendLine = [&](QString& out, const auto& valueOf) {
+        const qsizetype start = out.size();
         out += WriteFileCSVValue(valueOf(1), Delimiter);
         for (qint32 f = 2; f <= NumberFields; ++f) {
             out += Delimiter;
             out += WriteFileCSVValue(valueOf(f), Delimiter);
+        }
+        // A reader skips empty lines, so a line of one empty value would
+        // lose its record (or make the first record the names): it is
+        // written as an empty quoted value, which reads back as "".
+        if (out.size() == start) {
+            out += QLatin1String("\"\"");
         }
         out += LineEnd;
     };
