@@ -128,10 +128,10 @@ Status writeFile(Handle file, QByteArrayView bytes, qint32& written);
 // the same for a file not finished, but always succeeds.
 Status finishFile(Handle file);
 
-// The first entry whose name matches the last level of `pattern` ("*" and
-// "?", letter case counting; "*.*" matches every name) in the directory
-// before it; a pattern ending in "/" lists the whole directory. 18 (no more
-// files) when nothing matches.
+// The first entry whose name matches the last level of `pattern` in the
+// directory before it: a mask ("*" and "?", without regard to case; "*.*"
+// matches every name) or a name, which must match exactly. A pattern ending
+// in "/" lists the whole directory. 18 (no more files) when nothing matches.
 Status ftpFindFirstFile(Handle connection, const QString& pattern, FindRecord& record,
                         quint32 flags, Handle& find);
 Status findNextFile(Handle find, FindRecord& record);

@@ -286,8 +286,11 @@ TEST_F(InternetFtp, FindsTheEntriesOfAListingWithOrWithoutTheMachineListing) {
             found.sort();
             return found;
         };
-        EXPECT_EQ(names("*.txt"), QStringList{"a.txt"});
-        EXPECT_EQ(names("*.TXT"), QStringList{"B.TXT"});
+        EXPECT_EQ(names("*.txt"), (QStringList{"B.TXT", "a.txt"}));
+        EXPECT_EQ(names("?.TxT"), (QStringList{"B.TXT", "a.txt"}));
+        // A name without wildcards is exact.
+        EXPECT_EQ(names("A.TXT"), QStringList{});
+        EXPECT_EQ(names("B.TXT"), QStringList{"B.TXT"});
         EXPECT_EQ(names("*.*"), (QStringList{"B.TXT", "a.txt", "big.bin", "docs", "notes"}));
         EXPECT_EQ(names("/docs/*"), QStringList{"inner.txt"});
         EXPECT_EQ(names("nothing*"), QStringList{});
