@@ -1,5 +1,6 @@
 #include "common/ListBoxTabs.h"
 
+#include "common/DialogHostForm.h"
 #include "platform/ListBoxTabs.h"
 #include "platform/Metrics.h"
 #include "platform/Runtime.h"
@@ -80,6 +81,17 @@ void ListBoxTabPositionsSet(QListWidget* ListObject, qint32 Columns, QList<qint3
     platform::setListTabStops(ListObject, positions.mid(1, Columns));
     platform::setListHorizontalExtent(
         ListObject, platform::roundToLong(averageChar * (positions[Columns + 1] / 4)));
+}
+
+void ListBoxTabPositionsSet(QListWidget* ListObject, qint32 Columns, QList<qint32>& ColumnWidths,
+                            bool CalculateWidths, qint32 ColumnSpace, DialogHostForm& measure)
+{
+    if (Columns < 1 || ListObject == nullptr) {
+        return;
+    }
+    measure.setFont(ListObject->font());
+    ListBoxTabPositionsSet(ListObject, Columns, ColumnWidths, CalculateWidths, ColumnSpace,
+                           [&measure](const QString& text) { return measure.TextWidth(text); });
 }
 
 } // namespace common

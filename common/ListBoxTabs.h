@@ -9,6 +9,8 @@ class QListWidget;
 
 namespace common {
 
+class DialogHostForm;
+
 // The width of a text in twips as the measuring form measures it (the
 // hidden dialog host form, given the list's font).
 using TextWidthInTwips = std::function<double(const QString& text)>;
@@ -23,5 +25,9 @@ using TextWidthInTwips = std::function<double(const QString& text)>;
 void ListBoxTabPositionsSet(QListWidget* ListObject, qint32 Columns, QList<qint32>& ColumnWidths,
                             bool CalculateWidths, qint32 ColumnSpace,
                             const TextWidthInTwips& textWidth);
+// The same, measured on `measure`, a hidden host form of the calling library,
+// in the list's own font.
+void ListBoxTabPositionsSet(QListWidget* ListObject, qint32 Columns, QList<qint32>& ColumnWidths,
+                            bool CalculateWidths, qint32 ColumnSpace, DialogHostForm& measure);
 
 } // namespace common

@@ -291,7 +291,10 @@ bool DirectoryMake(const QString& Directory, QString& ErrorMessage, Variant vari
     return true;
 }
 
-bool KillFile(const QString& FilePath, QString& ErrorMessage, Variant variant) {
+namespace {
+
+bool KillFileCore(const QString& FilePath, QString& ErrorMessage, Variant variant,
+                  platform::Status (*deleting)(const QString&)) {
     ErrorMessage.clear();
     if (FilePath.isEmpty()) {
         ErrorMessage = ErrorMessageNotDefined(QStringLiteral("File Path"), variant);
@@ -301,13 +304,23 @@ bool KillFile(const QString& FilePath, QString& ErrorMessage, Variant variant) {
         ErrorMessage = ErrorMessageDoesNotExist(QStringLiteral("File"), FilePath, variant);
         return false;
     }
-    const platform::Status status = platform::deleteFiles(FilePath);
+    const platform::Status status = deleting(FilePath);
     if (!status) {
         ErrorMessage = QStringLiteral("File [") + FilePath +
                        QStringLiteral("] can't be deleted - ") + status.description;
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool KillFile(const QString& FilePath, QString& ErrorMessage, Variant variant) {
+    return KillFileCore(FilePath, ErrorMessage, variant, platform::deleteFiles);
+}
+
+bool KillFileCheck(const QString& FilePath, QString& ErrorMessage, Variant variant) {
+    return KillFileCore(FilePath, ErrorMessage, variant, platform::checkDeleteFiles);
 }
 
 bool KillFiles(const QString& FilePath, QString& ErrorMessage, bool NotExistError,

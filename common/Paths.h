@@ -52,6 +52,10 @@ bool DirectoryMake(const QString& Directory, QString& ErrorMessage,
 // Deleting. FilePath may be a pattern. KillFiles clears the read-only
 // attribute and tries once more when a file refuses (ClearAttributes).
 bool KillFile(const QString& FilePath, QString& ErrorMessage, Variant variant = Variant::Register);
+// KillFile's tests and texts without deleting anything: true when KillFile
+// would delete the file(s).
+bool KillFileCheck(const QString& FilePath, QString& ErrorMessage,
+                   Variant variant = Variant::Register);
 bool KillFiles(const QString& FilePath, QString& ErrorMessage, bool NotExistError = true,
                bool ClearAttributes = true, Variant variant = Variant::Register);
 // Deletes TempTag + "*.tmp" in the temporary folder.

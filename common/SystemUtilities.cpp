@@ -161,18 +161,8 @@ QString TrimCrLf(const QString& text, Variant variant) {
 
 QVariant QueryValue(qint32 KeyArea, const QString& KeyName, const QString& ValueName) {
     platform::RegistryHive hive = platform::RegistryHive::CurrentUser;
-    QString keyPath = KeyName;
-    switch (KeyArea) {
-    case platform::RegistryRootKey::CurrentUser:
-        break;
-    case platform::RegistryRootKey::LocalMachine:
-        hive = platform::RegistryHive::LocalMachine;
-        break;
-    case platform::RegistryRootKey::ClassesRoot:
-        hive = platform::RegistryHive::LocalMachine;
-        keyPath = QStringLiteral("SOFTWARE\\Classes\\") + KeyName;
-        break;
-    default:
+    QString keyPath;
+    if (!platform::registryRootKeyPath(KeyArea, KeyName, hive, keyPath)) {
         return QString();
     }
     platform::RegistryKey key;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -178,7 +179,7 @@ std::vector<FoundFile> findFiles(const QString& pattern) {
     return found;
 }
 
-Status deleteFile(const QString& path) {
+Status checkDeleteFile(const QString& path) {
     const QByteArray native = nativePath(path);
     struct stat st;
     if (path.isEmpty() || ::lstat(native.constData(), &st) != 0) {
@@ -189,25 +190,79 @@ Status deleteFile(const QString& path) {
     if (S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0) {
         return Status::runtime(RuntimeError::PathFileAccessError);
     }
-    if (::unlink(native.constData()) != 0) {
+    if (::access(nativePath(parentOf(path)).constData(), W_OK | X_OK) != 0) {
         return failure(errno, path);
     }
     return Status::success();
 }
 
-Status deleteFiles(const QString& pattern) {
+Status deleteFile(const QString& path) {
+    const Status allowed = checkDeleteFile(path);
+    if (!allowed) {
+        return allowed;
+    }
+    if (::unlink(nativePath(path).constData()) != 0) {
+        return failure(errno, path);
+    }
+    return Status::success();
+}
+
+namespace {
+
+Status forEachFound(const QString& pattern, Status (*step)(const QString&)) {
     const std::vector<FoundFile> files = findFiles(pattern);
     if (files.empty()) {
         return failure(ENOENT, pattern);
     }
     const QString folder = pattern.left(pattern.lastIndexOf(QLatin1Char('/')) + 1);
     for (const FoundFile& file : files) {
-        const Status status = deleteFile(folder + file.name);
+        const Status status = step(folder + file.name);
         if (!status) {
             return status;
         }
     }
     return Status::success();
+}
+
+} // namespace
+
+Status checkDeleteFiles(const QString& pattern) {
+    return forEachFound(pattern, checkDeleteFile);
+}
+
+Status deleteFiles(const QString& pattern) {
+    return forEachFound(pattern, deleteFile);
+}
+
+Status renameFile(const QString& from, const QString& to) {
+    if (from.isEmpty() || to.isEmpty()) {
+        return failure(ENOENT, from);
+    }
+    const QByteArray source = nativePath(from);
+    const QByteArray target = nativePath(to);
+    // Never replace what is there, even when it appeared after the caller looked.
+    const int renamed =
+        ::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE);
+    if (renamed == 0) {
+        return Status::success();
+    }
+    int error = errno;
+    if (error == EINVAL || error == ENOSYS) {
+        // A file system without the no-replace flag: look first, then rename.
+        struct stat st;
+        if (::lstat(target.constData(), &st) == 0) {
+            return Status::runtime(RuntimeError::FileAlreadyExists);
+        }
+        if (::rename(source.constData(), target.constData()) == 0) {
+            return Status::success();
+        }
+        error = errno;
+    }
+    // A missing source is "file not found"; a missing target folder "path not found".
+    if (error == ENOENT && !isDirectory(parentOf(to))) {
+        return Status::runtime(RuntimeError::PathNotFound);
+    }
+    return Status::runtime(runtimeErrorFromErrno(error));
 }
 
 std::optional<QDateTime> modificationTime(const QString& path) {

@@ -63,10 +63,19 @@ std::vector<FoundFile> findFiles(const QString& pattern);
 
 // Deletes one file. A read-only file is refused with the path/file access error.
 Status deleteFile(const QString& path);
+// The tests deleteFile makes before it deletes (the entry is there, it is not
+// read-only, its folder lets it go), without deleting anything.
+Status checkDeleteFile(const QString& path);
 
 // Deletes every file that findFiles(pattern) finds, stopping at the first
 // failure (files deleted before it stay deleted); "file not found" when none.
 Status deleteFiles(const QString& pattern);
+// The tests deleteFiles makes, file by file, without deleting anything.
+Status checkDeleteFiles(const QString& pattern);
+
+// Renames an entry, also into another folder of the same file system (74
+// across file systems). An entry at `to` is never replaced: 58 file already exists.
+Status renameFile(const QString& from, const QString& to);
 
 std::optional<QDateTime> modificationTime(const QString& path);
 

@@ -68,6 +68,64 @@ bool PropertyBag::sameValue(const QVariant& a, const QVariant& b)
     return false;
 }
 
+std::optional<QString> PropertyBag::toText(const QVariant& value)
+{
+    if (isText(value)) {
+        return value.toString();
+    }
+    if (value.typeId() == QMetaType::Bool) {
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    }
+    if (isNumber(value)) {
+        const double number = value.toDouble();
+        if (value.typeId() == QMetaType::Float || value.typeId() == QMetaType::Double) {
+            return invariantDouble(number);
+        }
+        return value.toString();
+    }
+    return std::nullopt;
+}
+
+std::optional<double> PropertyBag::toNumber(const QVariant& value)
+{
+    if (isNumber(value)) {
+        return value.toDouble();
+    }
+    if (value.typeId() == QMetaType::Bool) {
+        return value.toBool() ? -1.0 : 0.0;
+    }
+    if (isText(value)) {
+        const QString text = value.toString();
+        const LeadingNumber read = leadingNumber(text);
+        if (read.length == 0 || !read.fits ||
+            !trimBlanks(QStringView(text).mid(read.length)).isEmpty()) {
+            return std::nullopt;
+        }
+        return read.value;
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> PropertyBag::toBoolean(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::Bool) {
+        return value.toBool();
+    }
+    if (isText(value)) {
+        const QString text = trimBlanks(value.toString());
+        if (equalsNoCase(text, u"True")) {
+            return true;
+        }
+        if (equalsNoCase(text, u"False")) {
+            return false;
+        }
+    }
+    if (const std::optional<double> number = toNumber(value)) {
+        return *number != 0;
+    }
+    return std::nullopt;
+}
+
 QVariant PropertyBag::ReadProperty(const QString& name, const QVariant& defaultValue) const
 {
     for (const auto& [stored, value] : m_values) {

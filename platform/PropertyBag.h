@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,16 @@ public:
 
     // The bag's notion of equality, for the write default.
     static bool sameValue(const QVariant& a, const QVariant& b);
+
+    // A read value converted to a kind as the original runtime converts it;
+    // nullopt when it does not convert, so that the caller keeps what it had.
+    // A text: texts as they are, numbers in invariant form, Booleans "True"
+    // or "False". A number: numbers, a text that is a number and nothing
+    // else but blanks, Booleans -1 and 0. A Boolean: Booleans, numbers (not
+    // 0 is True), "True" and "False" in any case, or a number's text.
+    static std::optional<QString> toText(const QVariant& value);
+    static std::optional<double> toNumber(const QVariant& value);
+    static std::optional<bool> toBoolean(const QVariant& value);
 
 private:
     std::vector<std::pair<QString, QVariant>> m_values;

@@ -228,6 +228,27 @@ QString registryFilePath()
     return config + QLatin1String("/quarn/registry.txt");
 }
 
+bool registryRootKeyPath(qint32 rootKey, const QString& keyName, RegistryHive& hive,
+                         QString& keyPath)
+{
+    switch (rootKey) {
+    case RegistryRootKey::CurrentUser:
+        hive = RegistryHive::CurrentUser;
+        keyPath = keyName;
+        return true;
+    case RegistryRootKey::LocalMachine:
+        hive = RegistryHive::LocalMachine;
+        keyPath = keyName;
+        return true;
+    case RegistryRootKey::ClassesRoot:
+        hive = RegistryHive::LocalMachine;
+        keyPath = QStringLiteral("SOFTWARE\\Classes\\") + keyName;
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString expandEnvironmentStrings(QStringView text)
 {
     QString out;

@@ -35,6 +35,12 @@ enum : qint32 {
 };
 }
 
+// The hive and the key path that a root key (RegistryRootKey) and a key name
+// below it address: the classes root is HKEY_LOCAL_MACHINE's
+// "SOFTWARE\Classes". False for a number that names no root key here.
+bool registryRootKeyPath(qint32 rootKey, const QString& keyName, RegistryHive& hive,
+                         QString& keyPath);
+
 // Value types with the original's numbers. The registry stores strings,
 // expandable strings and 32-bit numbers; the other types are refused.
 enum RegistryValueType : qint32 {

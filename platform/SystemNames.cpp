@@ -1,7 +1,9 @@
 #include "platform/SystemNames.h"
 
 #include <QFile>
+#include <QFileInfo>
 
+#include <dlfcn.h>
 #include <limits.h>
 #include <pwd.h>
 #include <unistd.h>
@@ -28,6 +30,18 @@ QString userName() {
         return QFile::decodeName(found->pw_name);
     }
     return {};
+}
+
+QString libraryFolder(const void* address)
+{
+    Dl_info info{};
+    if (address == nullptr || ::dladdr(address, &info) == 0 || info.dli_fname == nullptr ||
+        *info.dli_fname == '\0') {
+        return {};
+    }
+    const QFileInfo file(QFile::decodeName(info.dli_fname));
+    const QString canonical = file.canonicalFilePath();
+    return QFileInfo(canonical.isEmpty() ? file.absoluteFilePath() : canonical).absolutePath();
 }
 
 } // namespace platform

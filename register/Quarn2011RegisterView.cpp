@@ -5,20 +5,14 @@
 #include "register/frmQuarn2011RegisterDialog.h"
 #include "register/frmQuarn2011RegisterView.h"
 
-#include <QListWidget>
-
 void Quarn2011Register::ListBoxTabPositionsSet(QListWidget* ListObject, qint32 Columns,
                                                QList<qint32>& ColumnWidths, bool CalculateWidths,
                                                qint32 ColumnSpace)
 {
-    if (Columns < 1 || ListObject == nullptr) {
-        return;
-    }
     // Texts are measured in the list's own font on the hidden host form.
     frmQuarn2011RegisterDialog measure;
-    measure.setFont(ListObject->font());
     common::ListBoxTabPositionsSet(ListObject, Columns, ColumnWidths, CalculateWidths, ColumnSpace,
-                                   [&measure](const QString& text) { return measure.TextWidth(text); });
+                                   measure);
 }
 
 void Quarn2011Register::ViewBinary(qint32 Top, qint32 Left, const QString& Caption,

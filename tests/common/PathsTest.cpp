@@ -321,6 +321,27 @@ TEST(Paths, KillsOneFile) {
     EXPECT_TRUE(QFile::exists(dir.file("locked.txt")));
 }
 
+TEST(Paths, ChecksKillingOneFileWithoutDeleting) {
+    quarntest::TempDir dir;
+    QString error = "old";
+    EXPECT_FALSE(common::KillFileCheck("", error, Variant::WebHelp));
+    EXPECT_EQ(error, "File Path has not been defined.");
+    EXPECT_FALSE(common::KillFileCheck(dir.file("none.txt"), error, Variant::WebHelp));
+    EXPECT_EQ(error, "File [" + dir.file("none.txt") + "] does not exist.");
+
+    touch(dir.file("x.txt"));
+    EXPECT_TRUE(common::KillFileCheck(dir.file("x.txt"), error));
+    EXPECT_EQ(error, QString());
+    EXPECT_TRUE(QFile::exists(dir.file("x.txt")));
+
+    touch(dir.file("locked.txt"));
+    makeReadOnly(dir.file("locked.txt"));
+    EXPECT_FALSE(common::KillFileCheck(dir.file("locked.txt"), error));
+    EXPECT_EQ(error,
+              "File [" + dir.file("locked.txt") + "] can't be deleted - Path/File access error");
+    EXPECT_TRUE(QFile::exists(dir.file("locked.txt")));
+}
+
 TEST(Paths, KillsFilesByMask) {
     quarntest::TempDir dir;
     for (const char* name : {"a.TMP", "b.tmp", "c.txt", "cc.txt", ".h.tmp", "readme"}) {

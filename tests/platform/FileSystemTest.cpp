@@ -97,6 +97,41 @@ TEST(FileSystem, RefusesToDeleteReadOnlyFiles) {
     EXPECT_TRUE(QDir(dir.file("sub")).exists());
 }
 
+TEST(FileSystem, ChecksDeletingWithoutDeleting) {
+    quarntest::TempDir dir;
+    quarntest::writeAll(dir.file("a.txt"), "x");
+    quarntest::writeAll(dir.file("ro.txt"), "x");
+    ::chmod(QFile::encodeName(dir.file("ro.txt")).constData(), 0444);
+    EXPECT_TRUE(checkDeleteFile(dir.file("a.txt")));
+    EXPECT_EQ(checkDeleteFile(dir.file("ro.txt")).number, RuntimeError::PathFileAccessError);
+    EXPECT_EQ(checkDeleteFile(dir.file("none")).number, RuntimeError::FileNotFound);
+    EXPECT_EQ(checkDeleteFiles(dir.file("*.txt")).number, RuntimeError::PathFileAccessError);
+    EXPECT_TRUE(checkDeleteFiles(dir.file("a.*")));
+    EXPECT_TRUE(QFile::exists(dir.file("a.txt")));
+    EXPECT_TRUE(QFile::exists(dir.file("ro.txt")));
+}
+
+TEST(FileSystem, RenamesWithoutReplacing) {
+    quarntest::TempDir dir;
+    quarntest::writeAll(dir.file("a.txt"), "a");
+    quarntest::writeAll(dir.file("b.txt"), "b");
+    QDir(dir.path()).mkdir("sub");
+
+    const Status taken = renameFile(dir.file("a.txt"), dir.file("b.txt"));
+    EXPECT_EQ(taken.number, RuntimeError::FileAlreadyExists);
+    EXPECT_EQ(taken.description, "File already exists");
+    EXPECT_EQ(quarntest::readAll(dir.file("b.txt")), "b");
+    EXPECT_EQ(renameFile(dir.file("a.txt"), dir.file("sub")).number,
+              RuntimeError::FileAlreadyExists);
+    EXPECT_EQ(renameFile(dir.file("none"), dir.file("c.txt")).number, RuntimeError::FileNotFound);
+    EXPECT_EQ(renameFile(dir.file("a.txt"), dir.file("no/c.txt")).number,
+              RuntimeError::PathNotFound);
+
+    EXPECT_TRUE(renameFile(dir.file("a.txt"), dir.file("sub/c.txt")));
+    EXPECT_FALSE(QFile::exists(dir.file("a.txt")));
+    EXPECT_EQ(quarntest::readAll(dir.file("sub/c.txt")), "a");
+}
+
 TEST(FileSystem, MakesAndEntersDirectories) {
     quarntest::TempDir dir;
     EXPECT_TRUE(makeDirectory(dir.file("new")));

@@ -51,25 +51,27 @@ constexpr ControlRow kControls[] = {
 };
 
 // The built-in toolbar buttons: a picture each (named after the button), no
-// caption, no tab stop; placed as a custom button's template is.
+// caption, no tab stop; placed as a custom button's template is. The format
+// name is the button's name in the toolbar format.
 struct ToolbarButton {
     const char* name;
+    const char* formatName;
     const char* toolTip;
 };
 constexpr ToolbarButton kToolbarButtons[] = {
-    {"cmdBack", "Move back."},
-    {"cmdNext", "Move forward."},
-    {"cmdStop2", "Stop download."},
-    {"cmdRefresh", "Refresh the page."},
-    {"cmdHome", "Go to the home page."},
-    {"cmdIndex", "Go to the index page."},
-    {"cmdSearch", "Search for words and phrases."},
-    {"cmdOpen", "Open a new page."},
-    {"cmdPrint", "Print the page."},
-    {"cmdProperties", "Display the properties of the page."},
-    {"cmdFull", "Open the current page in a new browser."},
-    {"cmdEdit", "Edit the page."},
-    {"cmdClose", "Close the toolbar."},
+    {"cmdBack", "back", "Move back."},
+    {"cmdNext", "forward", "Move forward."},
+    {"cmdStop2", "stop", "Stop download."},
+    {"cmdRefresh", "refresh", "Refresh the page."},
+    {"cmdHome", "home", "Go to the home page."},
+    {"cmdIndex", "index", "Go to the index page."},
+    {"cmdSearch", "search", "Search for words and phrases."},
+    {"cmdOpen", "open", "Open a new page."},
+    {"cmdPrint", "print", "Print the page."},
+    {"cmdProperties", "properties", "Display the properties of the page."},
+    {"cmdFull", "full", "Open the current page in a new browser."},
+    {"cmdEdit", "edit", "Edit the page."},
+    {"cmdClose", "close", "Close the toolbar."},
 };
 
 constexpr QSize kPictureSize(16, 16);
@@ -126,6 +128,7 @@ void Quarn2011WebHelp::createConstituentControls()
         auto* button = static_cast<QPushButton*>(create(row));
         button->setIcon(QPixmap(Qorn2011WebHelpResources::ControlPicture(builtIn.name)));
         button->setIconSize(kPictureSize);
+        m_ToolbarButtonNames.append({QString::fromLatin1(builtIn.formatName), button});
     }
     const auto take = [&]<class T>(const char* name, T*& control) {
         control = qobject_cast<T*>(made.value(QString::fromLatin1(name)));
@@ -186,6 +189,7 @@ void Quarn2011WebHelp::createConstituentControls()
 
     // Handlers
     connect(cmdStop, &QPushButton::clicked, this, &Quarn2011WebHelp::cmdStop_Click);
+    connect(tmrClock, &QTimer::timeout, this, &Quarn2011WebHelp::tmrClock_Timer);
 }
 
 void Quarn2011WebHelp::UserControl_Initialize()
@@ -241,27 +245,6 @@ void Quarn2011WebHelp::UserControl_Initialize()
     emit StatusTextChange(QStringLiteral("Web Help - Initialise"));
 }
 
-void Quarn2011WebHelp::UserControl_InitProperties()
-{
-    emit StatusTextChange(QStringLiteral("Web Help - Init Properties"));
-}
-
-void Quarn2011WebHelp::UserControl_ReadProperties(platform::PropertyBag& PropBag)
-{
-    UserControl_Resize();
-    emit StatusTextChange(QStringLiteral("Web Help - Read Properties"));
-}
-
-void Quarn2011WebHelp::UserControl_Resize()
-{
-    emit StatusTextChange(QStringLiteral("Web Help - Resize"));
-}
-
-void Quarn2011WebHelp::UserControl_WriteProperties(platform::PropertyBag& PropBag)
-{
-    emit StatusTextChange(QStringLiteral("Web Help - Write Properties"));
-}
-
 void Quarn2011WebHelp::UserControl_MouseDown(qint16 Button, qint16 Shift, float X, float Y)
 {
     emit MouseDown(Button, Shift, X, Y);
@@ -280,6 +263,7 @@ void Quarn2011WebHelp::UserControl_MouseUp(qint16 Button, qint16 Shift, float X,
 void Quarn2011WebHelp::UserControl_Terminate()
 {
     endRunningWork();
+    WorkFilesKill();
     emit StatusTextChange(QStringLiteral("Web Help - Terminate"));
 }
 

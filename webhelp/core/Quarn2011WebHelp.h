@@ -3,20 +3,34 @@
 #include "webhelp/core/Quarn2011WebHelpTypes.h"
 
 #include <QList>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
+#include <span>
+#include <utility>
 
 class QGroupBox;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QTimer;
+class QVariant;
 class Quarn2011Properties;
+
+namespace common {
+class SettingsStore;
+}
+
+namespace Quarn2011WebHelpHelperSubs {
+struct LocalFileTest;
+}
 
 namespace platform {
 class AbstractBrowserComponent;
+class Form;
 class Label;
 class PictureBox;
 class PropertyBag;
@@ -48,35 +62,232 @@ public:
     explicit Quarn2011WebHelp(QWidget* parent = nullptr, const HostConnect& connectHost = {});
     ~Quarn2011WebHelp() override;
 
-    // Life cycle (Quarn2011WebHelp.cpp), called by the host's container: a
-    // new placement runs InitProperties, a saved one ReadProperties; Resize
-    // runs at every size change; WriteProperties whenever the host saves.
+    // Life cycle (Quarn2011WebHelp.cpp; the property handlers in
+    // Quarn2011WebHelpProperties.cpp, Resize in Quarn2011WebHelpToolbar.cpp),
+    // called by the host's container: a new placement runs InitProperties, a
+    // saved one ReadProperties; Resize runs at every size change;
+    // WriteProperties whenever the host saves.
     void UserControl_InitProperties();
     void UserControl_ReadProperties(platform::PropertyBag& PropBag);
     void UserControl_Resize();
     void UserControl_WriteProperties(platform::PropertyBag& PropBag);
 
-    // Persisted properties (Quarn2011WebHelpProperties.cpp)
+    // Persisted properties (Quarn2011WebHelpProperties.cpp): one table of
+    // the values kept in the host's property bag drives InitProperties,
+    // ReadProperties and WriteProperties. The properties are declared with
+    // their families below; their set operations, which store the value and
+    // announce the change to the host (propertyChanged), are in that file too.
 
-    // Toolbar and custom buttons (Quarn2011WebHelpToolbar.cpp; the layout in
-    // Quarn2011WebHelpLayout.cpp)
+    // Toolbar and custom buttons (Quarn2011WebHelpToolbar.cpp, with the
+    // layout). Setting a toolbar property lays the control out again.
+    bool ToolbarAddressButton() const { return m_ToolbarAddressButton; }
+    void setToolbarAddressButton(bool value);
+    bool ToolbarAddressLocked() const { return m_ToolbarAddressLocked; }
+    void setToolbarAddressLocked(bool value);
+    bool ToolbarAddressVisible() const { return m_ToolbarAddressVisible; }
+    void setToolbarAddressVisible(bool value);
+    qint32 ToolbarButtonHeight() const { return m_ToolbarButtonHeight; }
+    void setToolbarButtonHeight(qint32 value);
+    qint32 ToolbarButtonMargin() const { return m_ToolbarButtonMargin; }
+    void setToolbarButtonMargin(qint32 value);
+    qint32 ToolbarButtonSpace() const { return m_ToolbarButtonSpace; }
+    void setToolbarButtonSpace(qint32 value);
+    qint32 ToolbarButtonWidth() const { return m_ToolbarButtonWidth; }
+    void setToolbarButtonWidth(qint32 value);
+    QString ToolbarFormat() const { return m_ToolbarFormat; }
+    void setToolbarFormat(const QString& value);
+    qint32 ToolbarHeight() const { return m_ToolbarHeight; }
+    void setToolbarHeight(qint32 value);
+    bool ToolbarVisible() const { return m_ToolbarVisible; }
+    void setToolbarVisible(bool value);
+    // The button row's top, the button height and width of the last layout;
+    // all 0 while the toolbar is hidden.
+    void ToolbarButtonSizePosition(qint32& Top, qint32& Height, qint32& Width) const;
 
     // Browser pane and navigation (Quarn2011WebHelpBrowser.cpp)
     // Stops the browser and every long operation of the control.
     void Cancel();
+    // Setting the home page lays the control out again.
+    QString HomePage() const { return m_HomePage; }
+    void setHomePage(const QString& value);
+    bool Offline() const;
+    void setOffline(bool value);
 
     // Help pages and index (Quarn2011WebHelpHelpPages.cpp)
+    QString HelpAuthor() const { return m_HelpAuthor; }
+    void setHelpAuthor(const QString& value);
+    QString HelpBackground() const { return m_HelpBackground; }
+    void setHelpBackground(const QString& value);
+    QString HelpBackgroundColour() const { return m_HelpBackgroundColour; }
+    void setHelpBackgroundColour(const QString& value);
+    QString HelpCompany() const { return m_HelpCompany; }
+    void setHelpCompany(const QString& value);
+    qint32 HelpDelay() const { return m_HelpDelay; }
+    void setHelpDelay(qint32 value);
+    QString HelpDescription() const { return m_HelpDescription; }
+    void setHelpDescription(const QString& value);
+    QString HelpFont() const { return m_HelpFont; }
+    void setHelpFont(const QString& value);
+    QString HelpKeywords() const { return m_HelpKeywords; }
+    void setHelpKeywords(const QString& value);
+    QString HelpLinkActiveColour() const { return m_HelpLinkActiveColour; }
+    void setHelpLinkActiveColour(const QString& value);
+    QString HelpLinkColour() const { return m_HelpLinkColour; }
+    void setHelpLinkColour(const QString& value);
+    QString HelpLinkVisibleColour() const { return m_HelpLinkVisibleColour; }
+    void setHelpLinkVisibleColour(const QString& value);
+    QString HelpMeta() const { return m_HelpMeta; }
+    void setHelpMeta(const QString& value);
+    qint32 HelpPageWidth() const { return m_HelpPageWidth; }
+    void setHelpPageWidth(qint32 value);
+    QString HelpPart1() const { return m_HelpPart1; }
+    void setHelpPart1(const QString& value);
+    QString HelpPart2() const { return m_HelpPart2; }
+    void setHelpPart2(const QString& value);
+    QString HelpPart3() const { return m_HelpPart3; }
+    void setHelpPart3(const QString& value);
+    qint32 HelpRefresh() const { return m_HelpRefresh; }
+    void setHelpRefresh(qint32 value);
+    QString HelpRefreshURL() const { return m_HelpRefreshURL; }
+    void setHelpRefreshURL(const QString& value);
+    bool HelpRemote() const { return m_HelpRemote; }
+    void setHelpRemote(bool value);
+    QString HelpRobots() const { return m_HelpRobots; }
+    void setHelpRobots(const QString& value);
+    QString HelpTitle() const { return m_HelpTitle; }
+    void setHelpTitle(const QString& value);
+    QString IndexPage() const { return m_IndexPage; }
+    void setIndexPage(const QString& value);
+    // Empties the help-page template (not HelpDelay and HelpRemote), without
+    // announcing the changes.
+    void HelpPageInitialise();
+    void IndexAdd(const QString& Hyperlink, const QString& Name, bool Indent = false,
+                  const QString& Extra = QString(), const QString& IndexCharacter = QString());
+    void IndexClear();
 
-    // Search over help pages (Quarn2011WebHelpSearch.cpp)
+    // Search over help pages (Quarn2011WebHelpSearch.cpp). Setting the search
+    // page lays the control out again.
+    bool SearchBody() const { return m_SearchBody; }
+    void setSearchBody(bool value);
+    bool SearchHeader() const { return m_SearchHeader; }
+    void setSearchHeader(bool value);
+    QString SearchLast() const { return m_SearchLast; }
+    void setSearchLast(const QString& value);
+    QWHSearchLocation SearchLocation() const { return m_SearchLocation; }
+    void setSearchLocation(QWHSearchLocation value);
+    QString SearchMask() const { return m_SearchMask; }
+    void setSearchMask(const QString& value);
+    bool SearchMatchCase() const { return m_SearchMatchCase; }
+    void setSearchMatchCase(bool value);
+    bool SearchNoRobots() const { return m_SearchNoRobots; }
+    void setSearchNoRobots(bool value);
+    QString SearchPage() const { return m_SearchPage; }
+    void setSearchPage(const QString& value);
+    QString SearchPart1() const { return m_SearchPart1; }
+    void setSearchPart1(const QString& value);
+    QString SearchPart3() const { return m_SearchPart3; }
+    void setSearchPart3(const QString& value);
+    bool SearchRemote() const { return m_SearchRemote; }
+    void setSearchRemote(bool value);
+    QString SearchRemotePrefix() const { return m_SearchRemotePrefix; }
+    void setSearchRemotePrefix(const QString& value);
+    QString SearchRemoteSuffix() const { return m_SearchRemoteSuffix; }
+    void setSearchRemoteSuffix(const QString& value);
+    bool SearchRemoveHTML() const { return m_SearchRemoveHTML; }
+    void setSearchRemoveHTML(bool value);
+    QString SearchResults() const { return m_SearchResults; }
+    void setSearchResults(const QString& value);
+    qint32 SearchResultsLines() const;
+    void setSearchResultsLines(qint32 value);
+    bool SearchTitle() const { return m_SearchTitle; }
+    void setSearchTitle(bool value);
+    bool SearchWholeWords() const { return m_SearchWholeWords; }
+    void setSearchWholeWords(bool value);
 
     // URL download (Quarn2011WebHelpPull.cpp)
+    QString PullName() const { return m_PullName; }
+    void setPullName(const QString& value);
+    qint32 PullOptions() const { return m_PullOptions; }
+    void setPullOptions(qint32 value);
+    QString PullPath() const { return m_PullPath; }
+    void setPullPath(const QString& value);
+    qint64 PullStopAfterBytes() const { return m_PullStopAfterBytes; }
+    void setPullStopAfterBytes(qint64 value);
+    qint32 PullTimeout() const { return m_PullTimeout; }
+    void setPullTimeout(qint32 value);
+    qint32 PullTimeoutInactive() const { return m_PullTimeoutInactive; }
+    void setPullTimeoutInactive(qint32 value);
+    QString PullType() const { return m_PullType; }
+    void setPullType(const QString& value);
+    QString PullURL() const { return m_PullURL; }
+    void setPullURL(const QString& value);
 
     // Stop frame (Quarn2011WebHelpStop.cpp)
     // The Stop button was pressed since the stop frame was last shown.
     bool StopPressed() const { return m_StopPressed; }
     void setStopPressed(bool value);
 
-    // HTML writing (Quarn2011WebHelpHTMLWriting.cpp)
+    // HTML writing (Quarn2011WebHelpHTMLWriting.cpp): single tags, small
+    // fragments, table pieces and cell wrapping. Upper-case names, attribute
+    // values between double quotes as given.
+    void AddHTMLTag(QString& TagString, const QString& TagName, const QString& TagValue);
+    QString CreateAnchor(const QString& Anchor);
+    QString CreateAnchorName(const QString& AnchorName);
+    QString CreateBreak();
+    QString CreateFontStart(const QString& Face, const QString& Size = QString(),
+                            const QString& Colour = QString());
+    QString CreateFontEnd();
+    QString CreateStringColour(const QString& InputString, const QString& Colour,
+                               bool Bold = false, bool Italic = false, bool Underline = false);
+    QString CreateLine(const QString& LineHeight = QStringLiteral("4"),
+                       const QString& LineWidth = QStringLiteral("100%"),
+                       const QString& Colour = QString());
+    QString CreateListStart(bool OrderedList);
+    QString CreateListEnd(bool OrderedList);
+    QString CreateListItem(const QString& Element, bool Space = true);
+    QString CreateMeta(const QString& Name, const QString& Content);
+    QString CreateMetaClientPull(qint32 Seconds, const QString& URL);
+    QString CreateParagraph(const QString& Paragraph, bool Centre = false);
+    QString CreateParagraphStart();
+    QString CreateParagraphEnd();
+    QString CreateParagraphFixed(const QString& Font, const QString& Paragraph);
+    QString CreateParagraphsFromText(const QString& InputString, bool Breaks = false,
+                                     bool Multiple = false, bool IgnoreReturn = false,
+                                     bool IgnoreLineFeed = true);
+    QString CreateSpaces(qint32 NumberSpaces);
+    void CreateTableAddBlanks(QString& RowTable, qint32& NumberBlanks);
+    QString CreateTableCell(const QString& Tags, const QString& Font, const QString& Cell);
+    QString CreateTableCellEnd();
+    QString CreateTableCellStart(const QString& Tags);
+    QString CreateTableEnd();
+    QString CreateTableRowEnd();
+    QString CreateTableRowStart(const QString& Tags);
+    QString CreateTableStart(const QString& Tags);
+    QString FormatCell(const QString& InputString, qint32 CellWidth,
+                       const QString& TrailString = QString(),
+                       const QString& LeadString = QString());
+    // With TestImage / TestHyperlink on, a local target that does not exist
+    // raises ImageMissing / HyperlinkMissing.
+    QString CreateImage(const QString& Image, const QString& Alt = QString(),
+                        const QString& Border = QString(), const QString& Width = QString(),
+                        const QString& Height = QString(), const QString& Align = QString());
+    QString CreateLink(const QString& Hyperlink, const QString& Description, bool Bold = true,
+                       bool Italic = false, bool NewWindow = false);
+    QString CreateLinkTitle(const QString& Hyperlink, const QString& Description,
+                            const QString& Title, bool Bold = true, bool Italic = false,
+                            bool NewWindow = false);
+    QString CreateLinkTitleSplit(const QString& Hyperlink, const QString& Description,
+                                 const QString& Title, bool Bold = true, bool Italic = false,
+                                 bool NewWindow = false);
+    // "" for a zero value written with DecimalDelimiter, else the value.
+    QString CreateZeroBlank(const QString& Value);
+    // HelpFont is the font when Font is "".
+    QString CreateTable(qint32 Rows, qint32 Columns, const platform::StringTable& CellValues,
+                        const platform::StringTable& CellTags, bool SpaceColumns = true,
+                        const QString& Font = QString(), const QString& TableTags = QString(),
+                        const QString& RowTags = QString(),
+                        const QString& SpaceCellHTML = QString(),
+                        const QString& EmptyCellHTML = QString());
 
     // Extraction and clean-up (Quarn2011WebHelpExtraction.cpp). The Extract...
     // members that walk a page keep what follows their find in the control's
@@ -125,19 +336,557 @@ public:
     QString ColourNameToHex(const QString& Colour);
     qint32 ColourNameToActual(const QString& Colour);
 
-    // Work files and download clock (Quarn2011WebHelpWorkFiles.cpp)
+    // Work files and download clock (Quarn2011WebHelpWorkFiles.cpp). The
+    // generated pages go into ten work files in DirectoryHelp, in rotation,
+    // which the control deletes when it ends. The clock counts tenths of a
+    // second from ClockStart; while it runs, DownloadTime reports it.
+    qint32 WorkFileNext() const { return m_WorkFileNext; }
+    void setWorkFileNext(qint32 value);
+    QString WorkFileRoot() const { return m_WorkFileRoot; }
+    void setWorkFileRoot(const QString& value);
+    void ClockStart();
+    // ClockTime, then the clock stops.
+    QString ClockStop();
+    // Seconds with one decimal ("1.3"), in the locale's number format; ""
+    // while the clock is stopped or before its first millisecond.
+    QString ClockTime();
+    // WorkFileNext + 1; above 9, 0. Announces nothing.
+    void WorkFileNextIncrement();
+    // DirectoryHelp/WorkFileRoot + n + ".html" for n from 0 to 9; "" for any
+    // other number or while the folder or the root is empty.
+    QString WorkFilePath(qint32 FileNumber);
+    // Deletes the ten work files of this instance, as far as they exist.
+    void WorkFilesKill();
 
     // One-shot FTP (Quarn2011WebHelpFTP.cpp)
 
     // Control utilities and settings (Quarn2011WebHelpUtilities.cpp)
+    QString BuildURL(const QString& Domain, const QString& Directory = QString(),
+                     const QString& FileName = QString());
+    QString FileExtensionChange(const QString& FilePath, const QString& Extension);
+    bool FileInternet(const QString& FilePath);
+    QString FilePathFromURL(const QString& FilePath);
+    QString FilePathFromURLCharacters(const QString& FilePath, bool ConvertSlashes = false);
+    // True for an existing file whose text holds "<HTML" and "</HTML"; a read
+    // error is kept in LastFileError.
+    bool FileHTML(const QString& FilePath);
+    QString ControlToolTip() const { return m_ControlToolTip; }
+    void setControlToolTip(const QString& value);
+    QString DecimalDelimiter() const { return m_DecimalDelimiter; }
+    void setDecimalDelimiter(const QString& value);
+    QString DirectoryHelp() const { return m_DirectoryHelp; }
+    void setDirectoryHelp(const QString& value);
+    QString DirectoryHelpRemote() const { return m_DirectoryHelpRemote; }
+    void setDirectoryHelpRemote(const QString& value);
+    QString DirectoryRun() const { return m_DirectoryRun; }
+    void setDirectoryRun(const QString& value);
+    bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
+    void setEnabled(bool value);
+    QPixmap Icon() const { return m_Icon; }
+    void setIcon(const QPixmap& value);
+    QString ProgramName() const { return m_ProgramName; }
+    void setProgramName(const QString& value);
+    QString RegistryApp() const { return m_RegistryApp; }
+    void setRegistryApp(const QString& value);
+    bool TestHyperlink() const { return m_TestHyperlink; }
+    void setTestHyperlink(bool value);
+    bool TestImage() const { return m_TestImage; }
+    void setTestImage(bool value);
+    // The control's edge in screen twips: its own, its containers' up to its
+    // form, and the form's (the form's border and caption not counted).
+    qint32 ControlAbsoluteLeft(QWidget* ControlObject);
+    qint32 ControlAbsoluteTop(QWidget* ControlObject);
+    // The international dialling code of the user's country; 1 when unknown.
+    qint32 CountryCode();
+    // KillFiles of Mask with both its options at their defaults.
+    bool KillSelectedFiles(const QString& Mask, QString& ErrorMessage);
+    // The error text of the last help-page file read or written; "" after a
+    // read without error.
+    QString LastFileError() const { return m_LastFileError; }
+    bool MenuPresent(platform::Form& FormToTest);
+    void RepaintOff(QWidget* PaintObject);
+    void RepaintOn(QWidget* PaintObject);
+    // KeyArea is a platform::RegistryRootKey; ValueType 1 stores a string, 4
+    // a 32-bit number, any other type only creates the key.
+    void SetKeyValue(qint32 KeyArea, const QString& KeyName, const QString& ValueName,
+                     const QVariant& Value, qint32 ValueType = 1);
+    void ShowAboutBox();
+    // ControlType is a QBTabStopType; any other value changes nothing.
+    void TabStopsSet(platform::Form& FormToAdjust, qint32 ControlType, bool Enabled);
 
-    // Base operations shared with the register control (Quarn2011WebHelpBase.cpp)
+    // Base operations shared with the register control (Quarn2011WebHelpBase.cpp).
+    // As the register control's, but the error texts name whole paths and
+    // trim their message, DirectoryMake takes "\" as a separator too,
+    // TrimCrLf keeps tabs, ReadFile keeps its error in LastFileError, and the
+    // settings live under RegistryApp in the registry alone, without a
+    // backup file.
+    QString AddMissingBackslash(const QString& InputString);
+    QString AddMissingSlash(const QString& InputString);
+    QString RemoveLastBackslash(const QString& InputString);
+    QString RemoveLastSlash(const QString& InputString);
+    QString BuildPath(const QString& Directory, const QString& FilePath);
+    QString FileDirectory(const QString& FilePath);
+    QString FileName(const QString& FilePath);
+    QString FileNameOnly(const QString& FilePath);
+    QString FileExtension(const QString& FilePath);
+    QString FilePathSimplify(const QString& FilePath, const QString& Directory);
+    QString FilePathShorten(const QString& FilePath, const QString& Delimiter = QString(),
+                            qint32 MaxLength = 30, qint32 StartKeep = 2, qint32 SlashesStart = 2,
+                            qint32 SlashesEnd = 2);
+    bool FileExists(const QString& FilePath);
+    bool DirectoryExists(const QString& Directory);
+    bool DirectoryChange(const QString& Directory, QString& ErrorMessage);
+    bool DirectoryMake(const QString& Directory, QString& ErrorMessage);
+    bool KillFile(const QString& FilePath, QString& ErrorMessage);
+    bool KillFiles(const QString& FilePath, QString& ErrorMessage, bool NotExistError = true,
+                   bool ClearAttributes = true);
+    bool KillTempFiles(const QString& TempTag, QString& ErrorMessage);
+    QString WinTempPath();
+    QString WinTempFile(const QString& TempTag = QString(), const QString& DefaultFile = QString());
+    QString ErrorMessageDoesNotExist(const QString& argMessage, const QString& argFile);
+    QString ErrorMessageNotDefined(const QString& argMessage);
+    QString ErrorMessageShortenFile(const QString& Message1, const QString& FilePath,
+                                    const QString& Message2 = QString());
 
-    // HTML editor (Quarn2011WebHelpEditor.cpp)
+    QString FormatErrorMessage(qint32 ErrorNumber);
+    void WaitMilliSeconds(qint32 MilliSeconds);
+    void WaitSeconds(qint32 Seconds);
+    QString MinutesSeconds(qint32 Seconds);
+    QString HoursMinutes(qint32 Minutes);
+    QString HoursMinutesSeconds(qint32 Seconds);
+    bool IsTime(const QString& InputString, const QString& TimeDelimiter = QStringLiteral(":"));
+    QString TrimCrLf(const QString& InputString);
+    // "Connected" while the machine is online, else ""; ConnectFlags gets the
+    // connection's kind.
+    QString IsConnected(qint32& ConnectFlags);
+    // KeyArea is a platform::RegistryRootKey; "" when the value cannot be read.
+    QVariant QueryValue(qint32 KeyArea, const QString& KeyName, const QString& ValueName);
+
+    // The whole file; "" and the error's text in LastFileError when it cannot
+    // be read.
+    QString ReadFile(const QString& FilePath);
+    bool WriteFile(const QString& FilePath, const QString& Output, QString& ErrorMessage);
+
+    void AdjustFormPosition(platform::Form& FormToAdjust);
+    void AlignLabel(QWidget* LabelToAlign, QWidget* AnchorControl, bool AlignRight = true);
+    qint32 CaptionHeight();
+    qint32 DialogWidth();
+    qint32 SizableWidth();
+    qint32 MenuHeight();
+    qint32 FormMarginX();
+    qint32 FormMarginY();
+    qint32 ScreenLeft();
+    qint32 ScreenTop();
+    qint32 ScreenWidth();
+    qint32 ScreenHeight();
+    void ListBoxTabPositionsSet(QListWidget* ListObject, qint32 Columns,
+                                QList<qint32>& ColumnWidths, bool CalculateWidths = true,
+                                qint32 ColumnSpace = 2);
+
+    // Captioned ProgramName + " Error", " Information", " Query", " Warning".
+    void MessageError(const QString& ErrorMessage);
+    void MessageInfo(const QString& ErrorMessage);
+    void MessageWarn(const QString& ErrorMessage);
+    // Buttons: a button set and default button (260 asks Yes or No, No first);
+    // returns the button pressed, 1 (OK) to 7 (No).
+    qint32 MessageQuery(const QString& ErrorMessage, qint32 Buttons);
+    void ShowQuarnAboutBox(const QString& Program, qint32 AppMajor, qint32 AppMinor,
+                           qint32 AppRevision, const QString& CreationDate,
+                           const QString& Description = QString(),
+                           const QString& Disclaimer = QString(), qint32 Top = -1,
+                           qint32 Left = -1);
+
+    // While RegistryApp is "", reads give their Default and saves and
+    // deletes do nothing.
+    QString RegistryGetSetting(const QString& Section, const QString& Key,
+                               const QString& Default = QString());
+    qint32 RegistryGetSettingLong(const QString& Section, const QString& Key, qint32 Default = 0);
+    bool RegistryGetSettingBoolean(const QString& Section, const QString& Key,
+                                   bool Default = false);
+    double RegistryGetSettingDouble(const QString& Section, const QString& Key,
+                                    double Default = 0.0);
+    void RegistrySaveSetting(const QString& Section, const QString& Key, const QString& Value);
+    void RegistrySaveSettingLong(const QString& Section, const QString& Key, qint32 Value);
+    void RegistrySaveSettingBoolean(const QString& Section, const QString& Key, bool Value);
+    void RegistrySaveSettingDouble(const QString& Section, const QString& Key, double Value);
+    void RegistryDeleteKey(const QString& Section, const QString& Key);
+    void RegistryDeleteSection(const QString& Section);
+
+    // HTML editor (Quarn2011WebHelpEditor.cpp). EditActionCaption,
+    // EditHeight, EditLeft, EditTop and EditWidth are second names of the
+    // EditHTML values of the same ending.
+    QString EditHTMLActionCaption() const { return m_EditHTMLActionCaption; }
+    void setEditHTMLActionCaption(const QString& value);
+    QString EditActionCaption() const { return m_EditHTMLActionCaption; }
+    void setEditActionCaption(const QString& value);
+    qint32 EditHTMLColour() const { return m_EditHTMLColour; }
+    void setEditHTMLColour(qint32 value);
+    QString EditHTMLEMailOptions() const { return m_EditHTMLEMailOptions; }
+    void setEditHTMLEMailOptions(const QString& value);
+    QString EditHTMLFontColour() const { return m_EditHTMLFontColour; }
+    void setEditHTMLFontColour(const QString& value);
+    QString EditHTMLFontFace() const { return m_EditHTMLFontFace; }
+    void setEditHTMLFontFace(const QString& value);
+    QString EditHTMLFontSize() const { return m_EditHTMLFontSize; }
+    void setEditHTMLFontSize(const QString& value);
+    QString EditFrameCaption() const { return m_EditFrameCaption; }
+    void setEditFrameCaption(const QString& value);
+    QString EditHTMLGeneralName() const { return m_EditHTMLGeneralName; }
+    void setEditHTMLGeneralName(const QString& value);
+    QString EditHTMLGeneralParam1() const { return m_EditHTMLGeneralParam1; }
+    void setEditHTMLGeneralParam1(const QString& value);
+    QString EditHTMLGeneralParam2() const { return m_EditHTMLGeneralParam2; }
+    void setEditHTMLGeneralParam2(const QString& value);
+    QString EditHTMLGeneralParam3() const { return m_EditHTMLGeneralParam3; }
+    void setEditHTMLGeneralParam3(const QString& value);
+    QString EditHTMLGeneralValue1() const { return m_EditHTMLGeneralValue1; }
+    void setEditHTMLGeneralValue1(const QString& value);
+    QString EditHTMLGeneralValue2() const { return m_EditHTMLGeneralValue2; }
+    void setEditHTMLGeneralValue2(const QString& value);
+    QString EditHTMLGeneralValue3() const { return m_EditHTMLGeneralValue3; }
+    void setEditHTMLGeneralValue3(const QString& value);
+    qint32 EditHTMLHeight() const { return m_EditHTMLHeight; }
+    void setEditHTMLHeight(qint32 value);
+    qint32 EditHeight() const { return m_EditHTMLHeight; }
+    void setEditHeight(qint32 value);
+    QString EditHelp() const { return m_EditHelp; }
+    void setEditHelp(const QString& value);
+    QString EditHTMLImageBorder() const { return m_EditHTMLImageBorder; }
+    void setEditHTMLImageBorder(const QString& value);
+    QString EditHTMLImageHeight() const { return m_EditHTMLImageHeight; }
+    void setEditHTMLImageHeight(const QString& value);
+    QString EditHTMLImageOptions() const { return m_EditHTMLImageOptions; }
+    void setEditHTMLImageOptions(const QString& value);
+    QString EditHTMLImageWidth() const { return m_EditHTMLImageWidth; }
+    void setEditHTMLImageWidth(const QString& value);
+    QString EditHTMLInsertDirectory() const { return m_EditHTMLInsertDirectory; }
+    void setEditHTMLInsertDirectory(const QString& value);
+    bool EditHTMLInsertFile() const { return m_EditHTMLInsertFile; }
+    void setEditHTMLInsertFile(bool value);
+    qint32 EditHTMLLeft() const { return m_EditHTMLLeft; }
+    void setEditHTMLLeft(qint32 value);
+    qint32 EditLeft() const { return m_EditHTMLLeft; }
+    void setEditLeft(qint32 value);
+    QString EditHTMLLineColour() const { return m_EditHTMLLineColour; }
+    void setEditHTMLLineColour(const QString& value);
+    QString EditHTMLLineHeight() const { return m_EditHTMLLineHeight; }
+    void setEditHTMLLineHeight(const QString& value);
+    QString EditHTMLLineOptions() const { return m_EditHTMLLineOptions; }
+    void setEditHTMLLineOptions(const QString& value);
+    QString EditHTMLLineWidth() const { return m_EditHTMLLineWidth; }
+    void setEditHTMLLineWidth(const QString& value);
+    QString EditHTMLLinkOptions() const { return m_EditHTMLLinkOptions; }
+    void setEditHTMLLinkOptions(const QString& value);
+    qint32 EditHTMLListItems() const { return m_EditHTMLListItems; }
+    void setEditHTMLListItems(qint32 value);
+    QString EditHTMLListOptions() const { return m_EditHTMLListOptions; }
+    void setEditHTMLListOptions(const QString& value);
+    QString EditHTMLRefreshCaption() const { return m_EditHTMLRefreshCaption; }
+    void setEditHTMLRefreshCaption(const QString& value);
+    QString EditHTMLTableBlank() const { return m_EditHTMLTableBlank; }
+    void setEditHTMLTableBlank(const QString& value);
+    qint32 EditHTMLTableColumns() const { return m_EditHTMLTableColumns; }
+    void setEditHTMLTableColumns(qint32 value);
+    QString EditHTMLTableFont() const { return m_EditHTMLTableFont; }
+    void setEditHTMLTableFont(const QString& value);
+    QString EditHTMLTableOptions() const { return m_EditHTMLTableOptions; }
+    void setEditHTMLTableOptions(const QString& value);
+    qint32 EditHTMLTablePadding() const { return m_EditHTMLTablePadding; }
+    void setEditHTMLTablePadding(qint32 value);
+    qint32 EditHTMLTableRows() const { return m_EditHTMLTableRows; }
+    void setEditHTMLTableRows(qint32 value);
+    qint32 EditHTMLTableSpacing() const { return m_EditHTMLTableSpacing; }
+    void setEditHTMLTableSpacing(qint32 value);
+    qint32 EditHTMLTop() const { return m_EditHTMLTop; }
+    void setEditHTMLTop(qint32 value);
+    qint32 EditTop() const { return m_EditHTMLTop; }
+    void setEditTop(qint32 value);
+    qint32 EditHTMLWidth() const { return m_EditHTMLWidth; }
+    void setEditHTMLWidth(qint32 value);
+    qint32 EditWidth() const { return m_EditHTMLWidth; }
+    void setEditWidth(qint32 value);
+    QString EditStyleBGAttach() const { return m_EditStyleBGAttach; }
+    void setEditStyleBGAttach(const QString& value);
+    QString EditStyleBGColour() const { return m_EditStyleBGColour; }
+    void setEditStyleBGColour(const QString& value);
+    QString EditStyleBGImage() const { return m_EditStyleBGImage; }
+    void setEditStyleBGImage(const QString& value);
+    QString EditStyleBGPosition() const { return m_EditStyleBGPosition; }
+    void setEditStyleBGPosition(const QString& value);
+    QString EditStyleBGRepeat() const { return m_EditStyleBGRepeat; }
+    void setEditStyleBGRepeat(const QString& value);
+    QString EditStyleBorder() const { return m_EditStyleBorder; }
+    void setEditStyleBorder(const QString& value);
+    QString EditStyleBorderColour() const { return m_EditStyleBorderColour; }
+    void setEditStyleBorderColour(const QString& value);
+    QString EditStyleBorderStyle() const { return m_EditStyleBorderStyle; }
+    void setEditStyleBorderStyle(const QString& value);
+    QString EditStyleBorderWidth() const { return m_EditStyleBorderWidth; }
+    void setEditStyleBorderWidth(const QString& value);
+    QString EditStyleClear() const { return m_EditStyleClear; }
+    void setEditStyleClear(const QString& value);
+    QString EditStyleColour() const { return m_EditStyleColour; }
+    void setEditStyleColour(const QString& value);
+    QString EditStyleFloat() const { return m_EditStyleFloat; }
+    void setEditStyleFloat(const QString& value);
+    QString EditStyleFontDecoration() const { return m_EditStyleFontDecoration; }
+    void setEditStyleFontDecoration(const QString& value);
+    QString EditStyleFontFamily() const { return m_EditStyleFontFamily; }
+    void setEditStyleFontFamily(const QString& value);
+    QString EditStyleFontSize() const { return m_EditStyleFontSize; }
+    void setEditStyleFontSize(const QString& value);
+    QString EditStyleFontStyle() const { return m_EditStyleFontStyle; }
+    void setEditStyleFontStyle(const QString& value);
+    QString EditStyleFontWeight() const { return m_EditStyleFontWeight; }
+    void setEditStyleFontWeight(const QString& value);
+    QString EditStyleHeight() const { return m_EditStyleHeight; }
+    void setEditStyleHeight(const QString& value);
+    QString EditStyleLeft() const { return m_EditStyleLeft; }
+    void setEditStyleLeft(const QString& value);
+    QString EditStyleLetterSpacing() const { return m_EditStyleLetterSpacing; }
+    void setEditStyleLetterSpacing(const QString& value);
+    QString EditStyleLineHeight() const { return m_EditStyleLineHeight; }
+    void setEditStyleLineHeight(const QString& value);
+    QString EditStyleMargin() const { return m_EditStyleMargin; }
+    void setEditStyleMargin(const QString& value);
+    QString EditStylePadding() const { return m_EditStylePadding; }
+    void setEditStylePadding(const QString& value);
+    QString EditStylePosition() const { return m_EditStylePosition; }
+    void setEditStylePosition(const QString& value);
+    QString EditStyleTextAlign() const { return m_EditStyleTextAlign; }
+    void setEditStyleTextAlign(const QString& value);
+    QString EditStyleTextIdent() const { return m_EditStyleTextIdent; }
+    void setEditStyleTextIdent(const QString& value);
+    QString EditStyleTop() const { return m_EditStyleTop; }
+    void setEditStyleTop(const QString& value);
+    QString EditStyleVerticalAlign() const { return m_EditStyleVerticalAlign; }
+    void setEditStyleVerticalAlign(const QString& value);
+    QString EditStyleVisibility() const { return m_EditStyleVisibility; }
+    void setEditStyleVisibility(const QString& value);
+    QString EditStyleWidth() const { return m_EditStyleWidth; }
+    void setEditStyleWidth(const QString& value);
+    QString EditStyleWordSpacing() const { return m_EditStyleWordSpacing; }
+    void setEditStyleWordSpacing(const QString& value);
+    QString EditStyleZIndex() const { return m_EditStyleZIndex; }
+    void setEditStyleZIndex(const QString& value);
+    // Shows every editor button again.
+    void DialogHTMLFragmentHideClear();
 
     // Dialog launchers and standard dialogs (Quarn2011WebHelpDialogs.cpp)
+    bool DialogOnTop() const { return m_DialogOnTop; }
+    void setDialogOnTop(bool value);
 
     // Page and table generators (Quarn2011WebHelpPages.cpp)
+    QString PageAnchorBottom() const { return m_PageAnchorBottom; }
+    void setPageAnchorBottom(const QString& value);
+    QString PageAnchorTop() const { return m_PageAnchorTop; }
+    void setPageAnchorTop(const QString& value);
+    QString PageAuthor() const { return m_PageAuthor; }
+    void setPageAuthor(const QString& value);
+    QString PageBackground() const { return m_PageBackground; }
+    void setPageBackground(const QString& value);
+    QString PageBackgroundColour() const { return m_PageBackgroundColour; }
+    void setPageBackgroundColour(const QString& value);
+    QString PageBodyPrefix() const { return m_PageBodyPrefix; }
+    void setPageBodyPrefix(const QString& value);
+    QString PageBodySuffix() const { return m_PageBodySuffix; }
+    void setPageBodySuffix(const QString& value);
+    QString PageCompany() const { return m_PageCompany; }
+    void setPageCompany(const QString& value);
+    QString PageDescription() const { return m_PageDescription; }
+    void setPageDescription(const QString& value);
+    QString PageFont() const { return m_PageFont; }
+    void setPageFont(const QString& value);
+    QString PageFontColour() const { return m_PageFontColour; }
+    void setPageFontColour(const QString& value);
+    QString PageFontFace() const { return m_PageFontFace; }
+    void setPageFontFace(const QString& value);
+    QString PageFontSize() const { return m_PageFontSize; }
+    void setPageFontSize(const QString& value);
+    QString PageFooter() const { return m_PageFooter; }
+    void setPageFooter(const QString& value);
+    QString PageHeader() const { return m_PageHeader; }
+    void setPageHeader(const QString& value);
+    QString PageKeywords() const { return m_PageKeywords; }
+    void setPageKeywords(const QString& value);
+    QString PageLinkActiveColour() const { return m_PageLinkActiveColour; }
+    void setPageLinkActiveColour(const QString& value);
+    QString PageLinkColour() const { return m_PageLinkColour; }
+    void setPageLinkColour(const QString& value);
+    QString PageLinkVisibleColour() const { return m_PageLinkVisibleColour; }
+    void setPageLinkVisibleColour(const QString& value);
+    QString PageMeta() const { return m_PageMeta; }
+    void setPageMeta(const QString& value);
+    qint32 PagePageWidth() const { return m_PagePageWidth; }
+    void setPagePageWidth(qint32 value);
+    qint32 PageRefresh() const { return m_PageRefresh; }
+    void setPageRefresh(qint32 value);
+    QString PageRefreshURL() const { return m_PageRefreshURL; }
+    void setPageRefreshURL(const QString& value);
+    QString PageRobots() const { return m_PageRobots; }
+    void setPageRobots(const QString& value);
+    QString PageSubTitle() const { return m_PageSubTitle; }
+    void setPageSubTitle(const QString& value);
+    bool PageTableAddExcel() const { return m_PageTableAddExcel; }
+    void setPageTableAddExcel(bool value);
+    QString PageTableAddLeft() const { return m_PageTableAddLeft; }
+    void setPageTableAddLeft(const QString& value);
+    QString PageTableAddRight() const { return m_PageTableAddRight; }
+    void setPageTableAddRight(const QString& value);
+    bool PageTableAddSeparate() const { return m_PageTableAddSeparate; }
+    void setPageTableAddSeparate(bool value);
+    QString PageTableAlign() const { return m_PageTableAlign; }
+    void setPageTableAlign(const QString& value);
+    QString PageTableBackground() const { return m_PageTableBackground; }
+    void setPageTableBackground(const QString& value);
+    QString PageTableBGColor() const { return m_PageTableBGColor; }
+    void setPageTableBGColor(const QString& value);
+    QString PageTableBodyColor() const { return m_PageTableBodyColor; }
+    void setPageTableBodyColor(const QString& value);
+    QString PageTableBodyColor2() const { return m_PageTableBodyColor2; }
+    void setPageTableBodyColor2(const QString& value);
+    QWHPatternType PageTableBodyPattern() const { return m_PageTableBodyPattern; }
+    void setPageTableBodyPattern(QWHPatternType value);
+    bool PageTableBold() const { return m_PageTableBold; }
+    void setPageTableBold(bool value);
+    qint32 PageTableBorder() const { return m_PageTableBorder; }
+    void setPageTableBorder(qint32 value);
+    QString PageTableBorderColor() const { return m_PageTableBorderColor; }
+    void setPageTableBorderColor(const QString& value);
+    qint32 PageTableCellPadding() const { return m_PageTableCellPadding; }
+    void setPageTableCellPadding(qint32 value);
+    qint32 PageTableCellSpacing() const { return m_PageTableCellSpacing; }
+    void setPageTableCellSpacing(qint32 value);
+    qint32 PageTableColumnRecord() const { return m_PageTableColumnRecord; }
+    void setPageTableColumnRecord(qint32 value);
+    bool PageTableCreateAll() const { return m_PageTableCreateAll; }
+    void setPageTableCreateAll(bool value);
+    bool PageTableCreateAllSeparate() const { return m_PageTableCreateAllSeparate; }
+    void setPageTableCreateAllSeparate(bool value);
+    QWHSpaceType PageTableHeaderAbove() const { return m_PageTableHeaderAbove; }
+    void setPageTableHeaderAbove(QWHSpaceType value);
+    QString PageTableHeaderAlign() const { return m_PageTableHeaderAlign; }
+    void setPageTableHeaderAlign(const QString& value);
+    QWHSpaceType PageTableHeaderBelow() const { return m_PageTableHeaderBelow; }
+    void setPageTableHeaderBelow(QWHSpaceType value);
+    QString PageTableHeaderBGColor() const { return m_PageTableHeaderBGColor; }
+    void setPageTableHeaderBGColor(const QString& value);
+    bool PageTableHeaderBold() const { return m_PageTableHeaderBold; }
+    void setPageTableHeaderBold(bool value);
+    bool PageTableHeaderItalic() const { return m_PageTableHeaderItalic; }
+    void setPageTableHeaderItalic(bool value);
+    bool PageTableHeaderLinksBold() const { return m_PageTableHeaderLinksBold; }
+    void setPageTableHeaderLinksBold(bool value);
+    bool PageTableHeaderLinksItalic() const { return m_PageTableHeaderLinksItalic; }
+    void setPageTableHeaderLinksItalic(bool value);
+    QString PageTableHeaderLinksSize() const { return m_PageTableHeaderLinksSize; }
+    void setPageTableHeaderLinksSize(const QString& value);
+    bool PageTableHeaderRepeat() const { return m_PageTableHeaderRepeat; }
+    void setPageTableHeaderRepeat(bool value);
+    QString PageTableHeaderRNName() const { return m_PageTableHeaderRNName; }
+    void setPageTableHeaderRNName(const QString& value);
+    bool PageTableHeaderSpace() const { return m_PageTableHeaderSpace; }
+    void setPageTableHeaderSpace(bool value);
+    QString PageTableHeaderVAlign() const { return m_PageTableHeaderVAlign; }
+    void setPageTableHeaderVAlign(const QString& value);
+    bool PageTableIgnoreBlankColumns() const { return m_PageTableIgnoreBlankColumns; }
+    void setPageTableIgnoreBlankColumns(bool value);
+    bool PageTableIgnoreBlankRows() const { return m_PageTableIgnoreBlankRows; }
+    void setPageTableIgnoreBlankRows(bool value);
+    bool PageTableItalic() const { return m_PageTableItalic; }
+    void setPageTableItalic(bool value);
+    QString PageTableOrderDownTT() const { return m_PageTableOrderDownTT; }
+    void setPageTableOrderDownTT(const QString& value);
+    QString PageTableOrderUpTT() const { return m_PageTableOrderUpTT; }
+    void setPageTableOrderUpTT(const QString& value);
+    bool PageTableOrderUseNames() const { return m_PageTableOrderUseNames; }
+    void setPageTableOrderUseNames(bool value);
+    bool PageTableRecordNumber() const { return m_PageTableRecordNumber; }
+    void setPageTableRecordNumber(bool value);
+    bool PageTableRecordNumberBold() const { return m_PageTableRecordNumberBold; }
+    void setPageTableRecordNumberBold(bool value);
+    bool PageTableRecordNumberItalic() const { return m_PageTableRecordNumberItalic; }
+    void setPageTableRecordNumberItalic(bool value);
+    bool PageTableRecordNumberSort() const { return m_PageTableRecordNumberSort; }
+    void setPageTableRecordNumberSort(bool value);
+    QWHSpaceType PageTableSeparateAbove() const { return m_PageTableSeparateAbove; }
+    void setPageTableSeparateAbove(QWHSpaceType value);
+    QWHSpaceType PageTableSeparateBelow() const { return m_PageTableSeparateBelow; }
+    void setPageTableSeparateBelow(QWHSpaceType value);
+    QWHSpaceType PageTableSeparateBetween() const { return m_PageTableSeparateBetween; }
+    void setPageTableSeparateBetween(QWHSpaceType value);
+    QString PageTableSeparateHeaderField() const { return m_PageTableSeparateHeaderField; }
+    void setPageTableSeparateHeaderField(const QString& value);
+    bool PageTableSeparateHeaderLinks() const { return m_PageTableSeparateHeaderLinks; }
+    void setPageTableSeparateHeaderLinks(bool value);
+    bool PageTableSeparateHeaderNav() const { return m_PageTableSeparateHeaderNav; }
+    void setPageTableSeparateHeaderNav(bool value);
+    qint32 PageTableSeparateRecordOffset() const { return m_PageTableSeparateRecordOffset; }
+    void setPageTableSeparateRecordOffset(qint32 value);
+    bool PageTableSeparateSortName() const { return m_PageTableSeparateSortName; }
+    void setPageTableSeparateSortName(bool value);
+    bool PageTableSeparateSortValue() const { return m_PageTableSeparateSortValue; }
+    void setPageTableSeparateSortValue(bool value);
+    QString PageTableSeparateTTTo() const { return m_PageTableSeparateTTTo; }
+    void setPageTableSeparateTTTo(const QString& value);
+    bool PageTableSpace() const { return m_PageTableSpace; }
+    void setPageTableSpace(bool value);
+    QString PageTableSpaceHTML() const { return m_PageTableSpaceHTML; }
+    void setPageTableSpaceHTML(const QString& value);
+    QString PageTableTags() const { return m_PageTableTags; }
+    void setPageTableTags(const QString& value);
+    bool PageTableTotal() const { return m_PageTableTotal; }
+    void setPageTableTotal(bool value);
+    QWHSpaceType PageTableTotalAbove() const { return m_PageTableTotalAbove; }
+    void setPageTableTotalAbove(QWHSpaceType value);
+    QWHSpaceType PageTableTotalBelow() const { return m_PageTableTotalBelow; }
+    void setPageTableTotalBelow(QWHSpaceType value);
+    bool PageTableTotalBold() const { return m_PageTableTotalBold; }
+    void setPageTableTotalBold(bool value);
+    bool PageTableTotalBreak() const { return m_PageTableTotalBreak; }
+    void setPageTableTotalBreak(bool value);
+    QWHSpaceType PageTableTotalBreakAbove() const { return m_PageTableTotalBreakAbove; }
+    void setPageTableTotalBreakAbove(QWHSpaceType value);
+    QWHSpaceType PageTableTotalBreakBelow() const { return m_PageTableTotalBreakBelow; }
+    void setPageTableTotalBreakBelow(QWHSpaceType value);
+    QString PageTableTotalBreakColour() const { return m_PageTableTotalBreakColour; }
+    void setPageTableTotalBreakColour(const QString& value);
+    QString PageTableTotalBreakLegend() const { return m_PageTableTotalBreakLegend; }
+    void setPageTableTotalBreakLegend(const QString& value);
+    bool PageTableTotalBreakSplit() const { return m_PageTableTotalBreakSplit; }
+    void setPageTableTotalBreakSplit(bool value);
+    QString PageTableTotalColour() const { return m_PageTableTotalColour; }
+    void setPageTableTotalColour(const QString& value);
+    qint32 PageTableTotalColumn() const { return m_PageTableTotalColumn; }
+    void setPageTableTotalColumn(qint32 value);
+    QString PageTableTotalFormat() const { return m_PageTableTotalFormat; }
+    void setPageTableTotalFormat(const QString& value);
+    qint32 PageTableTotalFormatMaxPlaces() const { return m_PageTableTotalFormatMaxPlaces; }
+    void setPageTableTotalFormatMaxPlaces(qint32 value);
+    bool PageTableTotalItalic() const { return m_PageTableTotalItalic; }
+    void setPageTableTotalItalic(bool value);
+    QString PageTableTotalLegend() const { return m_PageTableTotalLegend; }
+    void setPageTableTotalLegend(const QString& value);
+    bool PageTableTotalSort() const { return m_PageTableTotalSort; }
+    void setPageTableTotalSort(bool value);
+    QWHSpaceType PageTableTotalSortAbove() const { return m_PageTableTotalSortAbove; }
+    void setPageTableTotalSortAbove(QWHSpaceType value);
+    QWHSpaceType PageTableTotalSortBelow() const { return m_PageTableTotalSortBelow; }
+    void setPageTableTotalSortBelow(QWHSpaceType value);
+    QString PageTableTotalSortColour() const { return m_PageTableTotalSortColour; }
+    void setPageTableTotalSortColour(const QString& value);
+    QString PageTableTotalSortLegend() const { return m_PageTableTotalSortLegend; }
+    void setPageTableTotalSortLegend(const QString& value);
+    bool PageTableTotalSortSplit() const { return m_PageTableTotalSortSplit; }
+    void setPageTableTotalSortSplit(bool value);
+    QString PageTableVAlign() const { return m_PageTableVAlign; }
+    void setPageTableVAlign(const QString& value);
+    bool PageTableZeroBlank() const { return m_PageTableZeroBlank; }
+    void setPageTableZeroBlank(bool value);
+    QString PageTitle() const { return m_PageTitle; }
+    void setPageTitle(const QString& value);
+    // Gives every page and table option its default, without announcing.
+    void PageReset();
 
 signals:
     // A persisted property changed (the host's saved properties are stale).
@@ -261,8 +1010,36 @@ private:
     platform::AbstractBrowserComponent* brwBrowser = nullptr;
 
     // Persisted properties: private
+    struct PersistedProperty;
+    // Who gives a persisted value its new-instance value.
+    enum class NewInstanceBy : quint8 { InitProperties, HelpPageInitialise, PageReset, Creation };
+    static std::span<const PersistedProperty> persistedProperties();
+    // Gives the values that `by` sets their new-instance values, unannounced.
+    void giveNewInstanceValues(NewInstanceBy by);
+    void storePersisted(const PersistedProperty& row, const QVariant& value);
+    void writePersisted(const PersistedProperty& row, platform::PropertyBag& PropBag) const;
 
     // Toolbar and custom buttons: private
+    bool m_ToolbarAddressButton = false;
+    bool m_ToolbarAddressLocked = false;
+    bool m_ToolbarAddressVisible = false;
+    qint32 m_ToolbarButtonHeight = 0;
+    qint32 m_ToolbarButtonMargin = 0;
+    qint32 m_ToolbarButtonSpace = 0;
+    qint32 m_ToolbarButtonWidth = 0;
+    QString m_ToolbarFormat;
+    qint32 m_ToolbarHeight = 0;
+    bool m_ToolbarVisible = false;
+    // The custom buttons' names in the order they were added; the k-th is
+    // cmdButton element k.
+    QStringList m_ButtonNames;
+    // The built-in buttons by their lower-case names in the toolbar format.
+    QList<std::pair<QString, QPushButton*>> m_ToolbarButtonNames;
+    // What the last layout laid: row top, button height and width.
+    qint32 m_ToolbarLaidTop = 0;
+    qint32 m_ToolbarLaidHeight = 0;
+    qint32 m_ToolbarLaidWidth = 0;
+    QPushButton* toolbarButton(const QString& name) const;
 
     // Browser pane and navigation: private
     QString m_LastStatusText;
@@ -270,6 +1047,7 @@ private:
     qint32 m_LastProgress = -2;
     qint32 m_LastProgressMax = -1;
     bool m_RefreshPending = false;
+    QString m_HomePage;
 
     // Help pages and index: private
     // The next completed top-level document is a help page.
@@ -277,10 +1055,69 @@ private:
     QString m_HelpPageNext;
     QString m_HelpPageCurrent;
     QString m_HelpPageInternal;
+    QString m_HelpAuthor;
+    QString m_HelpBackground;
+    QString m_HelpBackgroundColour;
+    QString m_HelpCompany;
+    qint32 m_HelpDelay = 0;
+    QString m_HelpDescription;
+    QString m_HelpFont;
+    QString m_HelpKeywords;
+    QString m_HelpLinkActiveColour;
+    QString m_HelpLinkColour;
+    QString m_HelpLinkVisibleColour;
+    QString m_HelpMeta;
+    qint32 m_HelpPageWidth = 0;
+    QString m_HelpPart1;
+    QString m_HelpPart2;
+    QString m_HelpPart3;
+    qint32 m_HelpRefresh = 0;
+    QString m_HelpRefreshURL;
+    bool m_HelpRemote = false;
+    QString m_HelpRobots;
+    QString m_HelpTitle;
+    QString m_IndexPage;
+    // The help index: entries 1 to m_IndexCount of five parallel lists, with
+    // room for m_IndexCapacity, made in steps of 500.
+    qint32 m_IndexCount = 0;
+    qint32 m_IndexCapacity = 0;
+    QStringList m_IndexHyperlink;
+    QStringList m_IndexName;
+    QList<bool> m_IndexIndent;
+    QStringList m_IndexExtra;
+    QStringList m_IndexCharacter;
 
     // Search over help pages: private
+    bool m_SearchBody = false;
+    bool m_SearchHeader = false;
+    QString m_SearchLast;
+    QWHSearchLocation m_SearchLocation = qwhSearchNone;
+    QString m_SearchMask;
+    bool m_SearchMatchCase = false;
+    bool m_SearchNoRobots = false;
+    QString m_SearchPage;
+    QString m_SearchPart1;
+    QString m_SearchPart3;
+    bool m_SearchRemote = false;
+    QString m_SearchRemotePrefix;
+    QString m_SearchRemoteSuffix;
+    bool m_SearchRemoveHTML = false;
+    QString m_SearchResults;
+    QString m_SearchResultsLines;
+    bool m_SearchTitle = false;
+    bool m_SearchWholeWords = false;
+    // The help pages have been read for searching.
+    bool m_SearchLoaded = false;
 
     // URL download: private
+    QString m_PullName;
+    qint32 m_PullOptions = 0;
+    QString m_PullPath;
+    qint64 m_PullStopAfterBytes = 0;
+    qint32 m_PullTimeout = 0;
+    qint32 m_PullTimeoutInactive = 0;
+    QString m_PullType;
+    QString m_PullURL;
 
     // Stop frame: private
     void cmdStop_Click();
@@ -292,6 +1129,9 @@ private:
     qint32 m_BrowserOffset = 0;
 
     // HTML writing: private
+    // The missing-file test of CreateImage and the link writers.
+    Quarn2011WebHelpHelperSubs::LocalFileTest
+    localFileTest(bool on, void (Quarn2011WebHelp::*event)(const QString&));
     QString m_LineSeparator = QStringLiteral("\r\n");
     QString m_PartSeparator = QStringLiteral("\r\n\r\n");
     // The text that CreateTable hands to the table builder.
@@ -303,13 +1143,41 @@ private:
     // Colours: private
 
     // Work files and download clock: private
+    void WorkFileKill(qint32 n);
+    void tmrClock_Timer();
     bool m_ClockRunning = false;
+    qint32 m_WorkFileNext = 0;
+    QString m_WorkFileRoot;
+    // Readings of the millisecond clock at ClockStart, and the last elapsed
+    // time worked out, in tenths of a second.
+    qint64 m_ClockStartReading = 0;
+    qint32 m_ClockTenths = 0;
+    // The millisecond clock the download clock reads; a monotonic one, which
+    // tests replace.
+    std::function<qint64()> m_ClockMilliseconds;
 
     // One-shot FTP: private
 
     // Control utilities and settings: private
+    QString m_ControlToolTip;
+    QString m_DecimalDelimiter;
+    QString m_DirectoryHelp;
+    QString m_DirectoryHelpRemote;
+    QString m_DirectoryRun;
+    QPixmap m_Icon;
+    QString m_ProgramName;
+    QString m_RegistryApp;
+    bool m_TestHyperlink = false;
+    bool m_TestImage = false;
+    // Saves Value under RegistryApp only when both hold more than blanks, so
+    // an empty setting never overwrites a stored one.
+    void RegistrySaveSettingIfSet(const QString& Section, const QString& Key,
+                                  const QString& Value);
+    QString m_LastFileError;
 
     // Base operations shared with the register control: private
+    // The settings store of the registry members, under RegistryApp.
+    common::SettingsStore settingsStore() const;
 
     // HTML editor: private
     // The help-page editor's window rectangle in twips; left and top -1: none.
@@ -323,12 +1191,203 @@ private:
     QString m_ReplaceText;
     bool m_FindMatchCase = false;
     bool m_FindWholeWords = false;
+    QString m_EditHTMLActionCaption;
+    qint32 m_EditHTMLColour = 0;
+    QString m_EditHTMLEMailOptions;
+    QString m_EditHTMLFontColour;
+    QString m_EditHTMLFontFace;
+    QString m_EditHTMLFontSize;
+    QString m_EditFrameCaption;
+    QString m_EditHTMLGeneralName;
+    QString m_EditHTMLGeneralParam1;
+    QString m_EditHTMLGeneralParam2;
+    QString m_EditHTMLGeneralParam3;
+    QString m_EditHTMLGeneralValue1;
+    QString m_EditHTMLGeneralValue2;
+    QString m_EditHTMLGeneralValue3;
+    qint32 m_EditHTMLHeight = 0;
+    QString m_EditHelp;
+    QString m_EditHTMLImageBorder;
+    QString m_EditHTMLImageHeight;
+    QString m_EditHTMLImageOptions;
+    QString m_EditHTMLImageWidth;
+    QString m_EditHTMLInsertDirectory;
+    bool m_EditHTMLInsertFile = false;
+    qint32 m_EditHTMLLeft = 0;
+    QString m_EditHTMLLineColour;
+    QString m_EditHTMLLineHeight;
+    QString m_EditHTMLLineOptions;
+    QString m_EditHTMLLineWidth;
+    QString m_EditHTMLLinkOptions;
+    qint32 m_EditHTMLListItems = 0;
+    QString m_EditHTMLListOptions;
+    QString m_EditHTMLRefreshCaption;
+    QString m_EditHTMLTableBlank;
+    qint32 m_EditHTMLTableColumns = 0;
+    QString m_EditHTMLTableFont;
+    QString m_EditHTMLTableOptions;
+    qint32 m_EditHTMLTablePadding = 0;
+    qint32 m_EditHTMLTableRows = 0;
+    qint32 m_EditHTMLTableSpacing = 0;
+    qint32 m_EditHTMLTop = 0;
+    qint32 m_EditHTMLWidth = 0;
+    QString m_EditStyleBGAttach;
+    QString m_EditStyleBGColour;
+    QString m_EditStyleBGImage;
+    QString m_EditStyleBGPosition;
+    QString m_EditStyleBGRepeat;
+    QString m_EditStyleBorder;
+    QString m_EditStyleBorderColour;
+    QString m_EditStyleBorderStyle;
+    QString m_EditStyleBorderWidth;
+    QString m_EditStyleClear;
+    QString m_EditStyleColour;
+    QString m_EditStyleFloat;
+    QString m_EditStyleFontDecoration;
+    QString m_EditStyleFontFamily;
+    QString m_EditStyleFontSize;
+    QString m_EditStyleFontStyle;
+    QString m_EditStyleFontWeight;
+    QString m_EditStyleHeight;
+    QString m_EditStyleLeft;
+    QString m_EditStyleLetterSpacing;
+    QString m_EditStyleLineHeight;
+    QString m_EditStyleMargin;
+    QString m_EditStylePadding;
+    QString m_EditStylePosition;
+    QString m_EditStyleTextAlign;
+    QString m_EditStyleTextIdent;
+    QString m_EditStyleTop;
+    QString m_EditStyleVerticalAlign;
+    QString m_EditStyleVisibility;
+    QString m_EditStyleWidth;
+    QString m_EditStyleWordSpacing;
+    QString m_EditStyleZIndex;
+    // The editor's histories and inserts, entries 1 to 50 and 1 to 10.
+    QStringList m_EditHTMLEMailAddresses = QStringList(51);
+    QStringList m_EditHTMLEMailNames = QStringList(51);
+    QStringList m_EditHTMLImageNames = QStringList(51);
+    QStringList m_EditHTMLImageURLs = QStringList(51);
+    QStringList m_EditHTMLLinkNames = QStringList(51);
+    QStringList m_EditHTMLLinkTargets = QStringList(51);
+    QStringList m_EditHTMLLinkTitles = QStringList(51);
+    QStringList m_EditHTMLLinkURLs = QStringList(51);
+    QStringList m_EditHTMLInserts = QStringList(11);
+    QStringList m_EditHTMLInsertNames = QStringList(11);
+    // The editor buttons to hide: the first m_HiddenButtonCount names.
+    QStringList m_HiddenButtons;
+    qint32 m_HiddenButtonCount = 0;
 
     // Dialog launchers and standard dialogs: private
     bool m_DialogDirectoryBusy = false;
+    bool m_DialogOnTop = false;
 
     // Page and table generators: private
     // The record fields that SeparatePageValue answers for while a separate
     // page is built.
     qint32 m_SeparatePageFields = 0;
+    QString m_PageAnchorBottom;
+    QString m_PageAnchorTop;
+    QString m_PageAuthor;
+    QString m_PageBackground;
+    QString m_PageBackgroundColour;
+    QString m_PageBodyPrefix;
+    QString m_PageBodySuffix;
+    QString m_PageCompany;
+    QString m_PageDescription;
+    QString m_PageFont;
+    QString m_PageFontColour;
+    QString m_PageFontFace;
+    QString m_PageFontSize;
+    QString m_PageFooter;
+    QString m_PageHeader;
+    QString m_PageKeywords;
+    QString m_PageLinkActiveColour;
+    QString m_PageLinkColour;
+    QString m_PageLinkVisibleColour;
+    QString m_PageMeta;
+    qint32 m_PagePageWidth = 0;
+    qint32 m_PageRefresh = 0;
+    QString m_PageRefreshURL;
+    QString m_PageRobots;
+    QString m_PageSubTitle;
+    bool m_PageTableAddExcel = false;
+    QString m_PageTableAddLeft;
+    QString m_PageTableAddRight;
+    bool m_PageTableAddSeparate = false;
+    QString m_PageTableAlign;
+    QString m_PageTableBackground;
+    QString m_PageTableBGColor;
+    QString m_PageTableBodyColor;
+    QString m_PageTableBodyColor2;
+    QWHPatternType m_PageTableBodyPattern = qwhPatternNone;
+    bool m_PageTableBold = false;
+    qint32 m_PageTableBorder = 0;
+    QString m_PageTableBorderColor;
+    qint32 m_PageTableCellPadding = 0;
+    qint32 m_PageTableCellSpacing = 0;
+    qint32 m_PageTableColumnRecord = 0;
+    bool m_PageTableCreateAll = false;
+    bool m_PageTableCreateAllSeparate = false;
+    QWHSpaceType m_PageTableHeaderAbove = qwhSpaceNone;
+    QString m_PageTableHeaderAlign;
+    QWHSpaceType m_PageTableHeaderBelow = qwhSpaceNone;
+    QString m_PageTableHeaderBGColor;
+    bool m_PageTableHeaderBold = false;
+    bool m_PageTableHeaderItalic = false;
+    bool m_PageTableHeaderLinksBold = false;
+    bool m_PageTableHeaderLinksItalic = false;
+    QString m_PageTableHeaderLinksSize;
+    bool m_PageTableHeaderRepeat = false;
+    QString m_PageTableHeaderRNName;
+    bool m_PageTableHeaderSpace = false;
+    QString m_PageTableHeaderVAlign;
+    bool m_PageTableIgnoreBlankColumns = false;
+    bool m_PageTableIgnoreBlankRows = false;
+    bool m_PageTableItalic = false;
+    QString m_PageTableOrderDownTT;
+    QString m_PageTableOrderUpTT;
+    bool m_PageTableOrderUseNames = false;
+    bool m_PageTableRecordNumber = false;
+    bool m_PageTableRecordNumberBold = false;
+    bool m_PageTableRecordNumberItalic = false;
+    bool m_PageTableRecordNumberSort = false;
+    QWHSpaceType m_PageTableSeparateAbove = qwhSpaceNone;
+    QWHSpaceType m_PageTableSeparateBelow = qwhSpaceNone;
+    QWHSpaceType m_PageTableSeparateBetween = qwhSpaceNone;
+    QString m_PageTableSeparateHeaderField;
+    bool m_PageTableSeparateHeaderLinks = false;
+    bool m_PageTableSeparateHeaderNav = false;
+    qint32 m_PageTableSeparateRecordOffset = 0;
+    bool m_PageTableSeparateSortName = false;
+    bool m_PageTableSeparateSortValue = false;
+    QString m_PageTableSeparateTTTo;
+    bool m_PageTableSpace = false;
+    QString m_PageTableSpaceHTML;
+    QString m_PageTableTags;
+    bool m_PageTableTotal = false;
+    QWHSpaceType m_PageTableTotalAbove = qwhSpaceNone;
+    QWHSpaceType m_PageTableTotalBelow = qwhSpaceNone;
+    bool m_PageTableTotalBold = false;
+    bool m_PageTableTotalBreak = false;
+    QWHSpaceType m_PageTableTotalBreakAbove = qwhSpaceNone;
+    QWHSpaceType m_PageTableTotalBreakBelow = qwhSpaceNone;
+    QString m_PageTableTotalBreakColour;
+    QString m_PageTableTotalBreakLegend;
+    bool m_PageTableTotalBreakSplit = false;
+    QString m_PageTableTotalColour;
+    qint32 m_PageTableTotalColumn = 0;
+    QString m_PageTableTotalFormat;
+    qint32 m_PageTableTotalFormatMaxPlaces = 0;
+    bool m_PageTableTotalItalic = false;
+    QString m_PageTableTotalLegend;
+    bool m_PageTableTotalSort = false;
+    QWHSpaceType m_PageTableTotalSortAbove = qwhSpaceNone;
+    QWHSpaceType m_PageTableTotalSortBelow = qwhSpaceNone;
+    QString m_PageTableTotalSortColour;
+    QString m_PageTableTotalSortLegend;
+    bool m_PageTableTotalSortSplit = false;
+    QString m_PageTableVAlign;
+    bool m_PageTableZeroBlank = false;
+    QString m_PageTitle;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/StringTable.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -7,7 +9,12 @@
 // Plain text into HTML, URL and script text, and HTML taken apart without a
 // parser: start tags, elements, double-quoted attribute values, META tags,
 // plain text from a page, durations from table cells, and the removal of
-// comments and tags.
+// comments and tags. Also the writers of single tags and small fragments,
+// tables, and the wrapping of cell texts and page sources.
+//
+// Written HTML has upper-case tag and attribute names; attribute values stand
+// between double quotes as given, nothing escaped. Writers add no line ends
+// of their own unless said so; a line end is CR LF.
 //
 // Tag names are compared without regard to case. A start tag of name T is
 // written "<T>" or "<T " followed by attributes; where a text holds both, the
@@ -106,5 +113,103 @@ QString RemoveBetweenTags(const QString& InputString, const QString& Tag,
 // "<Tag SubTag..." (any case) with their end tags, keeping what lies between.
 QString RemoveDoubleTag(const QString& InputString, const QString& Tag,
                         const QString& SubTag = QString(), bool TrimBlanks = false);
+
+// Tag writer
+
+// Appends ` TagName="TagValue"` (or ` TagName` without a value) to a tag
+// text, trimmed of blanks, unless the text already holds `TagName=` (any
+// case) at its start or after a blank.
+void AddHTMLTag(QString& TagString, const QString& TagName, const QString& TagValue);
+
+QString CreateAnchor(const QString& Anchor); // <A NAME="Anchor"> without an end tag
+QString CreateBreak();
+QString CreateFontEnd();
+// The text in a colour FONT tag, inside <B>, <I> and <U> as asked; "" for "".
+QString CreateStringColour(const QString& InputString, const QString& Colour, bool Bold = false,
+                           bool Italic = false, bool Underline = false);
+// An HR tag with HEIGHT, WIDTH and COLOR where given.
+QString CreateLine(const QString& LineHeight = QStringLiteral("4"),
+                   const QString& LineWidth = QStringLiteral("100%"),
+                   const QString& Colour = QString());
+QString CreateListStart(bool OrderedList); // <OL> or <UL>
+QString CreateListEnd(bool OrderedList);
+// "<LI>" and the element, with "</P>" after it when Space; "" for "".
+QString CreateListItem(const QString& Element, bool Space = true);
+QString CreateMeta(const QString& Name, const QString& Content);
+// The refresh META that loads URL after Seconds.
+QString CreateMetaClientPull(qint32 Seconds, const QString& URL);
+// <P>, the text without line ends and blanks around it, </P>; centred when asked.
+QString CreateParagraph(const QString& Paragraph, bool Centre = false);
+QString CreateParagraphStart();
+QString CreateParagraphEnd();
+// A PRE element inside Font, a ready FONT start tag (none when empty).
+QString CreateParagraphFixed(const QString& Font, const QString& Paragraph);
+// Plain text as paragraphs: line feeds and carriage returns become paragraph
+// breaks (or <BR> and a line end with Breaks) unless ignored, repeated ones
+// only once unless Multiple; the other characters as CreateString writes them.
+QString CreateParagraphsFromText(const QString& InputString, bool Breaks = false,
+                                 bool Multiple = false, bool IgnoreReturn = false,
+                                 bool IgnoreLineFeed = true);
+// "&nbsp;" NumberSpaces times; "" below 1.
+QString CreateSpaces(qint32 NumberSpaces);
+
+// Tables
+//
+// Tag texts here are attribute lists without the tag name, written after a
+// blank and trimmed. A font is a ready FONT start tag.
+
+QString CreateTableStart(const QString& Tags);
+QString CreateTableRowStart(const QString& Tags);
+QString CreateTableCellStart(const QString& Tags);
+QString CreateTableCellEnd();
+QString CreateTableRowEnd();
+QString CreateTableEnd();
+// One cell; a non-empty Cell is put in Font unless it stands in it already.
+QString CreateTableCell(const QString& Tags, const QString& Font, const QString& Cell);
+// Writes NumberBlanks empty cells (one COLSPAN cell from three on) and a line
+// end into RowTable and sets the count to 0; nothing for 0.
+void CreateTableAddBlanks(QString& RowTable, qint32& NumberBlanks);
+// "&nbsp;" Count times; "" below 1.
+QString NonBreakingSpaces(qint32 Count);
+
+// A whole table of Rows x Columns cells from CellValues (row, column) and the
+// cells' attribute lists CellTags (row, column), both from (1, 1); cells
+// beyond the tables' bounds are empty. With SpaceColumns a spacer column follows
+// every data column but the last, and COLSPAN counts table columns. Empty
+// SpaceCellHTML / EmptyCellHTML give "&nbsp;&nbsp;" / "&nbsp;"; an empty
+// TableTags gives a table without spacing, padding or border. Yields to the
+// event loop after every row. "" when Rows or Columns is below 1.
+QString CreateTable(qint32 Rows, qint32 Columns, const platform::StringTable& CellValues,
+                    const platform::StringTable& CellTags, bool SpaceColumns = true,
+                    const QString& Font = QString(), const QString& TableTags = QString(),
+                    const QString& RowTags = QString(), const QString& SpaceCellHTML = QString(),
+                    const QString& EmptyCellHTML = QString());
+
+// Wrapping
+
+// A cell text with "<BR>" breaks put in so that no line is wider than
+// CellWidth characters (an entity counting as one); a wrapped break carries
+// TrailString before it and LeadString after it. Breaks of the text stay (as
+// "<BR>"), those at its very start go. Widths below 11 leave the text as it is.
+QString FormatCell(const QString& InputString, qint32 CellWidth,
+                   const QString& TrailString = QString(), const QString& LeadString = QString());
+// One line of a cell, trimmed of blanks, cut at blanks (or hard at the width)
+// and joined with Separator.
+QString FormatCellLine(const QString& Line, qint32 Width, const QString& Separator);
+
+// The page source with every line longer than Width broken at blanks, each
+// line ending in CR LF. Tags are never split, and nothing is wrapped inside
+// PRE, SCRIPT, STYLE and TEXTAREA elements (Pre is true while inside one).
+// Widths below 40 and pages over 50,000 characters come back unchanged.
+// Yields to the event loop after every line but the last.
+QString CreatePageWrap(bool& Pre, const QString& PageText, qint32 Width, const QString& LineEnd);
+// One line of page source wrapped as CreatePageWrap does, Pre carried in and out.
+QString HTMLLineWrap(bool& Pre, const QString& Line, qint32 Width);
+// Appends Piece to the line being built (CurrentLine) and moves whole lines
+// that fit Width, cut after a blank, to Output (joined by CR LF).
+void TextLineWrap(QString& Output, QString& CurrentLine, const QString& Piece, qint32 Width);
+// The text up to the first LineEnd (the text after it stays in Text, less
+// one character), without CR and LF at its ends; the whole text without one.
+QString LineNext(QString& Text, const QString& LineEnd);
 
 } // namespace Quarn2011WebHelpHTML

@@ -1,5 +1,7 @@
 #include "webhelp/lib/Quarn2011WebHelpSubs.h"
 
+#include "platform/Controls.h"
+#include "platform/Form.h"
 #include "platform/Runtime.h"
 
 #include <iterator>
@@ -154,6 +156,40 @@ qint32 ColourNameToActual(const QString& Colour)
 {
     const QString hex = ColourNameToHex(Colour);
     return ColourHexToActual(hex.isEmpty() ? Colour : hex);
+}
+
+void TidyDialogButtons(platform::Form& form)
+{
+    for (platform::Control control : form.controls()) {
+        if (control.Kind() != platform::ControlKind::CommandButton) {
+            continue;
+        }
+        if (control.Height() == 252.0f) {
+            control.setHeight(240);
+        }
+        control.setTabStop(false);
+        if (control.Caption() == QStringLiteral("...")) {
+            if (std::optional<QFont> font = control.Font()) {
+                font->setPointSizeF(10);
+                font->setBold(true);
+                control.setFont(*font);
+            }
+        }
+    }
+}
+
+QString CreateFontStart(const QString& Face, const QString& Size, const QString& Colour)
+{
+    QString tag = QStringLiteral("<FONT");
+    const auto add = [&tag](QLatin1String name, const QString& value) {
+        if (!value.isEmpty()) {
+            tag += QLatin1Char(' ') + name + QStringLiteral("=\"") + value + QLatin1Char('"');
+        }
+    };
+    add(QLatin1String("FACE"), Face);
+    add(QLatin1String("SIZE"), Size);
+    add(QLatin1String("COLOR"), Colour);
+    return tag + QLatin1Char('>');
 }
 
 } // namespace Quarn2011WebHelpSubs

@@ -6,8 +6,13 @@
 
 #include <array>
 
+namespace platform {
+class Form;
+}
+
 // Colour conversions between colour values, "#rrggbb" texts and the HTML
-// colour names, and the character-entity table that the HTML writers read.
+// colour names, the character-entity table that the HTML writers read, and
+// the FONT start tag.
 //
 // A colour value holds red in its lowest byte, then green, then blue
 // (red + 256 * green + 65536 * blue); -1 stands for "no colour". Hex texts made
@@ -50,5 +55,16 @@ QString ColourHexToName(const QString& Colour);
 QString ColourNameToHex(const QString& Colour);
 // The value of a colour name or of a "#rrggbb" text, or -1.
 qint32 ColourNameToActual(const QString& Colour);
+
+// The buttons of every dialog of the library, tidied when the dialog loads:
+// every command button leaves the tab order (so Tab moves between the inputs
+// only), one 252 twips high becomes 240 high, and one captioned "..." gets a
+// bold 10-point font.
+void TidyDialogButtons(platform::Form& form);
+
+// A FONT start tag with the FACE, SIZE and COLOR attributes that are given
+// ("<FONT>" without any).
+QString CreateFontStart(const QString& Face, const QString& Size = QString(),
+                        const QString& Colour = QString());
 
 } // namespace Quarn2011WebHelpSubs

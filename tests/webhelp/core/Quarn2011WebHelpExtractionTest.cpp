@@ -1,30 +1,12 @@
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "platform/AbstractBrowserComponent.h"
-#include "tests/support/FakeBrowserComponent.h"
+#include "tests/webhelp/core/WebHelpControlFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
-class Quarn2011WebHelpExtractionTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        platform::setBrowserComponentFactory(
-            [](QWidget* parent) { return new quarntest::FakeBrowserComponent(parent); });
-        control = std::make_unique<Quarn2011WebHelp>();
-    }
-    void TearDown() override
-    {
-        control.reset();
-        platform::setBrowserComponentFactory({});
-    }
-
-    std::unique_ptr<Quarn2011WebHelp> control;
-};
+using Quarn2011WebHelpExtractionTest = quarntest::WebHelpControlFixture;
 
 // The control keeps one remainder: each walking member leaves the text after
 // its find there, and a host walks a page by handing it back.

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "webhelp/core/Quarn2011WebHelp.h"
+
+#include "platform/AbstractBrowserComponent.h"
+#include "tests/support/FakeBrowserComponent.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace quarntest {
+
+// One web-help control over a fake browser component for each test.
+class WebHelpControlFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::setBrowserComponentFactory(
+            [](QWidget* parent) { return new FakeBrowserComponent(parent); });
+        control = std::make_unique<Quarn2011WebHelp>();
+    }
+    void TearDown() override
+    {
+        control.reset();
+        platform::setBrowserComponentFactory({});
+    }
+
+    std::unique_ptr<Quarn2011WebHelp> control;
+};
+
+} // namespace quarntest

@@ -1,0 +1,273 @@
+// The table builder of the HTML module.
+#include "webhelp/lib/Quarn2011WebHelpHTML.h"
+
+#include "platform/Runtime.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace Quarn2011WebHelpHTML {
+
+namespace {
+
+const QString LineEnd = QStringLiteral("\r\n");
+constexpr qint32 RowsPerBlock = 50;
+
+QString startTag(QLatin1String name, const QString& Tags)
+{
+    const QString tags = platform::trimBlanks(Tags);
+    QString tag = QLatin1Char('<') + name;
+    if (!tags.isEmpty()) {
+        tag += QLatin1Char(' ') + tags;
+    }
+    return tag + QLatin1Char('>');
+}
+
+// One table being built: the column flags of the whole table and the pending
+// blank cells of the row at hand.
+class TableBuilder {
+public:
+    TableBuilder(qint32 columns, const platform::StringTable& values,
+                 const platform::StringTable& tags, bool spaceColumns, const QString& font,
+                 const QString& spaceFill, const QString& emptyFill)
+        : m_columns(columns), m_values(values), m_tags(tags), m_spaceColumns(spaceColumns),
+          m_font(font), m_spaceFill(spaceFill), m_emptyFill(emptyFill),
+          m_columnWritten(std::size_t(columns) + 1, false),
+          m_spacerWritten(std::size_t(columns) + 1, false)
+    {
+    }
+
+    void writeRow(qint32 r, const QString& rowTags, QString& row)
+    {
+        m_pending = 0;
+        bool anyValue = m_columns == 1;
+        bool anyTags = false;
+        for (qint32 c = 1; c <= m_columns && !(anyValue && anyTags); ++c) {
+            anyValue = anyValue || !m_values.value(r, c).isEmpty();
+            anyTags = anyTags || !m_tags.value(r, c).isEmpty();
+        }
+        if (anyValue) {
+            writeCells(r, row);
+        } else if (anyTags) {
+            writeAttributesOnly(r, row);
+        } else {
+            writeWholeWidthCell(rowTags, row);
+        }
+    }
+
+private:
+    qint32 span(const QString& tags) const
+    {
+        if (tags.isEmpty()) {
+            return 1;
+        }
+        const QString colspan = ExtractTagValue(tags, QStringLiteral("COLSPAN"));
+        if (colspan.isEmpty()) {
+            return 1;
+        }
+        // Beyond the table's width every span ends the row alike.
+        double value = platform::roundHalfEven(platform::leadingNumber(colspan).value);
+        value = std::clamp(value, -1.0, double(m_columns) * 2 + 1);
+        qint32 cells = qint32(value);
+        if (m_spaceColumns) {
+            cells = (cells + 1) / 2;
+        }
+        return std::clamp(cells, 1, m_columns);
+    }
+
+    // The BGCOLOR and HEIGHT of the next cell's tags, for the spacer before it.
+    QString spacerAttributes(qint32 r, qint32 next) const
+    {
+        const QString tags = m_tags.value(r, next);
+        QString attributes;
+        if (tags.isEmpty()) {
+            return attributes;
+        }
+        for (const QString& name : {QStringLiteral("BGCOLOR"), QStringLiteral("HEIGHT")}) {
+            const QString value = ExtractTagValue(tags, name);
+            if (!value.isEmpty()) {
+                AddHTMLTag(attributes, name, value);
+            }
+        }
+        return attributes;
+    }
+
+    void flush(QString& row) { CreateTableAddBlanks(row, m_pending); }
+
+    // An empty cell with its attributes, or one more pending blank without any.
+    void emptyOrPending(const QString& attributes, QString& row)
+    {
+        if (attributes.isEmpty()) {
+            ++m_pending;
+            return;
+        }
+        flush(row);
+        row += CreateTableCell(attributes, QString(), QString());
+    }
+
+    void writeCells(qint32 r, QString& row)
+    {
+        for (qint32 c = 1; c <= m_columns;) {
+            const QString tags = m_tags.value(r, c);
+            const QString value = m_values.value(r, c);
+            const qint32 cells = span(tags);
+            if (!value.isEmpty()) {
+                flush(row);
+                row += CreateTableCell(tags, m_font, value) + LineEnd;
+                m_columnWritten[c] = true;
+            } else if (!m_columnWritten[c]) {
+                flush(row);
+                row += CreateTableCell(tags, m_font, m_emptyFill);
+                m_columnWritten[c] = true;
+            } else {
+                emptyOrPending(tags, row);
+            }
+            if (m_spaceColumns && c + cells <= m_columns) {
+                const QString attributes = spacerAttributes(r, c + cells);
+                if (!m_spacerWritten[c]) {
+                    flush(row);
+                    row += CreateTableCell(attributes, m_font, m_spaceFill);
+                    m_spacerWritten[c] = cells == 1;
+                } else {
+                    emptyOrPending(attributes, row);
+                }
+            }
+            c += cells;
+        }
+        flush(row);
+    }
+
+    void writeAttributesOnly(qint32 r, QString& row)
+    {
+        for (qint32 c = 1; c <= m_columns;) {
+            const QString tags = m_tags.value(r, c);
+            const qint32 cells = span(tags);
+            emptyOrPending(tags, row);
+            if (m_spaceColumns && c + cells <= m_columns) {
+                emptyOrPending(spacerAttributes(r, c + cells), row);
+            }
+            c += cells;
+        }
+        flush(row);
+    }
+
+    void writeWholeWidthCell(const QString& rowTags, QString& row) const
+    {
+        const qint32 width = m_spaceColumns ? 2 * m_columns - 1 : m_columns;
+        const QString attributes =
+            QStringLiteral("COLSPAN = \"") + QString::number(width) + QLatin1Char('"');
+        row += rowTags.isEmpty() ? CreateTableCell(attributes, m_font, m_emptyFill)
+                                 : CreateTableCell(attributes, QString(), QString());
+        row += LineEnd;
+    }
+
+    qint32 m_columns;
+    const platform::StringTable& m_values;
+    const platform::StringTable& m_tags;
+    bool m_spaceColumns;
+    QString m_font;
+    QString m_spaceFill;
+    QString m_emptyFill;
+    std::vector<bool> m_columnWritten;
+    std::vector<bool> m_spacerWritten;
+    qint32 m_pending = 0;
+};
+
+} // namespace
+
+QString CreateTableStart(const QString& Tags)
+{
+    return startTag(QLatin1String("TABLE"), Tags);
+}
+
+QString CreateTableRowStart(const QString& Tags)
+{
+    return startTag(QLatin1String("TR"), Tags);
+}
+
+QString CreateTableCellStart(const QString& Tags)
+{
+    return startTag(QLatin1String("TD"), Tags);
+}
+
+QString CreateTableCellEnd()
+{
+    return QStringLiteral("</TD>");
+}
+
+QString CreateTableRowEnd()
+{
+    return QStringLiteral("</TR>");
+}
+
+QString CreateTableEnd()
+{
+    return QStringLiteral("</TABLE>");
+}
+
+QString CreateTableCell(const QString& Tags, const QString& Font, const QString& Cell)
+{
+    const QString start = CreateTableCellStart(Tags);
+    if (Cell.isEmpty() || Font.isEmpty()) {
+        return start + Cell + CreateTableCellEnd();
+    }
+    if (Cell.startsWith(Font, Qt::CaseInsensitive) &&
+        Cell.endsWith(QLatin1String("</FONT>"), Qt::CaseInsensitive)) {
+        return start + Cell + CreateTableCellEnd();
+    }
+    return start + Font + Cell + QStringLiteral("</FONT>") + CreateTableCellEnd();
+}
+
+void CreateTableAddBlanks(QString& RowTable, qint32& NumberBlanks)
+{
+    if (NumberBlanks == 0) {
+        return;
+    }
+    if (NumberBlanks == 1) {
+        RowTable += QStringLiteral("<TD></TD>");
+    } else if (NumberBlanks == 2) {
+        RowTable += QStringLiteral("<TD></TD><TD></TD>");
+    } else {
+        RowTable += QStringLiteral("<TD COLSPAN=\"") + QString::number(NumberBlanks) +
+                    QStringLiteral("\"></TD>");
+    }
+    RowTable += LineEnd;
+    NumberBlanks = 0;
+}
+
+QString CreateTable(qint32 Rows, qint32 Columns, const platform::StringTable& CellValues,
+                    const platform::StringTable& CellTags, bool SpaceColumns, const QString& Font,
+                    const QString& TableTags, const QString& RowTags, const QString& SpaceCellHTML,
+                    const QString& EmptyCellHTML)
+{
+    if (Rows < 1 || Columns < 1) {
+        return QString();
+    }
+    const QString emptyFill = EmptyCellHTML.isEmpty() ? QStringLiteral("&nbsp;") : EmptyCellHTML;
+    const QString spaceFill =
+        SpaceCellHTML.isEmpty() ? QStringLiteral("&nbsp;&nbsp;") : SpaceCellHTML;
+    QString table =
+        CreateTableStart(TableTags.isEmpty()
+                             ? QStringLiteral("CELLSPACING=\"0\" CELLPADDING=\"0\" BORDER=\"0\"")
+                             : TableTags) +
+        LineEnd + LineEnd;
+    TableBuilder builder(Columns, CellValues, CellTags, SpaceColumns, Font, spaceFill, emptyFill);
+    // Finished rows are gathered in blocks, so the table grows once per block.
+    QString block;
+    for (qint32 r = 1; r <= Rows; ++r) {
+        QString row = CreateTableRowStart(RowTags) + LineEnd;
+        builder.writeRow(r, RowTags, row);
+        block += row + CreateTableRowEnd() + LineEnd + LineEnd;
+        if (r % RowsPerBlock == 0) {
+            table += block;
+            block.clear();
+        }
+        QCoreApplication::processEvents();
+    }
+    return table + block + CreateTableEnd();
+}
+
+} // namespace Quarn2011WebHelpHTML
