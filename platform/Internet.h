@@ -120,7 +120,8 @@ Status ftpPutFile(Handle connection, const QString& localFile, const QString& re
 // (Access::Write). While it is open, its connection refuses other calls.
 Status ftpOpenFile(Handle connection, const QString& remoteFile, quint32 access, quint32 flags,
                    Handle& file);
-// Up to `size` bytes into `buffer`; an empty buffer at the end of the file.
+// `size` bytes into `buffer`, fewer only at the end of the file (an empty
+// buffer once it is read); a transfer broken off fails the read.
 Status readFile(Handle file, QByteArray& buffer, qint32 size);
 Status writeFile(Handle file, QByteArrayView bytes, qint32& written);
 // Ends the transfer of an open file and gives its outcome: a write sends its

@@ -236,6 +236,53 @@ TEST_F(RegisterFtp, BufferedTransferFailuresNameTheirCause) {
     EXPECT_TRUE(control.FTPSessionTest(buffer));
 }
 
+// The server going away mid-transfer fails the transfer, under the local
+// file's name for a download; neither reports success.
+TEST_F(RegisterFtp, AServerThatGoesAwayFailsTheBufferedTransfer) {
+    quarntest::writeAll(server.file("r.bin"), bytesOf(8000000));
+    const QString file = local.file("up.bin");
+    quarntest::writeAll(file, bytesOf(8000000));
+    const auto stopServer = [this](const QString&, qint64 done, qint64) {
+        if (done == 100000) {
+            server.stop();
+        }
+    };
+    const struct {
+        const char* name;
+        std::function<bool(QString&)> transfer;
+        QString failure;
+    } cases[] = {
+        {"get",
+         [&](QString& e) {
+             return control.FTPSessionGetBuffered("r.bin", local.file("r.bin"), false, e, 100000);
+         },
+         "Can't Get File [" + local.file("r.bin") +
+             "] - FTP Read Error - FTPSessionGetBuffered/12030."},
+        {"put",
+         [&](QString& e) {
+             return control.FTPSessionPutBuffered(file, "up.bin", false, e, 100000);
+         },
+         "Can't Put File [" + file + "] - FTP Put Error - FTPSessionPutBuffered/12030."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(server.start());
+        ASSERT_TRUE(openSession());
+        const QMetaObject::Connection get = QObject::connect(
+            &control, &Quarn2011Register::FTPSessionGetProgress, &control, stopServer);
+        const QMetaObject::Connection put = QObject::connect(
+            &control, &Quarn2011Register::FTPSessionPutProgress, &control, stopServer);
+        QString error;
+        EXPECT_FALSE(c.transfer(error));
+        EXPECT_EQ(kept(error), c.failure);
+        EXPECT_TRUE(control.FTPSessionTest(error)) << error.toStdString();
+        QObject::disconnect(get);
+        QObject::disconnect(put);
+        control.FTPSessionClose();
+    }
+    ASSERT_TRUE(server.start());
+}
+
 TEST_F(RegisterFtp, GetBufferReadsTheFirstBytes) {
     QByteArray bytes = bytesOf(1000);
     bytes.replace(0, 3, QByteArray("\x80\xE9\x00", 3));
