@@ -2,6 +2,7 @@
 
 #include "platform/Windows1252.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTimer>
 
@@ -222,6 +223,21 @@ TEST_F(RegisterFtp, BufferedTransferFailuresNameTheirCause) {
     };
     expectFailures(open);
     EXPECT_FALSE(QFile::exists(local.file("r.bin")));
+
+    // A remote file that will not open leaves the local file as it was, and
+    // makes none.
+    QDir(server.root()).mkdir("folder.bin");
+    quarntest::writeAll(local.file("old.bin"), "old");
+    for (const QString& name : {QStringLiteral("old.bin"), QStringLiteral("new.bin")}) {
+        SCOPED_TRACE(name.toStdString());
+        QString error;
+        EXPECT_FALSE(
+            control.FTPSessionGetBuffered("folder.bin", local.file(name), false, error, 1));
+        EXPECT_EQ(kept(error), "Can't Open File [folder.bin] - FTP Open Error - "
+                               "FTPSessionGetBuffered/550 Is a directory.");
+    }
+    EXPECT_EQ(quarntest::readAll(local.file("old.bin")), "old");
+    EXPECT_FALSE(QFile::exists(local.file("new.bin")));
     EXPECT_TRUE(getProgress.isEmpty());
     EXPECT_TRUE(putProgress.isEmpty());
 
