@@ -327,8 +327,8 @@ TEST_F(RegisterFtpFind, DeleteMaskDeletesTheMatchingFiles) {
     deleted.clear();
     QObject::connect(&control, &Quarn2011Register::FTPSessionFileDeleted, &control, [&] {
         if (deleted.size() == 1) {
-            for (const QString& name : {"a.tmp", "b.tmp", "c.tmp"}) {
-                QFile::remove(server.file(name));
+            for (const char* name : {"a.tmp", "b.tmp", "c.tmp"}) {
+                QFile::remove(server.file(QString::fromLatin1(name)));
             }
         }
     });
