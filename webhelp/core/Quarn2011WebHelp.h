@@ -442,6 +442,9 @@ public:
     bool FileInternet(const QString& FilePath);
     QString FilePathFromURL(const QString& FilePath);
     QString FilePathFromURLCharacters(const QString& FilePath, bool ConvertSlashes = false);
+    // True for an existing file whose text holds "<HTML" and "</HTML"; a read
+    // error is kept in LastFileError.
+    bool FileHTML(const QString& FilePath);
     QString ControlToolTip() const { return m_ControlToolTip; }
     void setControlToolTip(const QString& value);
     QString DecimalDelimiter() const { return m_DecimalDelimiter; }

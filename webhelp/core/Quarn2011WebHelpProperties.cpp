@@ -161,17 +161,60 @@ template <class T> std::optional<T> wholeNumber(const QVariant& value)
 
 void Quarn2011WebHelp::UserControl_InitProperties()
 {
+    tmrClock->stop();
+    m_ClockRunning = false;
+    m_HelpEditLeft = -1;
+    m_HelpEditTop = -1;
+    m_HelpEditWidth = 0;
+    m_HelpEditHeight = 0;
+    m_SeparatePageFields = 0;
+    DialogHTMLFragmentHideClear();
+
+    giveNewInstanceValues(NewInstanceBy::InitProperties);
+    for (QStringList* list : {&m_EditHTMLEMailAddresses, &m_EditHTMLEMailNames,
+                              &m_EditHTMLImageNames, &m_EditHTMLImageURLs, &m_EditHTMLLinkNames,
+                              &m_EditHTMLLinkTargets, &m_EditHTMLLinkTitles, &m_EditHTMLLinkURLs}) {
+        list->fill(QString(), 51);
+    }
+    m_EditHTMLInserts.fill(QString(), 11);
+    m_EditHTMLInsertNames.fill(QString(), 11);
+    HelpPageInitialise();
+    IndexClear();
+    PageReset();
+    m_SearchLoaded = false;
+
+    lblURL->hide();
+    cmdURL->hide();
+    txtURL->hide();
+    txtURL->clear();
+
     emit StatusTextChange(QStringLiteral("Web Help - Init Properties"));
 }
 
 void Quarn2011WebHelp::UserControl_ReadProperties(platform::PropertyBag& PropBag)
 {
+    for (const PersistedProperty& row : persistedProperties()) {
+        storePersisted(row,
+                       PropBag.ReadProperty(QString::fromLatin1(row.bagName), row.value(same)));
+    }
     UserControl_Resize();
     emit StatusTextChange(QStringLiteral("Web Help - Read Properties"));
 }
 
 void Quarn2011WebHelp::UserControl_WriteProperties(platform::PropertyBag& PropBag)
 {
+    const auto rows = persistedProperties();
+    for (const PersistedProperty& row : rows) {
+        if (row.writtenAfter != nullptr) {
+            continue;
+        }
+        writePersisted(row, PropBag);
+        for (const PersistedProperty& moved : rows) {
+            if (moved.writtenAfter != nullptr && qstrcmp(moved.writtenAfter, row.bagName) == 0) {
+                writePersisted(moved, PropBag);
+            }
+        }
+    }
     emit StatusTextChange(QStringLiteral("Web Help - Write Properties"));
 }
 

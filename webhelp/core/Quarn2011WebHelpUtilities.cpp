@@ -36,6 +36,11 @@ QString Quarn2011WebHelp::FilePathFromURLCharacters(const QString& FilePath, boo
     return HelperSubs::FilePathFromURLCharacters(FilePath, ConvertSlashes);
 }
 
+bool Quarn2011WebHelp::FileHTML(const QString& FilePath)
+{
+    return HelperSubs::FileHTML(FilePath, [this](const QString& path) { return ReadFile(path); });
+}
+
 qint32 Quarn2011WebHelp::ControlAbsoluteLeft(QWidget* ControlObject)
 {
     return HelperSubs::ControlAbsoluteLeft(ControlObject);

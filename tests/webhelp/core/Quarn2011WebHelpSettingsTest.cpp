@@ -4,7 +4,7 @@
 #include "platform/Registry.h"
 #include "tests/support/ConfigHome.h"
 #include "tests/support/TestSupport.h"
-#include "tests/webhelp/core/Quarn2011WebHelpTestAccess.h"
+#include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
 #include "tests/webhelp/core/WebHelpControlFixture.h"
 
 #include <QDirIterator>

@@ -1,12 +1,14 @@
 #include "webhelp/core/Quarn2011WebHelp.h"
 
+#include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
+
 #include "platform/Controls.h"
 #include "platform/Metrics.h"
 #include "platform/PropertyBag.h"
 #include "platform/SystemInformation.h"
 #include "tests/support/FakeBrowserComponent.h"
 #include "tests/support/TestSupport.h"
-#include "tests/webhelp/core/Quarn2011WebHelpTestAccess.h"
+#include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
 #include "webhelp/core/Qorn2011WebHelpResources.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 #include "webhelp/lib/Quarn2011WebHelpSubs.h"
@@ -31,67 +33,6 @@ using quarntest::FakeBrowserComponent;
 namespace {
 
 using Access = Quarn2011WebHelpTestAccess;
-
-// The events a host hears, one text each, in order.
-class EventLog {
-public:
-    void listen(Quarn2011WebHelp& control)
-    {
-        QObject::connect(&control, &Quarn2011WebHelp::StatusTextChange, &control,
-                         [this](const QString& text) { entries << u"StatusTextChange "_s + text; });
-        QObject::connect(&control, &Quarn2011WebHelp::propertyChanged, &control,
-                         [this](const QString& name) { entries << u"propertyChanged "_s + name; });
-        const auto mouse = [this](const QString& event) {
-            return [this, event](qint16 button, qint16 shift, float x, float y) {
-                entries << u"%1 %2 %3 %4 %5"_s.arg(event).arg(button).arg(shift).arg(x).arg(y);
-            };
-        };
-        QObject::connect(&control, &Quarn2011WebHelp::MouseDown, &control, mouse(u"MouseDown"_s));
-        QObject::connect(&control, &Quarn2011WebHelp::MouseMove, &control, mouse(u"MouseMove"_s));
-        QObject::connect(&control, &Quarn2011WebHelp::MouseUp, &control, mouse(u"MouseUp"_s));
-    }
-
-    QStringList entries;
-};
-
-class Quarn2011WebHelpTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        platform::Metrics::setTwipsPerPixel(15, 15);
-        platform::setBrowserComponentFactory([this](QWidget* parent) {
-            auto* fake = new FakeBrowserComponent(parent);
-            browsers.append(fake);
-            return fake;
-        });
-    }
-    void TearDown() override
-    {
-        platform::setBrowserComponentFactory({});
-        platform::Metrics::setTwipsPerPixel(0, 0);
-    }
-
-    // A control as the host's container makes it, with the host listening
-    // from the start.
-    std::unique_ptr<Quarn2011WebHelp> create(EventLog& log)
-    {
-        return std::make_unique<Quarn2011WebHelp>(
-            nullptr, [&log](Quarn2011WebHelp& control) { log.listen(control); });
-    }
-
-    FakeBrowserComponent* browserOf(Quarn2011WebHelp& control) const
-    {
-        return control.findChild<FakeBrowserComponent*>(u"brwBrowser"_s);
-    }
-
-    QList<QPointer<FakeBrowserComponent>> browsers;
-};
-
-template <class T>
-T* child(const QObject& control, const char* name)
-{
-    return control.findChild<T*>(QString::fromLatin1(name));
-}
 
 void sendMouse(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButton button,
                Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)

@@ -3,7 +3,7 @@
 #include "platform/AbstractBrowserComponent.h"
 #include "tests/support/FakeBrowserComponent.h"
 #include "tests/support/TestSupport.h"
-#include "tests/webhelp/core/Quarn2011WebHelpTestAccess.h"
+#include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
