@@ -2,7 +2,7 @@
 // members read the control's own settings and state.
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "tests/webhelp/core/Quarn2011WebHelpTestAccess.h"
+#include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
 #include "tests/webhelp/core/WebHelpControlFixture.h"
 
 #include "platform/StringTable.h"
