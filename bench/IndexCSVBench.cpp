@@ -50,8 +50,7 @@ BENCHMARK(BM_CreateIndex)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // Records of ten fields: numbers, words, a value with a comma and one with
 // quotation marks now and then, an empty one.
-void csvRecords(qint32 records, qint32 fields, platform::StringTable& values,
-                QStringList& names)
+void csvRecords(qint32 records, qint32 fields, platform::StringTable& values, QStringList& names)
 {
     values.resize(records, fields);
     names = QStringList(fields + 1);

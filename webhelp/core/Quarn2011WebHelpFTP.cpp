@@ -38,8 +38,8 @@ bool Quarn2011WebHelp::FTPPutBinaryFile(const QString& Host, const QString& User
                                   ErrorMessage);
 }
 
-bool Quarn2011WebHelp::FTPTest(const QString& Host, const QString& UserID,
-                               const QString& Password, QString& ErrorMessage)
+bool Quarn2011WebHelp::FTPTest(const QString& Host, const QString& UserID, const QString& Password,
+                               QString& ErrorMessage)
 {
     return FTP::FTPTest(Host, UserID, Password, ErrorMessage);
 }

@@ -19,8 +19,8 @@ const QString BlankLine = QStringLiteral("\r\n\r\n");
 
 // A text holding one of these, in any case, is a page of its own.
 constexpr std::array<QLatin1String, 6> WholePageMarkers = {
-    QLatin1String("<html"), QLatin1String("</html>"), QLatin1String("<head"),
-    QLatin1String("</head>"), QLatin1String("<body"), QLatin1String("</body>")};
+    QLatin1String("<html"),   QLatin1String("</html>"), QLatin1String("<head"),
+    QLatin1String("</head>"), QLatin1String("<body"),   QLatin1String("</body>")};
 
 const QString& either(const QString& argument, const QString& fallback)
 {
@@ -52,9 +52,8 @@ QString indexLetter(const QString& text)
 
 } // namespace
 
-QString CreateHeader(const HelpPageTemplate& Template, const QString& Title,
-                     const QString& Author, const QString& Keywords, const QString& Description,
-                     const QString& MetaTags)
+QString CreateHeader(const HelpPageTemplate& Template, const QString& Title, const QString& Author,
+                     const QString& Keywords, const QString& Description, const QString& MetaTags)
 {
     QString head = QStringLiteral("<HEAD>") + BlankLine;
     const QString& title = either(Title, Template.HelpTitle);
@@ -88,10 +87,9 @@ QString CreateHeader(const HelpPageTemplate& Template, const QString& Title,
     return head + LineEnd + QStringLiteral("</HEAD>");
 }
 
-QString CreateBody(const HelpPageTemplate& Template, const QString& Body,
-                   const QString& BackGround, const QString& BackGroundColour,
-                   const QString& LinkColour, const QString& LinkVisibleColour,
-                   const QString& LinkActiveColour)
+QString CreateBody(const HelpPageTemplate& Template, const QString& Body, const QString& BackGround,
+                   const QString& BackGroundColour, const QString& LinkColour,
+                   const QString& LinkVisibleColour, const QString& LinkActiveColour)
 {
     QString tag = QStringLiteral("<BODY");
     const std::pair<QLatin1String, const QString&> attributes[] = {
@@ -162,8 +160,8 @@ QString CreateIndex(const HelpIndex& Index, const QString& HelpFont, bool& StopF
     std::array<bool, 26> letterUsed{};
 
     // Appended to, never rebuilt, so the time grows with the entries alone.
-    QString table = QStringLiteral("<TABLE CELLSPACING=\"0\" BORDER=\"0\" CELLPADDING=\"0\">") +
-                    BlankLine;
+    QString table =
+        QStringLiteral("<TABLE CELLSPACING=\"0\" BORDER=\"0\" CELLPADDING=\"0\">") + BlankLine;
     QString previous;
     for (qint32 i = 1; i <= Index.Count; ++i) {
         const QString name = Index.Name.value(i);
@@ -230,8 +228,8 @@ QString CreateIndex(const HelpIndex& Index, const QString& HelpFont, bool& StopF
                                  : CreateStringBold(letter);
         letters += QLatin1Char(' ');
     }
-    const QString paragraph = QStringLiteral("<P>") + letterFont +
-                              platform::trimBlanks(letters) + QStringLiteral("</FONT></P>");
+    const QString paragraph = QStringLiteral("<P>") + letterFont + platform::trimBlanks(letters) +
+                              QStringLiteral("</FONT></P>");
 
     if (TopIndex && BottomIndex) {
         return paragraph + BlankLine + table + BlankLine + paragraph;

@@ -102,7 +102,8 @@ bool EditHTMLFileAddMetaTag(const QString& FilePath, const QString& Name, const 
     } else if (!found.isEmpty()) {
         newText = replaceFirst(oldText, found, HTML::CreateMeta(Name, Content));
     } else if (last.isEmpty()) {
-        newText = replaceFirst(oldText, HeadEnd, HTML::CreateMeta(Name, Content) + BlankLine + HeadEnd);
+        newText =
+            replaceFirst(oldText, HeadEnd, HTML::CreateMeta(Name, Content) + BlankLine + HeadEnd);
     } else {
         newText = replaceFirst(oldText, last, last + LineEnd + HTML::CreateMeta(Name, Content));
     }

@@ -77,14 +77,15 @@ TEST_F(Quarn2011WebHelpPageBuilderTest, IndexOfTheControlsEntries)
     const QString index = control->CreateIndex();
     EXPECT_TRUE(index.startsWith("<P><FONT SIZE=\"2\"><A HREF=\"#A\"><B>A</B></A> "
                                  "<A HREF=\"#B\"><B>B</B></A> <B>C</B>"));
-    EXPECT_TRUE(index.contains("<TD><FONT SIZE=\"2\"><A HREF=\"apple.html\">Apple</A></FONT></TD>"));
+    EXPECT_TRUE(
+        index.contains("<TD><FONT SIZE=\"2\"><A HREF=\"apple.html\">Apple</A></FONT></TD>"));
     EXPECT_TRUE(index.contains("<TD COLSPAN=\"2\"><FONT SIZE=\"1\"><A NAME=\"avo\">&nbsp;</FONT>"
                                "</TD>\r\n<TD><FONT SIZE=\"2\"> &nbsp; &nbsp;Avocado</FONT></TD>"));
     EXPECT_TRUE(index.endsWith("<FONT SIZE=\"2\">Banana</FONT></TD></TR>\r\n\r\n</TABLE>"));
-    EXPECT_EQ(control->CreateIndex("<FONT SIZE=\"5\">", true, QString(), QString(), QString(),
-                                   false)
-                  .count("<FONT SIZE=\"5\">"),
-              5);
+    EXPECT_EQ(
+        control->CreateIndex("<FONT SIZE=\"5\">", true, QString(), QString(), QString(), false)
+            .count("<FONT SIZE=\"5\">"),
+        5);
 
     // The link test of the control applies to the entries.
     QStringList missing;
@@ -184,8 +185,8 @@ TEST_F(Quarn2011WebHelpPageBuilderTest, CSVFileReadBackByTheRegisterControl)
     platform::StringTable readValues(rows.size(), names.size() - 1);
     qint32 records = 0;
     qint32 fields = 0;
-    ASSERT_TRUE(reader.ReadFileToCSVDatabase(path, readNames, readValues, 1, 100, 1, 100,
-                                             records, fields, error, ",", false))
+    ASSERT_TRUE(reader.ReadFileToCSVDatabase(path, readNames, readValues, 1, 100, 1, 100, records,
+                                             fields, error, ",", false))
         << error.toStdString();
     EXPECT_EQ(records, rows.size());
     EXPECT_EQ(fields, names.size() - 1);
@@ -214,8 +215,8 @@ TEST_F(Quarn2011WebHelpPageBuilderTest, CSVWriteStopsAndRefusesASecondWrite)
                                                    nestedError);
         control->Cancel();
     });
-    EXPECT_FALSE(control->WriteFileFromCSVDatabase(dir.file("out.csv"), names, values, 400, 1,
-                                                   error));
+    EXPECT_FALSE(
+        control->WriteFileFromCSVDatabase(dir.file("out.csv"), names, values, 400, 1, error));
     EXPECT_EQ(error, "Write Interrupted.");
     EXPECT_FALSE(nested);
     EXPECT_EQ(nestedError, "Write already running.");
@@ -223,8 +224,8 @@ TEST_F(Quarn2011WebHelpPageBuilderTest, CSVWriteStopsAndRefusesASecondWrite)
     EXPECT_FALSE(QFile::exists(dir.file("other.csv")));
 
     // The stop flag is cleared at the start of the next write.
-    EXPECT_TRUE(control->WriteFileFromCSVDatabase(dir.file("out.csv"), names, values, 400, 1,
-                                                  error));
+    EXPECT_TRUE(
+        control->WriteFileFromCSVDatabase(dir.file("out.csv"), names, values, 400, 1, error));
     EXPECT_EQ(error, "");
 }
 

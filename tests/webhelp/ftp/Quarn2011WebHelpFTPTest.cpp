@@ -114,8 +114,7 @@ TEST_F(Quarn2011WebHelpFTPTest, EachFailureHasItsEnding)
     } rows[] = {
         {"missing remote file",
          [&](Quarn2011WebHelp& c, QString& e) {
-             return c.FTPGetAsciiFile(host(), user(), password(), "gone.txt", m_local.file("g"),
-                                      e);
+             return c.FTPGetAsciiFile(host(), user(), password(), "gone.txt", m_local.file("g"), e);
          },
          "Can't Get File [gone.txt] - Get Error - The server returned extended information."},
         {"wrong password, download",
@@ -148,8 +147,8 @@ TEST_F(Quarn2011WebHelpFTPTest, EachFailureHasItsEnding)
          "FTP Test Failure [] - Session can't be connected."},
         {"nothing listens",
          [&](Quarn2011WebHelp& c, QString& e) {
-             return c.FTPGetBinaryFile(refusing, user(), password(), "there.txt",
-                                       m_local.file("g"), e);
+             return c.FTPGetBinaryFile(refusing, user(), password(), "there.txt", m_local.file("g"),
+                                       e);
          },
          "Can't Get File [there.txt] - Session can't be connected."},
     };
@@ -170,13 +169,13 @@ TEST_F(Quarn2011WebHelpFTPTest, OfflineEndsBeforeAnyCommand)
     qint32 flags = -1;
     EXPECT_EQ(control->IsConnected(flags), "");
     QString error;
-    EXPECT_FALSE(control->FTPGetAsciiFile(host(), user(), password(), " r.txt",
-                                          m_local.file("g"), error));
+    EXPECT_FALSE(
+        control->FTPGetAsciiFile(host(), user(), password(), " r.txt", m_local.file("g"), error));
     EXPECT_EQ(error, "Can't Get File [ r.txt] - Not connected to the Internet.");
     EXPECT_FALSE(control->FTPPutBinaryFile(host(), user(), password(), m_local.file("mine.txt"),
                                            "r.txt", error));
-    EXPECT_EQ(error, "Can't Put File [" + m_local.file("mine.txt") +
-                         "] - Not connected to the Internet.");
+    EXPECT_EQ(error,
+              "Can't Put File [" + m_local.file("mine.txt") + "] - Not connected to the Internet.");
     EXPECT_FALSE(control->FTPTest(host(), user(), password(), error));
     EXPECT_EQ(error, "FTP Test Failure [" + host() + "] - Not connected to the Internet.");
     EXPECT_TRUE(m_trace.lines().isEmpty());

@@ -95,8 +95,7 @@ TEST(HTMLPages, BodyFromTheTemplateAndTheArguments)
         QString actual;
         const char* expected;
     } rows[] = {
-        {"empty template", CreateBody(HelpPageTemplate(), "Hi"),
-         "<BODY>\r\n\r\nHi\r\n\r\n</BODY>"},
+        {"empty template", CreateBody(HelpPageTemplate(), "Hi"), "<BODY>\r\n\r\nHi\r\n\r\n</BODY>"},
         {"template colours", CreateBody(colours, "Hi"),
          "<BODY BACKGROUND=\"paper.gif\" BGCOLOR=\"#ffffff\" LINK=\"blue\" VLINK=\"purple\" "
          "ALINK=\"red\">\r\n\r\nHi\r\n\r\n</BODY>"},
@@ -148,7 +147,8 @@ TEST(HTMLPages, PageBuiltAroundTheBody)
     bool pre = false;
     QString body;
     EXPECT_EQ(CreatePage(pre, "<P>x</P>", programOnly(), body),
-              "<HTML>\r\n\r\n" + head + "\r\n\r\n<BODY>\r\n\r\n<P>x</P>\r\n\r\n</BODY>\r\n\r\n</HTML>");
+              "<HTML>\r\n\r\n" + head +
+                  "\r\n\r\n<BODY>\r\n\r\n<P>x</P>\r\n\r\n</BODY>\r\n\r\n</HTML>");
     EXPECT_EQ(body, "<BODY>\r\n\r\n<P>x</P>\r\n\r\n</BODY>");
 
     HelpPageTemplate around = programOnly();
@@ -189,9 +189,9 @@ TEST(HTMLPages, PageWrappedAtTheTemplateWidth)
     EXPECT_TRUE(body.isEmpty());
 }
 
-HelpIndex indexOf(std::initializer_list<std::tuple<const char*, const char*, bool, const char*,
-                                                   const char*>>
-                      entries)
+HelpIndex
+indexOf(std::initializer_list<std::tuple<const char*, const char*, bool, const char*, const char*>>
+            entries)
 {
     HelpIndex index;
     index.Hyperlink << QString();
@@ -248,8 +248,7 @@ TEST(HTMLPages, IndexOfThreeFruit)
         "<TD>Banana</TD></TR>\r\n\r\n"
         "</TABLE>";
     const QString letters = letterLine(QString(), "AB");
-    EXPECT_EQ(CreateIndex(fruit(), QString(), stop, LocalFileTest()),
-              letters + "\r\n\r\n" + table);
+    EXPECT_EQ(CreateIndex(fruit(), QString(), stop, LocalFileTest()), letters + "\r\n\r\n" + table);
     EXPECT_FALSE(stop);
 
     const struct {
@@ -264,8 +263,8 @@ TEST(HTMLPages, IndexOfThreeFruit)
     };
     for (const auto& row : placements) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(CreateIndex(fruit(), QString(), stop, LocalFileTest(), QString(), true,
-                              QString(), QString(), QString(), row.top, row.bottom),
+        EXPECT_EQ(CreateIndex(fruit(), QString(), stop, LocalFileTest(), QString(), true, QString(),
+                              QString(), QString(), row.top, row.bottom),
                   row.expected);
     }
 
@@ -307,9 +306,8 @@ TEST(HTMLPages, IndexSectionsLinksAnchorsAndFonts)
         "<TD><FONT SIZE=\"3\"><A HREF=\"apple.html\">apple</A></FONT></TD></TR>\r\n\r\n"
         "<TR VALIGN=\"TOP\"><TD COLSPAN=\"2\"><FONT SIZE=\"0\">&nbsp;</FONT></TD>\r\n"
         "<TD><FONT SIZE=\"3\">-I-Zest</FONT></TD></TR>\r\n\r\n" +
-        spacer +
-        "<TR VALIGN=\"TOP\"><TD><FONT SIZE=\"4\"><B><A NAME=\"B\">B</B></FONT></TD>\r\n" + pad +
-        "<TD><FONT SIZE=\"3\">The Banana</FONT></TD></TR>\r\n\r\n" +
+        spacer + "<TR VALIGN=\"TOP\"><TD><FONT SIZE=\"4\"><B><A NAME=\"B\">B</B></FONT></TD>\r\n" +
+        pad + "<TD><FONT SIZE=\"3\">The Banana</FONT></TD></TR>\r\n\r\n" +
         // A name that begins with no letter opens a section of no letter.
         spacer + "<TR VALIGN=\"TOP\"><TD><FONT SIZE=\"4\"><B><A NAME=\"\"></B></FONT></TD>\r\n" +
         pad + "<TD><FONT SIZE=\"3\">1st</FONT></TD></TR>\r\n\r\n" + spacer +

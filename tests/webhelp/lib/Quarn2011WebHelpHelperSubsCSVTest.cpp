@@ -69,8 +69,7 @@ platform::StringTable records(std::initializer_list<QStringList> rows)
 class Quarn2011WebHelpHelperSubsCSVFile : public ::testing::Test {
 protected:
     bool write(const QStringList& names, const platform::StringTable& values, qint32 records,
-               qint32 fields, const QString& delimiter = QStringLiteral(","),
-               bool backup = true)
+               qint32 fields, const QString& delimiter = QStringLiteral(","), bool backup = true)
     {
         return WriteFileFromCSVDatabase(QStringLiteral("Demo"), m_path, names, values, records,
                                         fields, m_error, m_stop, delimiter, backup);

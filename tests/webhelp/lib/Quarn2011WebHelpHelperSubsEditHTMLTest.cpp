@@ -33,10 +33,7 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.setFileTime(LongAgo, QFileDevice::FileModificationTime));
     }
-    bool rewritten() const
-    {
-        return QFileInfo(m_path).lastModified() != LongAgo;
-    }
+    bool rewritten() const { return QFileInfo(m_path).lastModified() != LongAgo; }
     bool meta(const QString& name, const QString& content)
     {
         return EditHTMLFileAddMetaTag(m_path, name, content, m_changed, m_error, m_remain,
@@ -70,8 +67,8 @@ TEST_F(Quarn2011WebHelpHelperSubsEditHTML, MetaTagAddedReplacedOrRemoved)
         const char* content;
         QByteArray expected; // empty: the file stays as it was
     } rows[] = {
-        {"no META: before the head's end", "<HTML><HEAD><TITLE>t</TITLE></head><BODY></BODY></HTML>",
-         "Keywords", "a,b",
+        {"no META: before the head's end",
+         "<HTML><HEAD><TITLE>t</TITLE></head><BODY></BODY></HTML>", "Keywords", "a,b",
          "<HTML><HEAD><TITLE>t</TITLE><META NAME=\"Keywords\" CONTENT=\"a,b\">\r\n\r\n</HEAD>"
          "<BODY></BODY></HTML>"},
         {"no META and no head's end", "<HTML><BODY>x</BODY></HTML>", "Keywords", "a", ""},
@@ -121,8 +118,8 @@ TEST_F(Quarn2011WebHelpHelperSubsEditHTML, TitleSetOrAdded)
         {"element in lower case", "<html><head><title> Old </title></head></html>", "New",
          "<html><head><TITLE>New</TITLE></head></html>"},
         {"the same title", "<HTML><HEAD><TITLE>New</TITLE></HEAD></HTML>", "New", ""},
-        {"the same title between blanks", "<HTML><HEAD><TITLE>  New </TITLE></HEAD></HTML>",
-         "New", ""},
+        {"the same title between blanks", "<HTML><HEAD><TITLE>  New </TITLE></HEAD></HTML>", "New",
+         ""},
         {"letter case counts", "<HTML><HEAD><TITLE>new</TITLE></HEAD></HTML>", "New",
          "<HTML><HEAD><TITLE>New</TITLE></HEAD></HTML>"},
         {"no title", "<HTML><HEAD>\r\n</head><BODY></BODY></HTML>", "New",
@@ -181,15 +178,13 @@ TEST_F(Quarn2011WebHelpHelperSubsEditHTML, Failures)
         EXPECT_FALSE(meta("Description", QString(100, QLatin1Char('d'))));
     }
     EXPECT_FALSE(m_changed);
-    EXPECT_EQ(m_error,
-              "Can't Save File [" + FilePathShorten(m_path) + "].\r\n\r\n[Disk full]");
+    EXPECT_EQ(m_error, "Can't Save File [" + FilePathShorten(m_path) + "].\r\n\r\n[Disk full]");
     {
         quarntest::FileSizeLimit limit(1024);
         EXPECT_FALSE(title(QString(100, QLatin1Char('t'))));
     }
     EXPECT_FALSE(m_changed);
-    EXPECT_EQ(m_error,
-              "Can't Save File [" + FilePathShorten(m_path) + "].\r\n\r\n[Disk full]");
+    EXPECT_EQ(m_error, "Can't Save File [" + FilePathShorten(m_path) + "].\r\n\r\n[Disk full]");
     EXPECT_EQ(readAll(m_path), page);
 }
 
