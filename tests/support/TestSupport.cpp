@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -81,6 +82,21 @@ QString pdfText(const QString& path, int firstPage, int lastPage)
         return {};
     }
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+platform::StringTable stringTable(const QList<QStringList>& rows)
+{
+    qsizetype columns = 0;
+    for (const QStringList& row : rows) {
+        columns = std::max(columns, row.size());
+    }
+    platform::StringTable table(rows.size(), columns);
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        for (qsizetype c = 0; c < rows[r].size(); ++c) {
+            table.setValue(r + 1, c + 1, rows[r][c]);
+        }
+    }
+    return table;
 }
 
 bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)

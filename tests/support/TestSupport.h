@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/StringTable.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -34,6 +37,9 @@ void writeAll(const QString& path, const QByteArray& bytes);
 // The text of a PDF file as pdftotext gives it, all pages or pages first to
 // last (from 1); "" when it cannot be read.
 QString pdfText(const QString& path, int firstPage = 0, int lastPage = 0);
+
+// A table of the rows given, from (1, 1), as wide as the widest row.
+platform::StringTable stringTable(const QList<QStringList>& rows);
 
 // Runs the event loop until `done` is true or the time is up; true when done.
 bool waitUntil(const std::function<bool()>& done,

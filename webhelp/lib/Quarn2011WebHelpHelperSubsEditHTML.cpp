@@ -25,9 +25,11 @@ QString replaceFirst(const QString& Text, const QString& Find, const QString& Wi
 }
 
 // The checks both edits begin with: the file's text, or "" with Error set.
-QString readHTMLFile(const QString& FilePath, QString& Error,
+QString readHTMLFile(const QString& FilePath, bool& Changed, QString& Error,
                      const std::function<QString(const QString&)>& ReadFile)
 {
+    Changed = false;
+    Error.clear();
     if (!FileExists(FilePath)) {
         Error = ErrorMessageDoesNotExist(QStringLiteral("File"), FilePath);
         return QString();
@@ -62,9 +64,7 @@ bool EditHTMLFileAddMetaTag(const QString& FilePath, const QString& Name, const 
                             bool& Changed, QString& Error, QString& Remain,
                             const std::function<QString(const QString&)>& ReadFile)
 {
-    Changed = false;
-    Error.clear();
-    const QString oldText = readHTMLFile(FilePath, Error, ReadFile);
+    const QString oldText = readHTMLFile(FilePath, Changed, Error, ReadFile);
     if (oldText.isEmpty()) {
         return false;
     }
@@ -117,9 +117,7 @@ bool EditHTMLFileAddTitle(const QString& FilePath, const QString& Title, bool& C
                           QString& Error, QString& Remain,
                           const std::function<QString(const QString&)>& ReadFile)
 {
-    Changed = false;
-    Error.clear();
-    const QString oldText = readHTMLFile(FilePath, Error, ReadFile);
+    const QString oldText = readHTMLFile(FilePath, Changed, Error, ReadFile);
     if (oldText.isEmpty()) {
         return false;
     }

@@ -167,12 +167,7 @@ TEST_F(Quarn2011WebHelpPageBuilderTest, CSVFileReadBackByTheRegisterControl)
         // Single line breaks come back as CR LF.
         {"lf\nonly", "cr\ronly", "", ""},
     };
-    platform::StringTable values(rows.size(), names.size() - 1);
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-        for (qsizetype f = 0; f < rows[r].size(); ++f) {
-            values.setValue(r + 1, f + 1, rows[r][f]);
-        }
-    }
+    const platform::StringTable values = quarntest::stringTable(rows);
     quarntest::TempDir dir;
     const QString path = dir.file("records.csv");
     QString error;

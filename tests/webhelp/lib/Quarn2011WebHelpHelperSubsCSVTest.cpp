@@ -49,21 +49,9 @@ TEST(Quarn2011WebHelpHelperSubsCSV, ValueEncoding)
 }
 
 // Records (row, field) from (1, 1).
-platform::StringTable records(std::initializer_list<QStringList> rows)
+platform::StringTable records(const QList<QStringList>& rows)
 {
-    qsizetype fields = 0;
-    for (const QStringList& row : rows) {
-        fields = std::max(fields, row.size());
-    }
-    platform::StringTable table(qsizetype(rows.size()), fields);
-    qsizetype r = 1;
-    for (const QStringList& row : rows) {
-        for (qsizetype f = 0; f < row.size(); ++f) {
-            table.setValue(r, f + 1, row[f]);
-        }
-        ++r;
-    }
-    return table;
+    return quarntest::stringTable(rows);
 }
 
 class Quarn2011WebHelpHelperSubsCSVFile : public ::testing::Test {
