@@ -9,6 +9,10 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
+
 namespace quarntest {
 
 namespace detail {
@@ -80,6 +84,21 @@ QString pdfText(const QString& path, int firstPage, int lastPage)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+platform::StringTable stringTable(const QList<QStringList>& rows)
+{
+    qsizetype columns = 0;
+    for (const QStringList& row : rows) {
+        columns = std::max(columns, row.size());
+    }
+    platform::StringTable table(rows.size(), columns);
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        for (qsizetype c = 0; c < rows[r].size(); ++c) {
+            table.setValue(r + 1, c + 1, rows[r][c]);
+        }
+    }
+    return table;
+}
+
 bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
 {
     QElapsedTimer clock;
@@ -110,6 +129,26 @@ QStringList takeWarnings()
     QStringList seen;
     seen.swap(detail::seenWarnings());
     return seen;
+}
+
+FileSizeLimit::FileSizeLimit(qint64 bytes)
+{
+    struct rlimit limit {};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    m_saved = qint64(limit.rlim_cur);
+    // Past the limit a write fails instead of ending the process.
+    m_signal = ::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = rlim_t(bytes);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    struct rlimit limit {};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(m_saved);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::signal(SIGXFSZ, m_signal);
 }
 
 } // namespace quarntest

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace Quarn2011WebHelpHelperSubs;
 using quarntest::readAll;
@@ -32,31 +30,6 @@ void makeReadOnly(const QString& path)
 {
     QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
 }
-
-// Files may grow to `bytes` while it lives (a limit that holds for root too),
-// so that a write runs out of room.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_signal = ::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = m_saved;
-        small.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_saved);
-        ::signal(SIGXFSZ, m_signal);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    struct rlimit m_saved {};
-    void (*m_signal)(int) = nullptr;
-};
 
 TEST(Quarn2011WebHelpHelperSubs, BuildURL)
 {
@@ -473,13 +446,13 @@ TEST(Quarn2011WebHelpHelperSubs, WriteFileWithBackupFailures)
     // without a backup, in the backup with one.
     const QString big(4096, QLatin1Char('x'));
     {
-        FileSizeLimit limit(1024);
+        quarntest::FileSizeLimit limit(1024);
         EXPECT_FALSE(write(big, false));
     }
     EXPECT_EQ(message, "Disk full");
     EXPECT_EQ(readAll(page), "old");
     {
-        FileSizeLimit limit(1024);
+        quarntest::FileSizeLimit limit(1024);
         EXPECT_FALSE(write(big, true));
     }
     EXPECT_EQ(message, "Disk full");
