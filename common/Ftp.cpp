@@ -187,6 +187,34 @@ void FtpEvents::raiseFTPSessionFileDeleted(const QString& FilePath, bool Success
     }
 }
 
+void FtpEvents::raiseFTPSessionFileFound(bool Directory, const QString& Name, qint64 Size,
+                                         const QString& WriteDate, const QString& WriteTime,
+                                         bool& Cancel) const {
+    if (FTPSessionFileFound) {
+        FTPSessionFileFound(Directory, Name, Size, WriteDate, WriteTime, Cancel);
+    }
+}
+
+void FtpEvents::raiseFTPSessionFileDownloaded(const QString& FilePath, bool Success) const {
+    if (FTPSessionFileDownloaded) {
+        FTPSessionFileDownloaded(FilePath, Success);
+    }
+}
+
+void FtpEvents::raiseFTPSessionGetProgress(const QString& FileName, qint64 BytesRead,
+                                           qint64 TotalBytes) const {
+    if (FTPSessionGetProgress) {
+        FTPSessionGetProgress(FileName, BytesRead, TotalBytes);
+    }
+}
+
+void FtpEvents::raiseFTPSessionPutProgress(const QString& FileName, qint64 BytesWritten,
+                                           qint64 TotalBytes) const {
+    if (FTPSessionPutProgress) {
+        FTPSessionPutProgress(FileName, BytesWritten, TotalBytes);
+    }
+}
+
 QString FtpNameNotSafeText() {
     return QStringLiteral("Name holds a line break or NUL.");
 }

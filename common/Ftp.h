@@ -46,9 +46,25 @@ struct FTPSessionState {
 struct FtpEvents {
     std::function<void(const QString& Message)> SystemMessage;
     std::function<void(const QString& FilePath, bool Success)> FTPSessionFileDeleted;
+    std::function<void(bool Directory, const QString& Name, qint64 Size, const QString& WriteDate,
+                       const QString& WriteTime, bool& Cancel)>
+        FTPSessionFileFound;
+    std::function<void(const QString& FilePath, bool Success)> FTPSessionFileDownloaded;
+    std::function<void(const QString& FileName, qint64 BytesRead, qint64 TotalBytes)>
+        FTPSessionGetProgress;
+    std::function<void(const QString& FileName, qint64 BytesWritten, qint64 TotalBytes)>
+        FTPSessionPutProgress;
 
     void raiseSystemMessage(const QString& Message) const;
     void raiseFTPSessionFileDeleted(const QString& FilePath, bool Success) const;
+    void raiseFTPSessionFileFound(bool Directory, const QString& Name, qint64 Size,
+                                  const QString& WriteDate, const QString& WriteTime,
+                                  bool& Cancel) const;
+    void raiseFTPSessionFileDownloaded(const QString& FilePath, bool Success) const;
+    void raiseFTPSessionGetProgress(const QString& FileName, qint64 BytesRead,
+                                    qint64 TotalBytes) const;
+    void raiseFTPSessionPutProgress(const QString& FileName, qint64 BytesWritten,
+                                    qint64 TotalBytes) const;
 };
 
 // The detail of a member that refuses a name or login that would break an

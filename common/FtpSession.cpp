@@ -29,22 +29,6 @@ bool failUnsafeName(FTPSessionState& State, const char* Tag) {
     return false;
 }
 
-// The session test of a member that sends `name` to the server, and the
-// refusal of a name that would break the command apart, under its title.
-bool sessionReadyFor(FTPSessionState& State, const QString& Title, const QString& name,
-                     QString& ErrorMessage) {
-    QString message;
-    if (!FTPSessionTest(State, message)) {
-        ErrorMessage = FtpFormatError(State, Title, message);
-        return false;
-    }
-    if (!Internet::isCommandSafe(name)) {
-        ErrorMessage = FtpFormatError(State, Title, FtpNameNotSafeText());
-        return false;
-    }
-    return true;
-}
-
 // The directory members work through a given connection, so that
 // FTPTestDirectory can ask its own.
 QString directoryCurrentOn(FTPSessionState& State, qint32 Connection) {
@@ -92,6 +76,20 @@ bool directoryExistsOn(FTPSessionState& State, qint32 Connection, const QString&
 }
 
 } // namespace
+
+bool FtpSessionReadyFor(FTPSessionState& State, const QString& Title, const QString& Name,
+                        QString& ErrorMessage) {
+    QString message;
+    if (!FTPSessionTest(State, message)) {
+        ErrorMessage = FtpFormatError(State, Title, message);
+        return false;
+    }
+    if (!Internet::isCommandSafe(Name)) {
+        ErrorMessage = FtpFormatError(State, Title, FtpNameNotSafeText());
+        return false;
+    }
+    return true;
+}
 
 bool FTPSessionOpen(FTPSessionState& State, const FtpEvents& Events, const QString& Host,
                     const QString& UserID, const QString& Password, QString& ErrorMessage) {
@@ -199,7 +197,7 @@ bool FTPSessionDirectoryCreate(FTPSessionState& State, const QString& Directory,
             FtpFormatError(State, ErrorMessageNotDefined(QStringLiteral("Directory")), QString());
         return false;
     }
-    if (!sessionReadyFor(State, title, directory, ErrorMessage)) {
+    if (!FtpSessionReadyFor(State, title, directory, ErrorMessage)) {
         return false;
     }
     const platform::Status status = Internet::ftpCreateDirectory(State.connectHandle, directory);
@@ -248,7 +246,7 @@ bool FtpSessionGetCore(FTPSessionState& State, const QString& RemoteFile, const 
             FtpFormatError(State, title, QStringLiteral("Local File has not been defined"));
         return false;
     }
-    if (!sessionReadyFor(State, title, remote, ErrorMessage)) {
+    if (!FtpSessionReadyFor(State, title, remote, ErrorMessage)) {
         return false;
     }
     const platform::Status status = Internet::ftpGetFile(
@@ -280,7 +278,7 @@ bool FTPSessionPut(FTPSessionState& State, const QString& LocalFile, const QStri
                                       QStringLiteral("Local File has not been defined."));
         return false;
     }
-    if (!sessionReadyFor(State, title, remote, ErrorMessage)) {
+    if (!FtpSessionReadyFor(State, title, remote, ErrorMessage)) {
         return false;
     }
     const platform::Status status =

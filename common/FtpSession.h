@@ -10,6 +10,11 @@
 // works on the control's FTPSessionState.
 namespace common {
 
+// The session test of a member that sends Name to the server, and the
+// refusal of a name that would break the command apart, both under Title.
+bool FtpSessionReadyFor(FTPSessionState& State, const QString& Title, const QString& Name,
+                        QString& ErrorMessage);
+
 bool FTPSessionOpen(FTPSessionState& State, const FtpEvents& Events, const QString& Host,
                     const QString& UserID, const QString& Password, QString& ErrorMessage);
 // Closes the connection and the session; the kept login stays for a reconnect.

@@ -646,7 +646,9 @@ Status FtpConnection::read(QByteArray& buffer, qint32 size) {
     buffer = stream.buffer.mid(stream.offset, n);
     stream.offset += n;
     stream.compact();
-    if (n == 0 && m_done && m_result != CURLE_OK) {
+    // A short read is the end of the file only when the transfer ended well:
+    // one broken off (the server gone) fails here, with the bytes it had.
+    if (n < wanted && m_done && m_result != CURLE_OK) {
         return statusOf(m_result);
     }
     return Status::success();

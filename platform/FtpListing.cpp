@@ -69,7 +69,13 @@ std::optional<FindRecord> parseUnixLine(QStringView line, const QDate& today) {
     const QStringView yearOrTime = match.capturedView(5);
     if (yearOrTime.contains(QLatin1Char(':'))) {
         const QTime time = QTime::fromString(yearOrTime.toString(), QStringLiteral("H:mm"));
-        record.lastWriteTime = utcTime(QDate(today.year(), month, day), time);
+        // This year's date, or 29 February of the last leap year when this
+        // year has none.
+        int year = today.year();
+        while (month == 2 && day == 29 && !QDate::isLeapYear(year)) {
+            --year;
+        }
+        record.lastWriteTime = utcTime(QDate(year, month, day), time);
     } else {
         record.lastWriteTime = utcTime(QDate(yearOrTime.toInt(), month, day), QTime(0, 0));
     }

@@ -26,8 +26,8 @@ std::optional<FindRecord> parseMlsdLine(QStringView line);
 
 // One line of a LIST listing, in the Unix form ("-rw-r--r-- 1 u g 10 Jan 15
 // 17:05 name") or the DOS form ("01-15-24  05:05PM  <DIR>  name"). A Unix date
-// without a year is given `today`'s year. nullopt for other lines ("total 4")
-// and for "." and "..".
+// without a year is given `today`'s year (29 February the last leap year's).
+// nullopt for other lines ("total 4") and for "." and "..".
 std::optional<FindRecord> parseListLine(QStringView line, const QDate& today);
 
 // Every entry of a listing's bytes (UTF-8, else Windows-1252).

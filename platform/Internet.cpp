@@ -172,11 +172,14 @@ bool splitServer(const QString& server, quint16 port, QString& host, quint16& se
     return !host.isEmpty() && url.isValid() && !url.host().isEmpty();
 }
 
+// A mask matches without regard to case, as the system's masks do; a name
+// without wildcards is the one entry of that exact name, which a later
+// command on it will find.
 bool matchesLastLevel(const QString& mask, const QString& name) {
     if (mask.isEmpty()) {
         return true;
     }
-    return hasWildcards(mask) ? maskMatches(mask, name, Qt::CaseSensitive) : name == mask;
+    return hasWildcards(mask) ? maskMatches(mask, name) : name == mask;
 }
 
 } // namespace

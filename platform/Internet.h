@@ -120,7 +120,8 @@ Status ftpPutFile(Handle connection, const QString& localFile, const QString& re
 // (Access::Write). While it is open, its connection refuses other calls.
 Status ftpOpenFile(Handle connection, const QString& remoteFile, quint32 access, quint32 flags,
                    Handle& file);
-// Up to `size` bytes into `buffer`; an empty buffer at the end of the file.
+// `size` bytes into `buffer`, fewer only at the end of the file (an empty
+// buffer once it is read); a transfer broken off fails the read.
 Status readFile(Handle file, QByteArray& buffer, qint32 size);
 Status writeFile(Handle file, QByteArrayView bytes, qint32& written);
 // Ends the transfer of an open file and gives its outcome: a write sends its
@@ -128,10 +129,10 @@ Status writeFile(Handle file, QByteArrayView bytes, qint32& written);
 // the same for a file not finished, but always succeeds.
 Status finishFile(Handle file);
 
-// The first entry whose name matches the last level of `pattern` ("*" and
-// "?", letter case counting; "*.*" matches every name) in the directory
-// before it; a pattern ending in "/" lists the whole directory. 18 (no more
-// files) when nothing matches.
+// The first entry whose name matches the last level of `pattern` in the
+// directory before it: a mask ("*" and "?", without regard to case; "*.*"
+// matches every name) or a name, which must match exactly. A pattern ending
+// in "/" lists the whole directory. 18 (no more files) when nothing matches.
 Status ftpFindFirstFile(Handle connection, const QString& pattern, FindRecord& record,
                         quint32 flags, Handle& find);
 Status findNextFile(Handle find, FindRecord& record);

@@ -146,6 +146,41 @@ CharsetChoice declaredChoice(QStringView text)
     return CharsetChoice::None;
 }
 
+// Every character beyond ASCII as a numeric character reference.
+QByteArray asciiWithReferences(QStringView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() < 0x80) {
+            bytes.append(char(c.unicode()));
+            continue;
+        }
+        char32_t code = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(c, text[i + 1]);
+            ++i;
+        }
+        bytes.append("&#").append(QByteArray::number(quint32(code))).append(';');
+    }
+    return bytes;
+}
+
+// Windows-1252 bytes of the text. Where those bytes happen to form valid
+// UTF-8 ("\u00C3\u00A9" is C3 A9, the UTF-8 of "\u00E9"), a reader would take
+// them for UTF-8 and get another text back; such a text is written as UTF-8
+// instead, or in an HTML page with references, so it reads back as itself.
+QByteArray windows1252Unambiguous(QStringView text, bool html)
+{
+    QByteArray bytes =
+        html ? Windows1252::encodeWithReferences(text) : Windows1252::encode(text);
+    if (!hasNonAscii(bytes) || !isValidUtf8(bytes)) {
+        return bytes;
+    }
+    return html ? asciiWithReferences(text) : encodeUtf8(text);
+}
+
 QByteArray encodeWith(const QString& path, QStringView text, const Decoded* existing)
 {
     const bool html = isHtmlPath(path);
@@ -154,7 +189,7 @@ QByteArray encodeWith(const QString& path, QStringView text, const Decoded* exis
         case CharsetChoice::Utf8:
             return encodeUtf8(text);
         case CharsetChoice::Windows1252:
-            return Windows1252::encodeWithReferences(text);
+            return windows1252Unambiguous(text, true);
         case CharsetChoice::None:
             break;
         }
@@ -165,11 +200,8 @@ QByteArray encodeWith(const QString& path, QStringView text, const Decoded* exis
         bytes += encodeUtf8(text);
         return bytes;
     }
-    if (Windows1252::fits(text)) {
-        return Windows1252::encode(text);
-    }
-    if (html) {
-        return Windows1252::encodeWithReferences(text);
+    if (Windows1252::fits(text) || html) {
+        return windows1252Unambiguous(text, html);
     }
     return encodeUtf8(text);
 }
@@ -290,6 +322,9 @@ Status appendText(const QString& path, QStringView text, ErrorKind kind)
     QByteArray tail;
     if (keepsUtf8 || (!fits && !isHtmlPath(path))) {
         tail = encodeUtf8(text);
+    } else if (!existing.nonAscii) {
+        // After ASCII text the tail decides how the whole file reads.
+        tail = windows1252Unambiguous(text, isHtmlPath(path));
     } else if (fits) {
         tail = Windows1252::encode(text);
     } else {

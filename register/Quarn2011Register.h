@@ -184,8 +184,51 @@ public:
     QString FTPSessionGetAutoAscii();
 
     // FTP finds, existence tests and mask operations
+    // A name or mask may lead with a remote folder ("pub/*.txt"); a mask
+    // matches without regard to case, a name exactly. A directory of the name
+    // counts as found.
+    bool FTPSessionFileExists(const QString& FileName, QString& ErrorMessage);
+    // Size, WriteDate ("yyyy-MM-dd") and WriteTime ("HH:mm", "" at midnight)
+    // keep their values when nothing is found.
+    bool FTPSessionFileExistsFull(const QString& FileName, qint64& Size, QString& WriteDate,
+                                  QString& WriteTime, QString& ErrorMessage);
+    // The number of FTPSessionFileFound events raised; their Cancel or
+    // FTPSessionStop ends the find.
+    qint32 FTPSessionFileFind(const QString& FileMask, QString& ErrorMessage);
+    bool FTPSessionFileFindCount(const QString& FileMask, qint32& NumberFiles,
+                                 qint32& NumberDirectories, QString& ErrorMessage);
+    // Every match counts; the n-th (from 1) goes to index n of the arrays while
+    // n is at most the maximum and the arrays reach that far.
+    qint32 FTPSessionFileFindDirectories(const QString& FileMask, QStringList& Directories,
+                                         qint32 MaxDirectories, QString& ErrorMessage);
+    qint32 FTPSessionFileFindFiles(const QString& FileMask, QStringList& Files, qint32 MaxFiles,
+                                   QString& ErrorMessage);
+    qint32 FTPSessionFileFindFilesFull(const QString& FileMask, QStringList& Files,
+                                       QList<qint64>& Sizes, QStringList& Dates, QStringList& Times,
+                                       qint32 MaxFiles, QString& ErrorMessage);
+    // Each file is reported by FTPSessionFileDeleted or FTPSessionFileDownloaded
+    // with its remote path; the result does not count failed files.
+    bool FTPSessionFileDeleteMask(const QString& FileMask, QString& ErrorMessage);
+    // Names that could leave LocalDirectory are not downloaded.
+    bool FTPSessionGetMask(const QString& FileMask, const QString& LocalDirectory,
+                           QString& ErrorMessage);
+    // Asks the running find, mask operation or buffered transfer to end at its
+    // next pause; FTPSessionStopped tells whether the last one did.
+    void FTPSessionStop();
+    bool FTPSessionStopped();
 
     // FTP buffered and partial transfers
+    // The first bytes of a remote file, one character per byte.
+    bool FTPSessionGetBuffer(const QString& RemoteFile, qint32 BytesRequired, QString& Buffer,
+                             qint32& BytesWritten, QString& ErrorMessage);
+    // In chunks of BufferSize bytes (at most 100000) with FTPSessionGetProgress
+    // or FTPSessionPutProgress after each; a file not larger than one chunk,
+    // or any with a BufferSize below 1, is moved whole without events. A
+    // stopped download ends True and keeps the part received so far.
+    bool FTPSessionGetBuffered(const QString& RemoteFile, const QString& LocalFile, bool AsciiFile,
+                               QString& ErrorMessage, qint32 BufferSize = 10000);
+    bool FTPSessionPutBuffered(const QString& LocalFile, const QString& RemoteFile, bool AsciiFile,
+                               QString& ErrorMessage, qint32 BufferSize = 10000);
 
     // Paths, files, directories and temporary files
     QString AddMissingBackslash(const QString& InputString);

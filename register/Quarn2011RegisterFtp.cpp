@@ -8,6 +8,22 @@ common::FtpEvents Quarn2011Register::ftpEvents() {
     events.FTPSessionFileDeleted = [this](const QString& FilePath, bool Success) {
         emit FTPSessionFileDeleted(FilePath, Success);
     };
+    events.FTPSessionFileFound = [this](bool Directory, const QString& Name, qint64 Size,
+                                        const QString& WriteDate, const QString& WriteTime,
+                                        bool& Cancel) {
+        emit FTPSessionFileFound(Directory, Name, Size, WriteDate, WriteTime, Cancel);
+    };
+    events.FTPSessionFileDownloaded = [this](const QString& FilePath, bool Success) {
+        emit FTPSessionFileDownloaded(FilePath, Success);
+    };
+    events.FTPSessionGetProgress = [this](const QString& FileName, qint64 BytesRead,
+                                          qint64 TotalBytes) {
+        emit FTPSessionGetProgress(FileName, BytesRead, TotalBytes);
+    };
+    events.FTPSessionPutProgress = [this](const QString& FileName, qint64 BytesWritten,
+                                          qint64 TotalBytes) {
+        emit FTPSessionPutProgress(FileName, BytesWritten, TotalBytes);
+    };
     return events;
 }
 

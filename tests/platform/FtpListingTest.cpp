@@ -1,6 +1,10 @@
 #include "platform/FtpListing.h"
 
+#include "tests/support/TestSupport.h"
+
 #include <gtest/gtest.h>
+
+#include <span>
 
 using platform::Internet::FindAttribute::Directory;
 using platform::Internet::FindAttribute::Normal;
@@ -79,6 +83,11 @@ TEST(FtpListing, ReadsUnixAndDosListLines) {
         EXPECT_EQ(record->size, c.size);
         EXPECT_EQ(record->lastWriteTime, c.written);
     }
+    // A date without a year in a year without 29 February: the last leap year's.
+    const auto leapDay =
+        FtpListing::parseListLine(u"-rw-r--r-- 1 u g 1 Feb 29 10:00 leap", QDate(2027, 1, 5));
+    ASSERT_TRUE(leapDay);
+    EXPECT_EQ(leapDay->lastWriteTime, QDateTime(QDate(2024, 2, 29), QTime(10, 0), Qt::UTC));
     for (const char* line : {"total 12", "drwxr-xr-x 2 u g 4096 Jan 15 17:05 .",
                              "drwxr-xr-x 2 u g 4096 Jan 15 17:05 ..", "garbage"}) {
         SCOPED_TRACE(line);
@@ -99,4 +108,55 @@ TEST(FtpListing, ReadsAWholeListingInEitherEncoding) {
     const auto legacy = FtpListing::parseListing(list, false, QDate(2024, 1, 1));
     ASSERT_EQ(legacy.size(), 1u);
     EXPECT_EQ(legacy[0].name, QString::fromUtf8("caf\xC3\xA9.txt"));
+}
+
+// Whole listings as servers send them (CR LF), in either LIST form.
+TEST(FtpListing, ReadsListingFixturesOfEitherForm) {
+    struct Expected {
+        const char* name;
+        qint32 attributes;
+        qint64 size;
+        QDateTime written;
+    };
+    const auto at = [](int y, int m, int d, int h, int min) {
+        return QDateTime(QDate(y, m, d), QTime(h, min), Qt::UTC);
+    };
+    // Dates without a year take today's; moving a future one back is the
+    // find members' part.
+    const QDate today(2024, 3, 10);
+    const Expected unix[] = {
+        {"notes.txt", Normal, 1234, at(2024, 1, 15, 17, 5)},
+        {"big backup.tar", Normal, Q_INT64_C(5368709120), at(2022, 12, 1, 0, 0)},
+        {"old docs", Directory, 4096, at(2024, 2, 29, 0, 0)},
+        {"two  blanks .txt", Normal, 0, at(2024, 3, 10, 23, 59)},
+        {"latest", Normal, 9, at(2024, 11, 30, 12, 0)},
+        {"exactly 4 GiB.bin", Normal, Q_INT64_C(4294967296), at(1999, 7, 4, 0, 0)},
+        {"no group.txt", Normal, 12, at(2024, 10, 12, 9, 30)},
+    };
+    const Expected dos[] = {
+        {"Old Docs", Directory, 0, at(2024, 3, 9, 8, 0)},
+        {"notes.txt", Normal, 1234, at(2024, 1, 15, 17, 5)},
+        {"big backup.tar", Normal, Q_INT64_C(5368709120), at(2022, 12, 1, 0, 0)},
+        {"exactly 4 GiB.bin", Normal, Q_INT64_C(4294967296), at(1999, 7, 4, 23, 59)},
+        {"leap day.txt", Normal, 0, at(2024, 2, 29, 12, 30)},
+    };
+    const struct {
+        const char* fixture;
+        std::span<const Expected> expected;
+    } listings[] = {{"ftp/list-unix.txt", unix}, {"ftp/list-dos.txt", dos}};
+    for (const auto& listing : listings) {
+        SCOPED_TRACE(listing.fixture);
+        const QByteArray bytes = quarntest::readAll(quarntest::fixture(listing.fixture));
+        ASSERT_TRUE(bytes.contains("\r\n"));
+        const auto records = FtpListing::parseListing(bytes, false, today);
+        ASSERT_EQ(records.size(), listing.expected.size());
+        for (size_t i = 0; i < records.size(); ++i) {
+            const Expected& e = listing.expected[i];
+            SCOPED_TRACE(e.name);
+            EXPECT_EQ(records[i].name, QString::fromUtf8(e.name));
+            EXPECT_EQ(records[i].attributes, e.attributes);
+            EXPECT_EQ(records[i].size, e.size);
+            EXPECT_EQ(records[i].lastWriteTime, e.written);
+        }
+    }
 }

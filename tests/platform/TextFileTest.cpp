@@ -185,3 +185,33 @@ TEST(TextFile, MakesCrLfLineEnds)
     EXPECT_EQ(TextFile::toCrLf(u"a\nb\r\nc\rd\n\n"), "a\r\nb\r\nc\r\nd\r\n\r\n");
     EXPECT_EQ(TextFile::toCrLf(u""), "");
 }
+
+// Windows-1252 bytes that happen to be valid UTF-8 would read back as other
+// text; such texts are written so that they read back as themselves.
+TEST(TextFile, TextWhoseWindows1252BytesLookLikeUtf8ReadsBackTheSame)
+{
+    quarntest::TempDir dir;
+    const QString tricky = QStringLiteral("\u00C3\u00A9t\u00C3\u00A9"); // C3 A9 74 C3 A9 in 1252
+    QString back;
+
+    ASSERT_TRUE(TextFile::writeText(dir.file("t.txt"), tricky).ok());
+    ASSERT_TRUE(TextFile::readText(dir.file("t.txt"), back).ok());
+    EXPECT_EQ(back, tricky);
+
+    // Mixed with a character whose 1252 byte is not UTF-8, 1252 stays.
+    ASSERT_TRUE(TextFile::writeText(dir.file("m.txt"), tricky + QStringLiteral(" \u00E9")).ok());
+    EXPECT_EQ(readAll(dir.file("m.txt")), QByteArray("\xC3\xA9t\xC3\xA9 \xE9"));
+
+    // A page that declares Windows-1252 keeps its declaration true.
+    const QString page = QStringLiteral("<HTML><HEAD><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; "
+                                        "charset=windows-1252\"></HEAD><BODY>\u00C3\u00A9</BODY></HTML>");
+    ASSERT_TRUE(TextFile::writeText(dir.file("p.html"), page).ok());
+    ASSERT_TRUE(TextFile::readText(dir.file("p.html"), back).ok());
+    EXPECT_TRUE(back.contains(QStringLiteral("<BODY>&#195;&#169;</BODY>"))) << back.toStdString();
+
+    // An append after plain ASCII text.
+    writeAll(dir.file("a.txt"), "ascii ");
+    ASSERT_TRUE(TextFile::appendText(dir.file("a.txt"), tricky).ok());
+    ASSERT_TRUE(TextFile::readText(dir.file("a.txt"), back).ok());
+    EXPECT_EQ(back, QStringLiteral("ascii ") + tricky);
+}

@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -83,6 +84,21 @@ QString pdfText(const QString& path, int firstPage, int lastPage)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+platform::StringTable stringTable(const QList<QStringList>& rows)
+{
+    qsizetype columns = 0;
+    for (const QStringList& row : rows) {
+        columns = std::max(columns, row.size());
+    }
+    platform::StringTable table(rows.size(), columns);
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        for (qsizetype c = 0; c < rows[r].size(); ++c) {
+            table.setValue(r + 1, c + 1, rows[r][c]);
+        }
+    }
+    return table;
+}
+
 bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
 {
     QElapsedTimer clock;
@@ -117,22 +133,21 @@ QStringList takeWarnings()
 
 FileSizeLimit::FileSizeLimit(qint64 bytes)
 {
-    struct rlimit saved {};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    m_savedCurrent = saved.rlim_cur;
-    m_savedMaximum = saved.rlim_max;
+    struct rlimit limit {};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    m_saved = qint64(limit.rlim_cur);
+    // Past the limit a write fails instead of ending the process.
     m_signal = ::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = rlim_t(bytes);
-    ::setrlimit(RLIMIT_FSIZE, &small);
+    limit.rlim_cur = rlim_t(bytes);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 FileSizeLimit::~FileSizeLimit()
 {
-    struct rlimit saved {};
-    saved.rlim_cur = rlim_t(m_savedCurrent);
-    saved.rlim_max = rlim_t(m_savedMaximum);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
+    struct rlimit limit {};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(m_saved);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
     ::signal(SIGXFSZ, m_signal);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/StringTable.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -35,6 +38,9 @@ void writeAll(const QString& path, const QByteArray& bytes);
 // last (from 1); "" when it cannot be read.
 QString pdfText(const QString& path, int firstPage = 0, int lastPage = 0);
 
+// A table of the rows given, from (1, 1), as wide as the widest row.
+platform::StringTable stringTable(const QList<QStringList>& rows);
+
 // Runs the event loop until `done` is true or the time is up; true when done.
 bool waitUntil(const std::function<bool()>& done,
                std::chrono::milliseconds timeout = std::chrono::seconds(10));
@@ -51,8 +57,11 @@ private:
     QString m_pattern;
 };
 
-// While alive, files may grow to `bytes` (a limit that holds for root too), so
-// that a write runs out of room.
+// Warnings seen since the last call (also those allowed), and forgets them.
+QStringList takeWarnings();
+
+// While alive, files may grow to `bytes` and no further (a limit that holds
+// for root too), so that a write runs out of room.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(qint64 bytes);
@@ -61,12 +70,8 @@ public:
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
-    quint64 m_savedCurrent = 0;
-    quint64 m_savedMaximum = 0;
+    qint64 m_saved = 0;
     void (*m_signal)(int) = nullptr;
 };
-
-// Warnings seen since the last call (also those allowed), and forgets them.
-QStringList takeWarnings();
 
 } // namespace quarntest

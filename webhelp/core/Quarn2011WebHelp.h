@@ -30,6 +30,10 @@ namespace Quarn2011WebHelpHelperSubs {
 struct LocalFileTest;
 }
 
+namespace Quarn2011WebHelpHTML {
+struct HelpPageTemplate;
+}
+
 namespace platform {
 class AbstractBrowserComponent;
 class Form;
@@ -354,6 +358,58 @@ public:
                         const QString& RowTags = QString(),
                         const QString& SpaceCellHTML = QString(),
                         const QString& EmptyCellHTML = QString());
+    // Whole pages from the help-page template (the Help... properties, the
+    // page generators' PageBodyPrefix and PageBodySuffix, ProgramName as the
+    // generator), wrapped at HelpPageWidth. CreatePage raises PageCreateBody
+    // with the BODY element of the page it built; a text that holds an HTML,
+    // HEAD or BODY tag already is only wrapped. An argument of CreateHeader or
+    // CreateBody left empty takes the template's value.
+    QString CreatePage(const QString& Page);
+    QString CreateHeader(const QString& Title = QString(), const QString& Author = QString(),
+                         const QString& Keywords = QString(),
+                         const QString& Description = QString(),
+                         const QString& MetaTags = QString());
+    QString CreateBody(const QString& Body, const QString& BackGround = QString(),
+                       const QString& BackGroundColour = QString(),
+                       const QString& LinkColour = QString(),
+                       const QString& LinkVisibleColour = QString(),
+                       const QString& LinkActiveColour = QString());
+    // The A-to-Z index of the help index (IndexAdd), "" while it is empty; the
+    // entry font defaults to HelpFont. It yields after every entry; Cancel or
+    // the Stop button ends it there, with the table closed. A call from
+    // inside those yields gives "".
+    QString CreateIndex(const QString& Font = QString(), bool SpaceSections = true,
+                        const QString& SpaceSectionHTML = QString(),
+                        const QString& SpaceColumnHTML = QString(),
+                        const QString& SpaceIdentHTML = QString(), bool TopIndex = true,
+                        bool BottomIndex = false, const QString& IndexFont = QString(),
+                        const QString& PadFont = QString());
+    // The page file that a page generator is writing, or last wrote.
+    QString CurrentCreatePage() const { return m_CurrentCreatePage; }
+    // Sets, adds or (with an empty Content) removes a META tag, or sets the
+    // title, in the head of an HTML file, which is written back, without a
+    // backup, only when it changes (the title whenever it differs).
+    bool EditHTMLFileAddMetaTag(const QString& FilePath, const QString& Name,
+                                const QString& Content, bool& Changed, QString& Error);
+    bool EditHTMLFileAddDescription(const QString& FilePath, const QString& Description,
+                                    bool& Changed, QString& Error);
+    bool EditHTMLFileAddKeywords(const QString& FilePath, const QString& Keywords, bool& Changed,
+                                 QString& Error);
+    bool EditHTMLFileAddTitle(const QString& FilePath, const QString& Title, bool& Changed,
+                              QString& Error);
+    // A delimited record file that the register control's
+    // ReadFileToCSVDatabase reads: FieldNames from 1, FieldValues (record,
+    // field) from (1, 1). An existing file is replaced (with a ".bak" copy
+    // when CreateBackup); ProgramName titles the writer's messages. Cancel
+    // or the Stop button during its yields (every 200 records) ends it with
+    // "Write Interrupted." and nothing written; so does a call from inside
+    // them, with "Write already running.".
+    QString WriteFileCSVValue(const QString& Value, const QString& Delimiter = QStringLiteral(","));
+    bool WriteFileFromCSVDatabase(const QString& FilePath, const QStringList& FieldNames,
+                                  const platform::StringTable& FieldValues, qint32 NumberRecords,
+                                  qint32 NumberFields, QString& ErrorMessage,
+                                  const QString& Delimiter = QStringLiteral(","),
+                                  bool CreateBackup = true);
 
     // Extraction and clean-up (Quarn2011WebHelpExtraction.cpp). The Extract...
     // members that walk a page keep what follows their find in the control's
@@ -424,7 +480,26 @@ public:
     // Deletes the ten work files of this instance, as far as they exist.
     void WorkFilesKill();
 
-    // One-shot FTP (Quarn2011WebHelpFTP.cpp)
+    // One-shot FTP (Quarn2011WebHelpFTP.cpp). Each member opens a connection
+    // of its own in active mode, does its one transfer or login test and
+    // closes it again; the arguments are used exactly as given. On failure
+    // ErrorMessage names the file the transfer starts from (the remote file
+    // of a download, the local one of an upload); on success it keeps what
+    // the caller put in. An existing local file is replaced.
+    bool FTPGetAsciiFile(const QString& Host, const QString& UserID, const QString& Password,
+                         const QString& RemoteFile, const QString& LocalFile,
+                         QString& ErrorMessage);
+    bool FTPGetBinaryFile(const QString& Host, const QString& UserID, const QString& Password,
+                          const QString& RemoteFile, const QString& LocalFile,
+                          QString& ErrorMessage);
+    bool FTPPutAsciiFile(const QString& Host, const QString& UserID, const QString& Password,
+                         const QString& LocalFile, const QString& RemoteFile,
+                         QString& ErrorMessage);
+    bool FTPPutBinaryFile(const QString& Host, const QString& UserID, const QString& Password,
+                          const QString& LocalFile, const QString& RemoteFile,
+                          QString& ErrorMessage);
+    bool FTPTest(const QString& Host, const QString& UserID, const QString& Password,
+                 QString& ErrorMessage);
 
     // Control utilities and settings (Quarn2011WebHelpUtilities.cpp)
     QString BuildURL(const QString& Domain, const QString& Directory = QString(),
@@ -956,6 +1031,9 @@ public:
     void setPageTitle(const QString& value);
     // Gives every page and table option its default, without announcing.
     void PageReset();
+    // The BODY element of the first page that CreatePage built while it was
+    // empty.
+    QString PageBody() const { return m_PageBody; }
 
 signals:
     // A persisted property changed (the host's saved properties are stale).
@@ -1264,6 +1342,12 @@ private:
     QString m_PartSeparator = QStringLiteral("\r\n\r\n");
     // The text that CreateTable hands to the table builder.
     QString m_CreateTableText;
+    // What the page builder reads of the control.
+    Quarn2011WebHelpHTML::HelpPageTemplate helpPageTemplate() const;
+    // A yielding CreateIndex or CSV write runs; a second one from inside its
+    // yields is refused.
+    bool m_CreateIndexRunning = false;
+    bool m_WriteCSVRunning = false;
 
     // Extraction and clean-up: private
     QString m_ExtractRemain;
@@ -1414,6 +1498,9 @@ private:
     // The record fields that SeparatePageValue answers for while a separate
     // page is built.
     qint32 m_SeparatePageFields = 0;
+    QString m_PageBody;
+    // The page file that a generator is writing (CurrentCreatePage).
+    QString m_CurrentCreatePage;
     QString m_PageAnchorBottom;
     QString m_PageAnchorTop;
     QString m_PageAuthor;

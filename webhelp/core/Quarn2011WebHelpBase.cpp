@@ -4,6 +4,7 @@
 
 #include "common/SettingsStore.h"
 #include "platform/Form.h"
+#include "webhelp/lib/Quarn2011WebHelpFTP.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
 #include <QListWidget>
@@ -184,7 +185,7 @@ QString Quarn2011WebHelp::TrimCrLf(const QString& InputString)
 
 QString Quarn2011WebHelp::IsConnected(qint32& ConnectFlags)
 {
-    return Subs::IsConnected(ConnectFlags);
+    return Quarn2011WebHelpFTP::IsConnected(ConnectFlags);
 }
 
 QVariant Quarn2011WebHelp::QueryValue(qint32 KeyArea, const QString& KeyName,

@@ -4,6 +4,8 @@
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 #include "webhelp/lib/Quarn2011WebHelpSubs.h"
 
+#include <QScopeGuard>
+
 namespace HTML = Quarn2011WebHelpHTML;
 namespace HelperSubs = Quarn2011WebHelpHelperSubs;
 
@@ -215,4 +217,138 @@ QString Quarn2011WebHelp::CreateTable(qint32 Rows, qint32 Columns,
     return HTML::CreateTable(Rows, Columns, CellValues, CellTags, SpaceColumns,
                              Font.isEmpty() ? HelpFont() : Font, TableTags, RowTags,
                              SpaceCellHTML, EmptyCellHTML);
+}
+
+HTML::HelpPageTemplate Quarn2011WebHelp::helpPageTemplate() const
+{
+    HTML::HelpPageTemplate page;
+    page.HelpTitle = m_HelpTitle;
+    page.HelpMeta = m_HelpMeta;
+    page.HelpAuthor = m_HelpAuthor;
+    page.HelpCompany = m_HelpCompany;
+    page.HelpKeywords = m_HelpKeywords;
+    page.HelpDescription = m_HelpDescription;
+    page.HelpRobots = m_HelpRobots;
+    page.HelpRefresh = m_HelpRefresh;
+    page.RefreshURL = m_HelpRefreshURL;
+    page.HelpFont = m_HelpFont;
+    page.HelpBackground = m_HelpBackground;
+    page.HelpBackgroundColour = m_HelpBackgroundColour;
+    page.HelpLinkColour = m_HelpLinkColour;
+    page.HelpLinkVisibleColour = m_HelpLinkVisibleColour;
+    page.HelpLinkActiveColour = m_HelpLinkActiveColour;
+    page.HelpPageWidth = m_HelpPageWidth;
+    page.ProgramName = m_ProgramName;
+    page.PageBodyPrefix = m_PageBodyPrefix;
+    page.PageBodySuffix = m_PageBodySuffix;
+    return page;
+}
+
+QString Quarn2011WebHelp::CreatePage(const QString& Page)
+{
+    // The wrapper's pre state belongs to this one page, so a page built from
+    // a handler during the wrapper's yields cannot disturb it.
+    bool pre = false;
+    QString body;
+    const QString page = HTML::CreatePage(pre, Page, helpPageTemplate(), body);
+    if (!body.isEmpty()) {
+        // The page is already made: a handler's changes reach PageBody only.
+        emit PageCreateBody(body);
+        if (m_PageBody.isEmpty()) {
+            m_PageBody = body;
+        }
+    }
+    return page;
+}
+
+QString Quarn2011WebHelp::CreateHeader(const QString& Title, const QString& Author,
+                                       const QString& Keywords, const QString& Description,
+                                       const QString& MetaTags)
+{
+    return HTML::CreateHeader(helpPageTemplate(), Title, Author, Keywords, Description,
+                              MetaTags);
+}
+
+QString Quarn2011WebHelp::CreateBody(const QString& Body, const QString& BackGround,
+                                     const QString& BackGroundColour, const QString& LinkColour,
+                                     const QString& LinkVisibleColour,
+                                     const QString& LinkActiveColour)
+{
+    return HTML::CreateBody(helpPageTemplate(), Body, BackGround, BackGroundColour, LinkColour,
+                            LinkVisibleColour, LinkActiveColour);
+}
+
+QString Quarn2011WebHelp::CreateIndex(const QString& Font, bool SpaceSections,
+                                      const QString& SpaceSectionHTML,
+                                      const QString& SpaceColumnHTML,
+                                      const QString& SpaceIdentHTML, bool TopIndex,
+                                      bool BottomIndex, const QString& IndexFont,
+                                      const QString& PadFont)
+{
+    if (m_CreateIndexRunning) {
+        return QString();
+    }
+    m_CreateIndexRunning = true;
+    const auto running = qScopeGuard([this] { m_CreateIndexRunning = false; });
+    // The lists are shared, not copied; an entry added while the index is
+    // built waits for the next build.
+    const HTML::HelpIndex index{m_IndexCount, m_IndexHyperlink, m_IndexName,
+                                m_IndexIndent, m_IndexExtra, m_IndexCharacter};
+    return HTML::CreateIndex(index, m_HelpFont, m_StopFlag,
+                             localFileTest(TestHyperlink(), &Quarn2011WebHelp::HyperlinkMissing),
+                             Font, SpaceSections, SpaceSectionHTML, SpaceColumnHTML,
+                             SpaceIdentHTML, TopIndex, BottomIndex, IndexFont, PadFont);
+}
+
+bool Quarn2011WebHelp::EditHTMLFileAddMetaTag(const QString& FilePath, const QString& Name,
+                                              const QString& Content, bool& Changed,
+                                              QString& Error)
+{
+    return HelperSubs::EditHTMLFileAddMetaTag(
+        FilePath, Name, Content, Changed, Error, m_ExtractRemain,
+        [this](const QString& path) { return ReadFile(path); });
+}
+
+bool Quarn2011WebHelp::EditHTMLFileAddDescription(const QString& FilePath,
+                                                  const QString& Description, bool& Changed,
+                                                  QString& Error)
+{
+    return EditHTMLFileAddMetaTag(FilePath, QStringLiteral("Description"), Description, Changed,
+                                  Error);
+}
+
+bool Quarn2011WebHelp::EditHTMLFileAddKeywords(const QString& FilePath, const QString& Keywords,
+                                               bool& Changed, QString& Error)
+{
+    return EditHTMLFileAddMetaTag(FilePath, QStringLiteral("Keywords"), Keywords, Changed, Error);
+}
+
+bool Quarn2011WebHelp::EditHTMLFileAddTitle(const QString& FilePath, const QString& Title,
+                                            bool& Changed, QString& Error)
+{
+    return HelperSubs::EditHTMLFileAddTitle(FilePath, Title, Changed, Error, m_ExtractRemain,
+                                            [this](const QString& path) { return ReadFile(path); });
+}
+
+QString Quarn2011WebHelp::WriteFileCSVValue(const QString& Value, const QString& Delimiter)
+{
+    return HelperSubs::WriteFileCSVValue(Value, Delimiter);
+}
+
+bool Quarn2011WebHelp::WriteFileFromCSVDatabase(const QString& FilePath,
+                                                const QStringList& FieldNames,
+                                                const platform::StringTable& FieldValues,
+                                                qint32 NumberRecords, qint32 NumberFields,
+                                                QString& ErrorMessage, const QString& Delimiter,
+                                                bool CreateBackup)
+{
+    if (m_WriteCSVRunning) {
+        ErrorMessage = QStringLiteral("Write already running.");
+        return false;
+    }
+    m_WriteCSVRunning = true;
+    const auto running = qScopeGuard([this] { m_WriteCSVRunning = false; });
+    return HelperSubs::WriteFileFromCSVDatabase(m_ProgramName, FilePath, FieldNames, FieldValues,
+                                                NumberRecords, NumberFields, ErrorMessage,
+                                                m_StopFlag, Delimiter, CreateBackup);
 }

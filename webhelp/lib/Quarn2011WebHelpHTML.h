@@ -2,9 +2,14 @@
 
 #include "platform/StringTable.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+
+namespace Quarn2011WebHelpHelperSubs {
+struct LocalFileTest;
+}
 
 // Plain text into HTML, URL and script text, and HTML taken apart without a
 // parser: start tags, elements, double-quoted attribute values, META tags,
@@ -211,5 +216,85 @@ void TextLineWrap(QString& Output, QString& CurrentLine, const QString& Piece, q
 // The text up to the first LineEnd (the text after it stays in Text, less
 // one character), without CR and LF at its ends; the whole text without one.
 QString LineNext(QString& Text, const QString& LineEnd);
+
+// Page builder
+//
+// The parts of a built page are joined by blank lines (CR LF CR LF).
+
+// What the page builder reads of a control: the help-page template, the
+// refresh address of the page being built, the control's ProgramName (the
+// pages' generator) and the page generators' body prefix and suffix.
+struct HelpPageTemplate {
+    QString HelpTitle;
+    QString HelpMeta;
+    QString HelpAuthor;
+    QString HelpCompany;
+    QString HelpKeywords;
+    QString HelpDescription;
+    QString HelpRobots;
+    qint32 HelpRefresh = 0;
+    QString RefreshURL;
+    // A ready FONT start tag.
+    QString HelpFont;
+    QString HelpBackground;
+    QString HelpBackgroundColour;
+    QString HelpLinkColour;
+    QString HelpLinkVisibleColour;
+    QString HelpLinkActiveColour;
+    qint32 HelpPageWidth = 0;
+    QString ProgramName;
+    QString PageBodyPrefix;
+    QString PageBodySuffix;
+};
+
+// The HEAD element: the title, the Content-Type META (windows-1252), the
+// META tags given, the refresh META while HelpRefresh is above 0, the
+// Generator META and those of the author, company, keywords, description and
+// robots that are set. An argument left empty takes the template's value.
+QString CreateHeader(const HelpPageTemplate& Template, const QString& Title = QString(),
+                     const QString& Author = QString(), const QString& Keywords = QString(),
+                     const QString& Description = QString(),
+                     const QString& MetaTags = QString());
+// The BODY element with the colours and background given (else the
+// template's), the body inside the help font when there is one.
+QString CreateBody(const HelpPageTemplate& Template, const QString& Body,
+                   const QString& BackGround = QString(), const QString& BackGroundColour = QString(),
+                   const QString& LinkColour = QString(),
+                   const QString& LinkVisibleColour = QString(),
+                   const QString& LinkActiveColour = QString());
+// A whole page around a body, its head and body from the template, wrapped
+// at HelpPageWidth. A text that holds an HTML, HEAD or BODY tag already is a
+// page: it is only wrapped, and BodyElement stays "". Otherwise BodyElement
+// receives the page's BODY element.
+QString CreatePage(bool& Pre, const QString& Page, const HelpPageTemplate& Template,
+                   QString& BodyElement);
+
+// The help index: entries 1 to Count of five parallel lists, in the order
+// they were added.
+struct HelpIndex {
+    qint32 Count = 0;
+    QStringList Hyperlink;
+    QStringList Name;
+    QList<bool> Indent;
+    QStringList Extra;
+    QStringList IndexCharacter;
+};
+
+// The A-to-Z index of the entries: a table with a section per letter and a
+// paragraph of letter links above it (TopIndex) and/or below it
+// (BottomIndex); "" without entries. An entry is filed under the first
+// letter of its IndexCharacter, else of its Name; an indented entry without
+// an IndexCharacter stays in the section before it. Links are tested as
+// Test says. StopFlag is cleared first; the builder yields to the event loop
+// after every entry, and once StopFlag is set it writes no more entries and
+// closes the table.
+QString CreateIndex(const HelpIndex& Index, const QString& HelpFont, bool& StopFlag,
+                    const Quarn2011WebHelpHelperSubs::LocalFileTest& Test,
+                    const QString& Font = QString(), bool SpaceSections = true,
+                    const QString& SpaceSectionHTML = QString(),
+                    const QString& SpaceColumnHTML = QString(),
+                    const QString& SpaceIdentHTML = QString(), bool TopIndex = true,
+                    bool BottomIndex = false, const QString& IndexFont = QString(),
+                    const QString& PadFont = QString());
 
 } // namespace Quarn2011WebHelpHTML

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/FormMetrics.h"
-#include "common/Ftp.h"
 #include "common/MessageBoxes.h"
 #include "common/Paths.h"
 #include "common/SystemUtilities.h"
@@ -10,6 +9,7 @@
 #include <QIcon>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QtGlobal>
 
@@ -21,6 +21,7 @@ class QWidget;
 namespace platform {
 class Form;
 class RegistryKey;
+class StringTable;
 class SystemInformation;
 } // namespace platform
 
@@ -83,8 +84,6 @@ QString ErrorMessageNotDefined(const QString& argMessage);
 // System, time and text.
 using common::FormatErrorMessage;
 using common::HoursMinutes;
-// "Connected" while the machine is online, else "".
-using common::IsConnected;
 using common::HoursMinutesSeconds;
 using common::IsTime;
 using common::MinutesSeconds;
@@ -301,5 +300,50 @@ QString CreateLinkTitleSplit(const QString& Hyperlink, const QString& Descriptio
 // "" for a zero value ("0", " 0.00 ", "000", "." with "." as DecimalDelimiter),
 // else Value as it is.
 QString CreateZeroBlank(const QString& Value, const QString& DecimalDelimiter);
+
+// Delimited record files (CSV), as the register control's
+// ReadFileToCSVDatabase reads them: a line of field names, then a line per
+// record, values separated by the delimiter, every line ending in CR LF.
+
+// One value as such a file holds it: "" stays "", every quotation mark is
+// doubled, and a value holding the delimiter (letter case aside), a
+// quotation mark, a CR or an LF is put between quotation marks. Blanks stay
+// without quotes.
+QString WriteFileCSVValue(const QString& Value, const QString& Delimiter = QStringLiteral(","));
+
+// Writes FieldNames(1 to NumberFields) and FieldValues(1 to NumberRecords,
+// 1 to NumberFields) as such a file, through WriteFileWithBackup (Title, no
+// question, an existing file replaced, its backup kept with CreateBackup);
+// names and cells beyond the arrays are written empty (a line of a single
+// empty value as an empty quoted value, so that no reader skips it as an
+// empty line). StopFlag is cleared
+// first; every 200 records the writer yields to the event loop, and when
+// StopFlag is then set it ends with "Write Interrupted." and writes nothing.
+bool WriteFileFromCSVDatabase(const QString& Title, const QString& FilePath,
+                              const QStringList& FieldNames,
+                              const platform::StringTable& FieldValues, qint32 NumberRecords,
+                              qint32 NumberFields, QString& ErrorMessage, bool& StopFlag,
+                              const QString& Delimiter = QStringLiteral(","),
+                              bool CreateBackup = true);
+
+// Title and META tags of an HTML file on disk. Each reads the file whole
+// (with ReadFile, the control's member, which keeps the last file error),
+// changes its head and writes it back without a backup; true when the file
+// could be read and needed no change or was written. Changed tells whether
+// it was written, Error why the result is false. The searches walk the
+// page with the extraction remainder Remain, which they leave changed.
+
+// Sets the content of the META tag Name (letter case aside): replaces the
+// tag, or adds one after the last META tag (before "</HEAD>" in a file
+// without META tags); an empty Content removes the tag. A file whose tag
+// already has that content (letter case aside) is not written.
+bool EditHTMLFileAddMetaTag(const QString& FilePath, const QString& Name, const QString& Content,
+                            bool& Changed, QString& Error, QString& Remain,
+                            const std::function<QString(const QString&)>& ReadFile);
+// Sets the TITLE element, or adds one before "</HEAD>"; a file whose title
+// is Title already (letter case counting) is not written.
+bool EditHTMLFileAddTitle(const QString& FilePath, const QString& Title, bool& Changed,
+                          QString& Error, QString& Remain,
+                          const std::function<QString(const QString&)>& ReadFile);
 
 } // namespace Quarn2011WebHelpHelperSubs

@@ -248,6 +248,20 @@ TEST_F(InternetFtp, ReadsAndWritesRemoteFilesInChunks) {
         ftpOpenFile(connection, "missing.bin", Access::Read, TransferType::Binary, file).number,
         SystemError::InternetExtendedError);
     EXPECT_EQ(file, 0);
+
+    // A read cut short by the server going away is a failure, not the end of
+    // the file.
+    quarntest::writeAll(m_server.file("huge.bin"), everyByte(32 * 1024));
+    ASSERT_TRUE(ftpOpenFile(connection, "huge.bin", Access::Read, TransferType::Binary, file).ok());
+    ASSERT_TRUE(readFile(file, chunk, 10000).ok());
+    m_server.stop();
+    Status status;
+    do {
+        status = readFile(file, chunk, 100000);
+    } while (status.ok() && chunk.size() == 100000);
+    EXPECT_EQ(status.number, SystemError::InternetConnectionAborted);
+    EXPECT_TRUE(closeHandle(file).ok());
+    ASSERT_TRUE(m_server.start());
 }
 
 TEST_F(InternetFtp, FindsTheEntriesOfAListingWithOrWithoutTheMachineListing) {
@@ -286,8 +300,11 @@ TEST_F(InternetFtp, FindsTheEntriesOfAListingWithOrWithoutTheMachineListing) {
             found.sort();
             return found;
         };
-        EXPECT_EQ(names("*.txt"), QStringList{"a.txt"});
-        EXPECT_EQ(names("*.TXT"), QStringList{"B.TXT"});
+        EXPECT_EQ(names("*.txt"), (QStringList{"B.TXT", "a.txt"}));
+        EXPECT_EQ(names("?.TxT"), (QStringList{"B.TXT", "a.txt"}));
+        // A name without wildcards is exact.
+        EXPECT_EQ(names("A.TXT"), QStringList{});
+        EXPECT_EQ(names("B.TXT"), QStringList{"B.TXT"});
         EXPECT_EQ(names("*.*"), (QStringList{"B.TXT", "a.txt", "big.bin", "docs", "notes"}));
         EXPECT_EQ(names("/docs/*"), QStringList{"inner.txt"});
         EXPECT_EQ(names("nothing*"), QStringList{});

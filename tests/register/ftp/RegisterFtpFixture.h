@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <span>
+#include <tuple>
 #include <utility>
 
 // A register control online, an FTP server of its own, and every text the
@@ -23,6 +24,18 @@ protected:
         QObject::connect(&control, &Quarn2011Register::FTPSessionFileDeleted, &control,
                          [this](const QString& path, bool success) {
                              deleted.append({path, success});
+                         });
+        QObject::connect(&control, &Quarn2011Register::FTPSessionFileDownloaded, &control,
+                         [this](const QString& path, bool success) {
+                             downloaded.append({path, success});
+                         });
+        QObject::connect(&control, &Quarn2011Register::FTPSessionGetProgress, &control,
+                         [this](const QString& file, qint64 done, qint64 total) {
+                             getProgress.append({file, done, total});
+                         });
+        QObject::connect(&control, &Quarn2011Register::FTPSessionPutProgress, &control,
+                         [this](const QString& file, qint64 done, qint64 total) {
+                             putProgress.append({file, done, total});
                          });
     }
 
@@ -86,6 +99,10 @@ protected:
     Quarn2011Register control;
     QStringList messages;
     QList<std::pair<QString, bool>> deleted;
+    QList<std::pair<QString, bool>> downloaded;
+    using Progress = std::tuple<QString, qint64, qint64>; // file, bytes so far, total
+    QList<Progress> getProgress;
+    QList<Progress> putProgress;
     QStringList errors;
     qsizetype handlesBefore = 0;
 };

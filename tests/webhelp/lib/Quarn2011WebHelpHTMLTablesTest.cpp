@@ -1,5 +1,7 @@
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 
+#include "tests/support/TestSupport.h"
+
 #include <QTimer>
 
 #include <algorithm>
@@ -14,22 +16,9 @@ const QString Start =
     QStringLiteral("<TABLE CELLSPACING=\"0\" CELLPADDING=\"0\" BORDER=\"0\">\r\n\r\n");
 const QString RowEnd = QStringLiteral("</TR>\r\n\r\n");
 
-// A table of the rows given, from (1, 1), as wide as the widest row.
-platform::StringTable cells(std::initializer_list<QStringList> rows)
+platform::StringTable cells(const QList<QStringList>& rows)
 {
-    qsizetype columns = 0;
-    for (const QStringList& row : rows) {
-        columns = std::max(columns, row.size());
-    }
-    platform::StringTable table(qsizetype(rows.size()), columns);
-    qsizetype r = 1;
-    for (const QStringList& row : rows) {
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            table.setValue(r, c + 1, row[c]);
-        }
-        ++r;
-    }
-    return table;
+    return quarntest::stringTable(rows);
 }
 
 TEST(HTMLTables, TagsAndCells)

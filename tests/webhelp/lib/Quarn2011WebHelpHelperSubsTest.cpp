@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+
 using namespace Quarn2011WebHelpHelperSubs;
 using quarntest::readAll;
 using quarntest::writeAll;
