@@ -1304,6 +1304,10 @@ private:
     bool PullPathReplaceable();
     void pullFailed(qint32 code, const QString& message);
     void setPullBusy(bool busy);
+    // Everything a pull leaves but the busy flag back at its start.
+    void forgetLastPull();
+    // The last pull's file is named and exists; else ErrorMessage says not.
+    bool lastPullFileFound(QString& ErrorMessage);
     qint64 pullClock() const;
     // Makes the container's reader and connects its reports.
     void connectPull();

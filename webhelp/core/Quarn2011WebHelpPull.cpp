@@ -165,17 +165,8 @@ bool Quarn2011WebHelp::Pull(QString& ErrorMessage, const QString& URL, qint64 St
     m_UrlReader->CancelAsyncRead(PullName());
 
     PullState& s = m_PullState;
-    s.redirected = false;
+    forgetLastPull();
     s.busy = true;
-    s.cancelled = false;
-    s.lastError.clear();
-    s.lastType.clear();
-    s.lastFile.clear();
-    s.lastTitle.clear();
-    s.lastTime = 0;
-    s.resultCode = 0;
-    s.bytesRead = 0;
-    s.startTime = s.activityTime = pullClock();
     s.stopAfterBytes = StopAfterBytes > 0 ? StopAfterBytes : PullStopAfterBytes();
     s.timeout = TimeOut > 0 ? TimeOut : PullTimeout();
     s.timeoutInactive = PullTimeoutInactive();
@@ -262,8 +253,13 @@ void Quarn2011WebHelp::PullCancel(const QString& CancelMessage)
 
 void Quarn2011WebHelp::PullReset()
 {
-    PullState& s = m_PullState;
     setPullBusy(false);
+    forgetLastPull();
+}
+
+void Quarn2011WebHelp::forgetLastPull()
+{
+    PullState& s = m_PullState;
     s.redirected = false;
     s.cancelled = false;
     s.lastError.clear();
@@ -281,16 +277,25 @@ qint32 Quarn2011WebHelp::PullReturnStatus() const
     return m_PullState.cancelled ? kCancelled : m_PullState.resultCode;
 }
 
-bool Quarn2011WebHelp::PullKillLast(QString& ErrorMessage)
+bool Quarn2011WebHelp::lastPullFileFound(QString& ErrorMessage)
 {
     ErrorMessage.clear();
-    const QString file = m_PullState.lastFile;
+    const QString& file = m_PullState.lastFile;
     if (file.isEmpty()) {
         ErrorMessage = ErrorMessageNotDefined(QStringLiteral("Last Pull File"));
         return false;
     }
     if (!FileExists(file)) {
         ErrorMessage = ErrorMessageDoesNotExist(QStringLiteral("File"), file);
+        return false;
+    }
+    return true;
+}
+
+bool Quarn2011WebHelp::PullKillLast(QString& ErrorMessage)
+{
+    const QString file = m_PullState.lastFile;
+    if (!lastPullFileFound(ErrorMessage)) {
         return false;
     }
     // A name with "*" or "?" would delete every file it matches.
@@ -303,14 +308,8 @@ bool Quarn2011WebHelp::PullKillLast(QString& ErrorMessage)
 
 bool Quarn2011WebHelp::PullLastContents(QString& Output, QString& ErrorMessage)
 {
-    ErrorMessage.clear();
     const QString file = m_PullState.lastFile;
-    if (file.isEmpty()) {
-        ErrorMessage = ErrorMessageNotDefined(QStringLiteral("Last Pull File"));
-        return false;
-    }
-    if (!FileExists(file)) {
-        ErrorMessage = ErrorMessageDoesNotExist(QStringLiteral("File"), file);
+    if (!lastPullFileFound(ErrorMessage)) {
         return false;
     }
     if (m_PullState.lastType != QLatin1String(kTextPull)) {

@@ -78,18 +78,7 @@ protected:
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
         QApplication::sendEvent(child<QLineEdit>(*control, "txtURL"), &press);
     }
-    QString buttonStates() const
-    {
-        QString states;
-        const char* names[] = {"cmdStop2", "cmdRefresh", "cmdBack", "cmdNext"};
-        const char letters[] = "SRBF";
-        for (int i = 0; i < 4; ++i) {
-            states += child<QPushButton>(*control, names[i])->isEnabled()
-                          ? QLatin1Char(letters[i])
-                          : QLatin1Char('-');
-        }
-        return states;
-    }
+    QString buttonStates() const { return navigationButtonStates(*control); }
     QString text() const { return log.entries.join(QLatin1Char('\n')); }
 
     quarntest::HttpTestServer server;

@@ -30,13 +30,10 @@ protected:
     void SetUp() override
     {
         Quarn2011WebHelpTest::SetUp();
-        control = create(log);
-        log.listenBrowser(*control);
-        control->UserControl_InitProperties();
+        control = place(log, &EventLog::listenBrowser);
         control->resize(600, 400);
         control->show();
         browser = browserOf(*control);
-        ASSERT_TRUE(quarntest::waitUntil([this] { return !browser->Busy(); }));
         log.entries.clear();
     }
     void TearDown() override
@@ -45,19 +42,7 @@ protected:
         Quarn2011WebHelpTest::TearDown();
     }
 
-    QPushButton* button(const char* name) const { return child<QPushButton>(*control, name); }
-    // Enabled states of Stop, Refresh, Back and Forward, as "SRBF" with "-"
-    // for a disabled one.
-    QString buttonStates() const
-    {
-        QString states;
-        const char* names[] = {"cmdStop2", "cmdRefresh", "cmdBack", "cmdNext"};
-        const char letters[] = "SRBF";
-        for (int i = 0; i < 4; ++i) {
-            states += button(names[i])->isEnabled() ? QLatin1Char(letters[i]) : QLatin1Char('-');
-        }
-        return states;
-    }
+    QString buttonStates() const { return navigationButtonStates(*control); }
     bool loadEnds()
     {
         return quarntest::waitUntil([this] { return !browser->Busy(); });

@@ -24,10 +24,7 @@ protected:
     void SetUp() override
     {
         Quarn2011WebHelpTest::SetUp();
-        control = create(log);
-        log.listenPull(*control);
-        control->UserControl_InitProperties();
-        log.entries.clear();
+        control = place(log, &EventLog::listenPull);
     }
     void TearDown() override
     {
@@ -191,6 +188,10 @@ TEST_F(Quarn2011WebHelpPullTest, PullAnnouncesItsLimits)
         EXPECT_EQ(log.entries, expected);
         EXPECT_EQ(control->PullReturnStatus(), 101);
     }
+    // No read began behind the host's back: none reports.
+    log.entries.clear();
+    quarntest::waitUntil([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_EQ(log.entries, QStringList());
 }
 
 TEST_F(Quarn2011WebHelpPullTest, PullRefusesAMissingAddressAndASecondPull)

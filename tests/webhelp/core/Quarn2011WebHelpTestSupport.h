@@ -5,6 +5,7 @@
 #include "platform/Metrics.h"
 #include "platform/UrlReader.h"
 #include "tests/support/FakeBrowserComponent.h"
+#include "tests/support/TestSupport.h"
 #include "webhelp/core/Quarn2011WebHelp.h"
 
 #include <QList>
@@ -216,6 +217,21 @@ protected:
             nullptr, [&log](Quarn2011WebHelp& control) { log.listen(control); });
     }
 
+    // A newly placed control, the host listening to its status texts and
+    // `listens` events, once its first page has loaded; the log is empty.
+    std::unique_ptr<Quarn2011WebHelp>
+    place(EventLog& log, void (EventLog::*listens)(Quarn2011WebHelp&) = nullptr)
+    {
+        auto control = create(log);
+        if (listens) {
+            (log.*listens)(*control);
+        }
+        control->UserControl_InitProperties();
+        quarntest::waitUntil([&control] { return !control->Busy(); });
+        log.entries.clear();
+        return control;
+    }
+
     quarntest::FakeBrowserComponent* browserOf(Quarn2011WebHelp& control) const
     {
         return control.findChild<quarntest::FakeBrowserComponent*>(QStringLiteral("brwBrowser"));
@@ -227,4 +243,18 @@ protected:
 template <class T> T* child(const QObject& control, const char* name)
 {
     return control.findChild<T*>(QString::fromLatin1(name));
+}
+
+// Whether Stop, Refresh, Back and Forward are enabled, as "SRBF" with "-" for
+// each one that is not.
+inline QString navigationButtonStates(const Quarn2011WebHelp& control)
+{
+    QString states;
+    const char* names[] = {"cmdStop2", "cmdRefresh", "cmdBack", "cmdNext"};
+    const char letters[] = "SRBF";
+    for (int i = 0; i < 4; ++i) {
+        states += child<QPushButton>(control, names[i])->isEnabled() ? QLatin1Char(letters[i])
+                                                                      : QLatin1Char('-');
+    }
+    return states;
 }

@@ -41,11 +41,7 @@ protected:
             flags = platform::Internet::ConnectionFlag::Lan;
             return true;
         });
-        control = create(log);
-        log.listenPull(*control);
-        control->UserControl_InitProperties();
-        ASSERT_TRUE(quarntest::waitUntil([this] { return !control->Busy(); }));
-        log.entries.clear();
+        control = place(log, &EventLog::listenPull);
     }
     void TearDown() override
     {
