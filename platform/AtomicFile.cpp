@@ -33,6 +33,10 @@ bool parentExists(const QByteArray& nativePath) {
 
 } // namespace
 
+unsigned newFileMode() {
+    return 0666 & ~currentUmask();
+}
+
 QByteArray resolvedNativePath(const QString& path) {
     const QFileInfo info(path);
     if (info.isSymLink()) {
@@ -75,7 +79,7 @@ Status AtomicFile::open() {
     if (m_target.isEmpty()) {
         return m_status = statusFromErrno(m_kind, ENOENT);
     }
-    mode_t mode = 0666 & ~currentUmask();
+    mode_t mode = newFileMode();
     struct stat st;
     if (::stat(m_target.constData(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) {

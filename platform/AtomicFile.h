@@ -46,6 +46,9 @@ QByteArray resolvedNativePath(const QString& path);
 // ENOENT "path not found".
 Status pathStatusFromErrno(ErrorKind kind, int error, const QByteArray& nativePath);
 
+// The mode of a newly created file: read and write for all, less the umask.
+unsigned newFileMode();
+
 // Writes every byte, retrying interrupted and partial writes.
 bool writeAllToDescriptor(int fd, const char* data, qint64 size);
 

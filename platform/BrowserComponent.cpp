@@ -89,6 +89,9 @@ BrowserComponent::BrowserComponent(QWidget* parent) : AbstractBrowserComponent(p
                              });
     view->setPage(m_page);
 
+    // The keyboard goes to the page when the component gets the focus.
+    setFocusProxy(view);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -174,7 +177,7 @@ void BrowserComponent::Navigate(const QString& url)
             target.hasFragment() && target.adjusted(QUrl::RemoveFragment) ==
                                         m_page->url().adjusted(QUrl::RemoveFragment);
         if (!sameDocument) {
-            beginLoad();
+            beginLoad(target);
         }
     }
     load(target);
@@ -293,7 +296,7 @@ void BrowserComponent::Refresh2(qint32 level)
     }
     m_reloading = true;
     if (isAboutUrl(m_page->url())) {
-        beginLoad();
+        beginLoad(m_page->url());
     }
     const auto action = level == REFRESH_COMPLETELY ? QWebEnginePage::ReloadAndBypassCache
                                                     : QWebEnginePage::Reload;
@@ -403,7 +406,7 @@ bool BrowserComponent::navigationRequested(const QUrl& url, int type, bool isMai
     }
     if (accepted) {
         m_refusedUrls.removeAll(url);
-        beginLoad();
+        beginLoad(url);
     } else {
         m_refusedUrls.append(url);
         // The engine loads and stops for it; with a load of ours under way
@@ -422,7 +425,7 @@ bool BrowserComponent::navigationRequested(const QUrl& url, int type, bool isMai
 // its own, and the end carries the last navigation's address. So a load
 // begins when a navigation is allowed (or, for those the engine never asks
 // about, when the engine starts loading) and ends with the engine's end.
-void BrowserComponent::beginLoad()
+void BrowserComponent::beginLoad(const QUrl& url)
 {
     m_committed = false;
     if (m_loading) {
@@ -432,12 +435,13 @@ void BrowserComponent::beginLoad()
     m_lastProgress = -1;
     m_readyState = READYSTATE_LOADING;
     emit DownloadBegin();
+    m_statusText->loadBegan(urlText(url));
 }
 
 void BrowserComponent::engineLoadStarted(const QUrl& url)
 {
     if (!m_loading && !m_refusedUrls.contains(url)) {
-        beginLoad();
+        beginLoad(url);
     }
 }
 

@@ -59,7 +59,7 @@ private:
     void load(const QUrl& url);
     void whenSettled(std::function<void()> step);
     void runPendingSteps();
-    void beginLoad();
+    void beginLoad(const QUrl& url);
     void engineLoadStarted(const QUrl& url);
     void committed();
     void urlChanged();

@@ -7,8 +7,7 @@ namespace platform {
 QString browserSetting(const QString& keyName, const QString& valueName)
 {
     return registryReadString(RegistryHive::CurrentUser,
-                              QStringLiteral("SOFTWARE\\Microsoft\\Internet Explorer\\") + keyName,
-                              valueName);
+                              QLatin1String(BrowserSettingsKey) + keyName, valueName);
 }
 
 } // namespace platform

@@ -11,6 +11,12 @@ void BrowserStatusText::linkHovered(const QString& url)
     emit StatusTextChange(url);
 }
 
+void BrowserStatusText::loadBegan(const QString& url)
+{
+    m_showingLink = false;
+    emit StatusTextChange(QStringLiteral("Opening page ") + url + QStringLiteral("..."));
+}
+
 void BrowserStatusText::loadEnded()
 {
     m_showingLink = false;

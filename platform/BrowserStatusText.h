@@ -6,8 +6,10 @@
 namespace platform {
 
 // The browser component's status-text stream, which the engine does not have:
-// the address of the link under the pointer, "" once the pointer leaves the
-// link, and "Done" at the end of every load.
+// "Opening page " and the address when a load begins, the address of the link
+// under the pointer, "" once the pointer leaves the link, and "Done" at the
+// end of every load. So each load shows a text of its own before its "Done",
+// and a host that drops repeated texts still sees every load end.
 class BrowserStatusText : public QObject {
     Q_OBJECT
 
@@ -17,6 +19,7 @@ public:
     // The engine's hovered link; it reports "" also when no link was shown
     // (at each new document), which is no change of the stream.
     void linkHovered(const QString& url);
+    void loadBegan(const QString& url);
     void loadEnded();
 
 signals:

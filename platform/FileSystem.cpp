@@ -1,5 +1,7 @@
 #include "platform/FileSystem.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -263,6 +265,63 @@ Status renameFile(const QString& from, const QString& to) {
         return Status::runtime(RuntimeError::PathNotFound);
     }
     return Status::runtime(runtimeErrorFromErrno(error));
+}
+
+Status moveFileReplacing(const QString& from, const QString& to) {
+    if (from.isEmpty() || to.isEmpty()) {
+        return failure(ENOENT, from);
+    }
+    const QByteArray source = nativePath(from);
+    const QByteArray target = resolvedNativePath(to);
+    struct stat st;
+    if (::stat(source.constData(), &st) != 0) {
+        return failure(errno, from);
+    }
+    if (S_ISDIR(st.st_mode)) {
+        return Status::runtime(RuntimeError::PathFileAccessError);
+    }
+    mode_t mode = newFileMode();
+    if (::stat(target.constData(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) {
+            return Status::runtime(RuntimeError::PathFileAccessError);
+        }
+        mode = st.st_mode & 07777;
+    }
+    // The mode first, so that the file never shows at the target with another.
+    if (::chmod(source.constData(), mode) != 0) {
+        return failure(errno, from);
+    }
+    if (::rename(source.constData(), target.constData()) == 0) {
+        return Status::success();
+    }
+    const int error = errno;
+    if (error != EXDEV) {
+        return failure(error, to);
+    }
+    QFile input(from);
+    if (!input.open(QIODevice::ReadOnly)) {
+        return failure(EACCES, from);
+    }
+    AtomicFile copy(to);
+    if (Status opened = copy.open(); !opened) {
+        return opened;
+    }
+    constexpr qint64 kChunk = 1 << 16;
+    QByteArray chunk;
+    while (!(chunk = input.read(kChunk)).isEmpty()) {
+        if (!copy.write(chunk.constData(), chunk.size())) {
+            return copy.status();
+        }
+    }
+    if (input.error() != QFileDevice::NoError) {
+        return Status::runtime(RuntimeError::DeviceIOError);
+    }
+    if (Status committed = copy.commit(); !committed) {
+        return committed;
+    }
+    input.close();
+    ::unlink(source.constData());
+    return Status::success();
 }
 
 std::optional<QDateTime> modificationTime(const QString& path) {

@@ -77,6 +77,14 @@ Status checkDeleteFiles(const QString& pattern);
 // across file systems). An entry at `to` is never replaced: 58 file already exists.
 Status renameFile(const QString& from, const QString& to);
 
+// Moves a file over `to`, replacing what is there in one step: the target
+// holds either its old content or all of the new. A link at `to` has its
+// target replaced. The file gets the mode of the file it replaces, or that of
+// a new file. Across file systems the content is copied beside the target and
+// renamed over it, and the source is removed once that succeeded. On a
+// failure the target is as it was and the source stays.
+Status moveFileReplacing(const QString& from, const QString& to);
+
 std::optional<QDateTime> modificationTime(const QString& path);
 
 // Makes one directory; its parent must exist.

@@ -8,13 +8,14 @@
 
 using platform::AbstractBrowserComponent;
 
-TEST(BrowserStatusText, LinksLeavingAndLoadEnds)
+TEST(BrowserStatusText, LoadStartsLinksLeavingAndLoadEnds)
 {
     platform::BrowserStatusText stream;
     QStringList seen;
     QObject::connect(&stream, &platform::BrowserStatusText::StatusTextChange, &stream,
                      [&](const QString& text) { seen << text; });
 
+    stream.loadBegan(QStringLiteral("http://p/"));
     stream.linkHovered(QString()); // a new document: no link was shown
     stream.linkHovered(QStringLiteral("http://a/"));
     stream.linkHovered(QStringLiteral("http://b/"));
@@ -22,9 +23,17 @@ TEST(BrowserStatusText, LinksLeavingAndLoadEnds)
     stream.linkHovered(QString());
     stream.loadEnded();
     stream.linkHovered(QString());
+    // A link shown when a load begins is no longer shown after it.
+    stream.linkHovered(QStringLiteral("http://a/"));
+    stream.loadBegan(QStringLiteral("http://a/"));
+    stream.linkHovered(QString());
+    stream.loadEnded();
 
-    EXPECT_EQ(seen, (QStringList{QStringLiteral("http://a/"), QStringLiteral("http://b/"),
-                                 QString(), QStringLiteral("Done")}));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("Opening page http://p/..."),
+                                 QStringLiteral("http://a/"), QStringLiteral("http://b/"),
+                                 QString(), QStringLiteral("Done"), QStringLiteral("http://a/"),
+                                 QStringLiteral("Opening page http://a/..."),
+                                 QStringLiteral("Done")}));
 }
 
 TEST(BrowserHistoryState, ReportsEachChangeOnce)

@@ -49,6 +49,7 @@ TEST(FakeBrowserComponent, StandsInThroughTheFactoryWithTheRealEventOrder)
     EXPECT_EQ(events, (QStringList{QStringLiteral("BeforeNavigate2 refused.html"),
                                    QStringLiteral("BeforeNavigate2 a.html"),
                                    QStringLiteral("DownloadBegin"),
+                                   QStringLiteral("StatusTextChange Opening page a.html..."),
                                    QStringLiteral("NavigateComplete2 a.html"),
                                    QStringLiteral("TitleChange Page A"),
                                    QStringLiteral("DownloadComplete"),

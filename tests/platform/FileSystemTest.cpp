@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,52 @@ TEST(FileSystem, RenamesWithoutReplacing) {
     EXPECT_TRUE(renameFile(dir.file("a.txt"), dir.file("sub/c.txt")));
     EXPECT_FALSE(QFile::exists(dir.file("a.txt")));
     EXPECT_EQ(quarntest::readAll(dir.file("sub/c.txt")), "a");
+}
+
+TEST(FileSystem, MovesAFileOverAnotherInOneStep) {
+    quarntest::TempDir dir;
+    const auto source = [&dir](const char* content) {
+        quarntest::writeAll(dir.file("download.tmp"), content);
+        ::chmod(QFile::encodeName(dir.file("download.tmp")).constData(), 0600);
+        return dir.file("download.tmp");
+    };
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+
+    // A new file gets a new file's mode; a replaced one keeps its own.
+    EXPECT_TRUE(moveFileReplacing(source("one"), dir.file("new.bin")));
+    EXPECT_EQ(quarntest::readAll(dir.file("new.bin")), "one");
+    EXPECT_EQ(modeOf(dir.file("new.bin")), 0666 & ~mask);
+    EXPECT_FALSE(QFile::exists(dir.file("download.tmp")));
+    ::chmod(QFile::encodeName(dir.file("new.bin")).constData(), 0640);
+    EXPECT_TRUE(moveFileReplacing(source("two"), dir.file("new.bin")));
+    EXPECT_EQ(quarntest::readAll(dir.file("new.bin")), "two");
+    EXPECT_EQ(modeOf(dir.file("new.bin")), 0640u);
+
+    // Through a link, its target is replaced.
+    ASSERT_EQ(::symlink("new.bin", QFile::encodeName(dir.file("link")).constData()), 0);
+    EXPECT_TRUE(moveFileReplacing(source("three"), dir.file("link")));
+    EXPECT_EQ(quarntest::readAll(dir.file("new.bin")), "three");
+    EXPECT_TRUE(QFileInfo(dir.file("link")).isSymLink());
+
+    // Failures leave both files as they were.
+    QDir(dir.path()).mkdir("sub");
+    static const struct {
+        const char* name;
+        const char* target;
+        qint32 number;
+    } failures[] = {
+        {"a folder", "sub", RuntimeError::PathFileAccessError},
+        {"a missing folder", "none/x.bin", RuntimeError::PathNotFound},
+    };
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(moveFileReplacing(source("four"), dir.file(f.target)).number, f.number);
+        EXPECT_EQ(quarntest::readAll(dir.file("download.tmp")), "four");
+    }
+    EXPECT_EQ(moveFileReplacing(dir.file("gone.tmp"), dir.file("new.bin")).number,
+              RuntimeError::FileNotFound);
+    EXPECT_EQ(quarntest::readAll(dir.file("new.bin")), "three");
 }
 
 TEST(FileSystem, MakesAndEntersDirectories) {

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -128,15 +126,11 @@ TEST(TextFile, FailedWriteKeepsTheOldFile)
     // A write that runs out of room (a file-size limit works for root too).
     {
         writeAll(path, "old");
-        struct rlimit saved;
-        ::getrlimit(RLIMIT_FSIZE, &saved);
-        const auto previousSignal = ::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = saved;
-        small.rlim_cur = 1024;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-        const Status status = TextFile::writeText(path, QString(4096, QLatin1Char('x')));
-        ::setrlimit(RLIMIT_FSIZE, &saved);
-        ::signal(SIGXFSZ, previousSignal);
+        Status status;
+        {
+            quarntest::FileSizeLimit limit(1024);
+            status = TextFile::writeText(path, QString(4096, QLatin1Char('x')));
+        }
         EXPECT_EQ(status.number, RuntimeError::DiskFull);
         EXPECT_EQ(status.description, "Disk full");
         EXPECT_EQ(readAll(path), "old");

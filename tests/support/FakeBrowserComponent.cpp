@@ -155,6 +155,7 @@ void FakeBrowserComponent::finishLoad()
     m_pending.clear();
     ++m_loadId;
     emit DownloadBegin();
+    emit StatusTextChange(QStringLiteral("Opening page ") + url + QStringLiteral("..."));
     m_location = url;
     if (!reload) {
         emit NavigateComplete2(url);

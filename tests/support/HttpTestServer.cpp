@@ -109,12 +109,12 @@ void HttpTestServer::addRedirect(const QString& path, const QString& location, i
 }
 
 void HttpTestServer::addSlow(const QString& path, const QByteArray& body, int chunkSize,
-                             std::chrono::milliseconds interval)
+                             std::chrono::milliseconds interval, const QByteArray& contentType)
 {
     Route route;
     route.kind = Kind::Slow;
     route.body = body;
-    route.contentType = "application/octet-stream";
+    route.contentType = contentType;
     route.chunkSize = qMax(1, chunkSize);
     route.interval = interval;
     m_routes.insert(path, route);

@@ -32,7 +32,8 @@ public:
     void addRedirect(const QString& path, const QString& location, int status = 302);
     // The body in pieces of `chunkSize` bytes, one piece per `interval`.
     void addSlow(const QString& path, const QByteArray& body, int chunkSize,
-                 std::chrono::milliseconds interval);
+                 std::chrono::milliseconds interval,
+                 const QByteArray& contentType = "application/octet-stream");
     // Announces `announced` bytes, sends `sent` and then nothing, keeping the
     // connection open.
     void addStall(const QString& path, qint64 announced, const QByteArray& sent);

@@ -190,6 +190,8 @@ void Quarn2011WebHelp::createConstituentControls()
     // Handlers
     connect(cmdStop, &QPushButton::clicked, this, &Quarn2011WebHelp::cmdStop_Click);
     connect(tmrClock, &QTimer::timeout, this, &Quarn2011WebHelp::tmrClock_Timer);
+    connectBrowserPane();
+    connectPull();
 }
 
 void Quarn2011WebHelp::UserControl_Initialize()
@@ -272,6 +274,7 @@ void Quarn2011WebHelp::endRunningWork()
     tmrHelp->stop();
     tmrClock->stop();
     m_ClockRunning = false;
+    endRunningPull();
     if (brwBrowser) {
         // The browser's last reports must not reach a control that is going.
         brwBrowser->disconnect(this);

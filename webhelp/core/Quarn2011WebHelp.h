@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -12,6 +13,7 @@
 #include <span>
 #include <utility>
 
+class QEventLoop;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
@@ -38,6 +40,8 @@ class Form;
 class Label;
 class PictureBox;
 class PropertyBag;
+class UrlReader;
+struct AsyncReadReport;
 class StringTable;
 class SystemInformation;
 } // namespace platform
@@ -108,9 +112,48 @@ public:
     // all 0 while the toolbar is hidden.
     void ToolbarButtonSizePosition(qint32& Top, qint32& Height, qint32& Width) const;
 
-    // Browser pane and navigation (Quarn2011WebHelpBrowser.cpp)
+    // Browser pane and navigation (Quarn2011WebHelpBrowser.cpp), with the
+    // address box's handlers. The browser's events reach the host as the
+    // control's events: status texts and titles without repeats, progress as
+    // a percentage, and a help page's completion as HelpPageComplete.
+    // Navigates unless the browser already shows URL (exact comparison); the
+    // download clock starts either way. False only for an empty URL.
+    bool LoadURL(const QString& URL, QString& ErrorMessage);
+    // Into the frame or window named Target; no clock, no comparison.
+    bool LoadURLToTarget(const QString& URL, const QString& Target, QString& ErrorMessage);
+    // False when the browser could not start the command.
+    bool GoBack();
+    bool GoForward();
+    // The browser's own start and search pages, not HomePage.
+    bool GoHome();
+    bool GoSearch();
     // Stops the browser and every long operation of the control.
     void Cancel();
+    // Reload normally, if expired, completely; RefreshComplete follows.
+    void Refresh();
+    void RefreshIfExpired();
+    void RefreshCompletely();
+    // Prints the page without a dialog, with the browser's page setup.
+    void PrintPage();
+    bool Busy() const;
+    qint32 ReadyState() const;
+    QString LocationName() const;
+    QString LocationURL() const;
+    // The browser's folder (ending in "/") and its program file.
+    QString Path() const;
+    QString PathExplorer() const;
+    // The browser's position in its pane, in twips.
+    qint32 BrowserLeft() const;
+    qint32 BrowserTop() const;
+    // The browser's page-setup header and footer codes and its other
+    // settings, under the registry key the browser reads them from; "" when
+    // missing.
+    QString BrowserGetFooter();
+    QString BrowserGetHeader();
+    QString BrowserGetSetting(const QString& KeyName, const QString& ValueName);
+    void BrowserSetFooter(const QString& Footer);
+    void BrowserSetHeader(const QString& Header);
+    void BrowserSetSetting(const QString& KeyName, const QString& ValueName, const QString& Value);
     // Setting the home page lays the control out again.
     QString HomePage() const { return m_HomePage; }
     void setHomePage(const QString& value);
@@ -208,7 +251,30 @@ public:
     bool SearchWholeWords() const { return m_SearchWholeWords; }
     void setSearchWholeWords(bool value);
 
-    // URL download (Quarn2011WebHelpPull.cpp)
+    // URL download (Quarn2011WebHelpPull.cpp): one URL at a time into a file,
+    // waiting with the event loop running. PullType "A" rewrites the file as
+    // text and reads its title, "T" only tests the address, any other type
+    // moves the data to PullPath as it came; with PullPath "" the temporary
+    // file is kept and PullPath names it. PullProgress and PullError report
+    // the steps.
+    bool Pull(QString& ErrorMessage, const QString& URL = QString(), qint64 StopAfterBytes = 0,
+              qint32 TimeOut = 0);
+    // Ends the running pull as cancelled; "" gives "Cancelled by User".
+    void PullCancel(const QString& CancelMessage);
+    // Forgets the last pull; a running read goes on.
+    void PullReset();
+    bool PullBusy() const { return m_PullState.busy; }
+    qint64 PullBytesRead() const { return m_PullState.bytesRead; }
+    QString PullLastError() const { return m_PullState.lastError; }
+    qint32 PullLastTime() const { return m_PullState.lastTime; }
+    QString PullLastTitle() const { return m_PullState.lastTitle; }
+    bool PullRedirected() const { return m_PullState.redirected; }
+    // 101 after a cancel, else -1 for success, 0 unfinished or an error code.
+    qint32 PullReturnStatus() const;
+    // Deletes the last pull's file when its name ends in ".tmp".
+    bool PullKillLast(QString& ErrorMessage);
+    // The whole text of the last file of a text pull.
+    bool PullLastContents(QString& Output, QString& ErrorMessage);
     QString PullName() const { return m_PullName; }
     void setPullName(const QString& value);
     qint32 PullOptions() const { return m_PullOptions; }
@@ -445,6 +511,9 @@ public:
     // True for an existing file whose text holds "<HTML" and "</HTML"; a read
     // error is kept in LastFileError.
     bool FileHTML(const QString& FilePath);
+    // True when an Internet address answers with data within TimeOut
+    // seconds, without a redirect; a test pull of at most 1024 bytes.
+    bool FileExistsInternet(const QString& FilePath, qint32 TimeOut = 30);
     QString ControlToolTip() const { return m_ControlToolTip; }
     void setControlToolTip(const QString& value);
     QString DecimalDelimiter() const { return m_DecimalDelimiter; }
@@ -988,7 +1057,8 @@ signals:
     // Top arrives as the asking dialog's marker; both in twips on the screen.
     void GetControlPosition(qint32& Top, qint32& Left);
     void HelpPageBegin(QString& URL);
-    void HelpPageComplete(const QString& URL, const QString& Title);
+    // HelpPageCurrent becomes URL as the host leaves it.
+    void HelpPageComplete(QString& URL, const QString& Title);
     void HyperlinkMissing(const QString& FilePath);
     void ImageMissing(const QString& FilePath);
     // Button 1 left, 2 right, 4 middle; Shift 1 Shift, 2 Ctrl, 4 Alt; X and
@@ -1120,7 +1190,24 @@ private:
     QPushButton* toolbarButton(const QString& name) const;
 
     // Browser pane and navigation: private
+    // Connects the browser's events and the address box to their handlers.
+    void connectBrowserPane();
+    void brwBrowser_BeforeNavigate2(QString& URL, QString& TargetFrameName, bool& Cancel);
+    void brwBrowser_NavigateComplete2(const QString& URL);
+    void brwBrowser_DocumentComplete(const QString& URL);
+    void brwBrowser_DownloadBegin();
+    void brwBrowser_DownloadComplete();
+    void brwBrowser_ProgressChange(qint32 Progress, qint32 ProgressMax);
+    void brwBrowser_StatusTextChange(const QString& Text);
+    void brwBrowser_TitleChange(const QString& Text);
+    void brwBrowser_CommandStateChange(qint32 Command, bool Enable);
+    void brwBrowser_NewWindow2(QString& URL, bool& Cancel);
+    void refreshBrowser(qint32 level);
+    // The address box: Enter (KeyAscii 13) loads the typed address.
+    void txtURL_KeyPress(qint16& KeyAscii);
+    void cmdURL_Click();
     QString m_LastStatusText;
+    QString m_LastTitleText;
     // -2 and -1, so that the browser's first report always counts as a change.
     qint32 m_LastProgress = -2;
     qint32 m_LastProgressMax = -1;
@@ -1188,6 +1275,51 @@ private:
     bool m_SearchLoaded = false;
 
     // URL download: private
+    // What one pull keeps; times on the monotonic clock, in milliseconds.
+    struct PullState {
+        bool busy = false;
+        bool cancelled = false;
+        bool redirected = false;
+        qint64 bytesRead = 0;
+        QString lastError;
+        // -1 finished, 0 not finished, else an error code.
+        qint32 resultCode = 0;
+        QString lastTitle;
+        qint32 lastTime = 0;
+        QString lastFile;
+        QString lastType;
+        qint64 startTime = 0;
+        qint64 activityTime = 0;
+        qint32 timeout = 0;
+        qint32 timeoutInactive = 0;
+        qint64 stopAfterBytes = 0;
+        QString contents;
+    };
+    void UserControl_AsyncReadProgress(const platform::AsyncReadReport& AsyncProp);
+    void UserControl_AsyncReadComplete(const platform::AsyncReadReport& AsyncProp);
+    void PullExtractTitle(const QString& FilePath);
+    bool PullFinishAscii(const QString& FilePath);
+    bool PullMoveToPath(const QString& FilePath);
+    // The check before PullPath is replaced: code 106 when it may not go.
+    bool PullPathReplaceable();
+    void pullFailed(qint32 code, const QString& message);
+    void setPullBusy(bool busy);
+    // Everything a pull leaves but the busy flag back at its start.
+    void forgetLastPull();
+    // The last pull's file is named and exists; else ErrorMessage says not.
+    bool lastPullFileFound(QString& ErrorMessage);
+    qint64 pullClock() const;
+    // Makes the container's reader and connects its reports.
+    void connectPull();
+    // Ends a pull's wait and its read without raising anything.
+    void endRunningPull();
+    PullState m_PullState;
+    // The container's asynchronous reads.
+    platform::UrlReader* m_UrlReader = nullptr;
+    // The wait of the running Pull; null while none waits.
+    QPointer<QEventLoop> m_PullLoop;
+    // A Pull runs, from its start to its return; a second one is refused.
+    bool m_PullRunning = false;
     QString m_PullName;
     qint32 m_PullOptions = 0;
     QString m_PullPath;

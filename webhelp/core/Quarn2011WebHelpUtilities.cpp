@@ -4,11 +4,19 @@
 #include "common/SettingsStore.h"
 #include "platform/Form.h"
 #include "platform/Runtime.h"
+#include "platform/UrlReader.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
 #include <QVariant>
 
 namespace HelperSubs = Quarn2011WebHelpHelperSubs;
+
+namespace {
+
+// The bytes a test of an Internet address reads at most.
+constexpr qint64 kTestPullBytes = 1024;
+
+} // namespace
 
 QString Quarn2011WebHelp::BuildURL(const QString& Domain, const QString& Directory,
                                    const QString& FileName)
@@ -39,6 +47,31 @@ QString Quarn2011WebHelp::FilePathFromURLCharacters(const QString& FilePath, boo
 bool Quarn2011WebHelp::FileHTML(const QString& FilePath)
 {
     return HelperSubs::FileHTML(FilePath, [this](const QString& path) { return ReadFile(path); });
+}
+
+bool Quarn2011WebHelp::FileExistsInternet(const QString& FilePath, qint32 TimeOut)
+{
+    qint32 connectFlags = 0;
+    if (FilePath.isEmpty() || !FileInternet(FilePath) || IsConnected(connectFlags).isEmpty()) {
+        return false;
+    }
+    // The test would take over the running pull's settings and its result.
+    if (PullBusy() || m_PullRunning) {
+        return false;
+    }
+    setPullPath(QString());
+    const QString type = PullType();
+    const qint32 options = PullOptions();
+    setPullType(QStringLiteral("T"));
+    setPullOptions(platform::UrlReader::AsyncReadForceUpdate);
+    QString message;
+    bool exists = Pull(message, FilePath, kTestPullBytes, TimeOut) || PullBytesRead() >= 1;
+    if (PullRedirected()) {
+        exists = false;
+    }
+    setPullType(type);
+    setPullOptions(options);
+    return exists;
 }
 
 qint32 Quarn2011WebHelp::ControlAbsoluteLeft(QWidget* ControlObject)

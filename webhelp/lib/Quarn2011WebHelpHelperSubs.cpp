@@ -229,6 +229,11 @@ bool KillFile(const QString& FilePath, QString& ErrorMessage)
     return common::KillFile(FilePath, ErrorMessage, Variant::WebHelp);
 }
 
+bool KillFileCheck(const QString& FilePath, QString& ErrorMessage)
+{
+    return common::KillFileCheck(FilePath, ErrorMessage, Variant::WebHelp);
+}
+
 bool KillFiles(const QString& FilePath, QString& ErrorMessage, bool NotExistError,
                bool ClearAttributes)
 {

@@ -72,6 +72,8 @@ using common::WinTempPath;
 // Takes "\" as a separator too.
 bool DirectoryMake(const QString& Directory, QString& ErrorMessage);
 bool KillFile(const QString& FilePath, QString& ErrorMessage);
+// KillFile's tests and texts without deleting anything.
+bool KillFileCheck(const QString& FilePath, QString& ErrorMessage);
 bool KillFiles(const QString& FilePath, QString& ErrorMessage, bool NotExistError = true,
                bool ClearAttributes = true);
 bool KillTempFiles(const QString& TempTag, QString& ErrorMessage);

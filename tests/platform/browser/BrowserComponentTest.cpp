@@ -1,6 +1,7 @@
 #include "platform/BrowserComponent.h"
 #include "platform/PrintTarget.h"
 #include "platform/Registry.h"
+#include "tests/support/BrowserEngineEnvironment.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/TestSupport.h"
 
@@ -113,23 +114,8 @@ QString fileUrl(const QString& name)
         .toString(QUrl::FullyEncoded);
 }
 
-// Starts the engine once, before the first test: it announces on start that
-// it found no graphics back end (the tests switch the GPU off).
-class EngineEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        quarntest::AllowWarning allow(QStringLiteral("No suitable graphics backend found"));
-        BrowserComponent browser;
-        browser.show();
-        browser.Navigate(QStringLiteral("about:blank"));
-        waitUntil(
-            [&] { return browser.ReadyState() == AbstractBrowserComponent::READYSTATE_COMPLETE; },
-            LoadTimeout);
-    }
-};
 const ::testing::Environment* const engine =
-    ::testing::AddGlobalTestEnvironment(new EngineEnvironment);
+    ::testing::AddGlobalTestEnvironment(new quarntest::BrowserEngineEnvironment);
 
 class BrowserComponentTest : public ::testing::Test {
 protected:
@@ -187,6 +173,7 @@ TEST_F(BrowserComponentTest, LoadRaisesTheEventsInOrder)
             << m_log->text().toStdString();
         EXPECT_TRUE(m_log->inOrder(
             {QStringLiteral("BeforeNavigate2 ") + c.url, QStringLiteral("DownloadBegin"),
+             QStringLiteral("StatusTextChange Opening page ") + c.url + QStringLiteral("..."),
              QStringLiteral("NavigateComplete2 ") + c.url,
              QStringLiteral("TitleChange Fixture Page"), QStringLiteral("ProgressChange"),
              QStringLiteral("DownloadComplete"), QStringLiteral("DocumentComplete ") + c.url,

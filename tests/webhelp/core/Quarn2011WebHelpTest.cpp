@@ -281,6 +281,7 @@ TEST_F(Quarn2011WebHelpTest, CancelAndTheStopButtonSetTheStopFlag)
         auto control = create(log);
         control->UserControl_InitProperties();
         FakeBrowserComponent* browser = browserOf(*control);
+        ASSERT_TRUE(quarntest::waitUntil([browser] { return !browser->Busy(); }));
         log.entries.clear();
         control->Cancel();
         EXPECT_TRUE(Access::stopFlag(*control));

@@ -3,7 +3,9 @@
 #include "platform/AbstractBrowserComponent.h"
 #include "platform/Controls.h"
 #include "platform/Metrics.h"
+#include "platform/UrlReader.h"
 #include "tests/support/FakeBrowserComponent.h"
+#include "tests/support/TestSupport.h"
 #include "webhelp/core/Quarn2011WebHelp.h"
 
 #include <QList>
@@ -38,6 +40,19 @@ struct Quarn2011WebHelpTestAccess {
         control.RegistrySaveSettingIfSet(Section, Key, Value);
     }
     static qint32& browserOffset(W& control) { return control.m_BrowserOffset; }
+    static bool& helpPageLoading(W& control) { return control.m_HelpPageLoading; }
+    static QString helpPageCurrent(const W& control) { return control.m_HelpPageCurrent; }
+    static bool refreshPending(const W& control) { return control.m_RefreshPending; }
+    static void keyPress(W& control, qint16 KeyAscii) { control.txtURL_KeyPress(KeyAscii); }
+    // The container's reports of an asynchronous read, as if the reader sent them.
+    static void readProgress(W& control, const platform::AsyncReadReport& report)
+    {
+        control.UserControl_AsyncReadProgress(report);
+    }
+    static void readComplete(W& control, const platform::AsyncReadReport& report)
+    {
+        control.UserControl_AsyncReadComplete(report);
+    }
     static qint32& separatePageFields(W& control) { return control.m_SeparatePageFields; }
     static qint32& hiddenButtonCount(W& control) { return control.m_HiddenButtonCount; }
     static bool& searchLoaded(W& control) { return control.m_SearchLoaded; }
@@ -107,6 +122,71 @@ public:
         QObject::connect(&control, &Quarn2011WebHelp::MouseMove, &control, mouse(u"MouseMove"_s));
         QObject::connect(&control, &Quarn2011WebHelp::MouseUp, &control, mouse(u"MouseUp"_s));
     }
+    // The browser pane's events besides the status texts (not DownloadTime).
+    void listenBrowser(Quarn2011WebHelp& control)
+    {
+        using namespace Qt::StringLiterals;
+        using W = Quarn2011WebHelp;
+        QObject::connect(&control, &W::BeforeNavigate2, &control,
+                         [this](const QString& url, const QString& frame, bool&) {
+                             entries << u"BeforeNavigate2 "_s + url + u" "_s + frame;
+                         });
+        QObject::connect(&control, &W::NavigateComplete2, &control,
+                         [this](const QString& url) { entries << u"NavigateComplete2 "_s + url; });
+        QObject::connect(&control, &W::DocumentComplete, &control,
+                         [this](const QString& url, const QString& title) {
+                             entries << u"DocumentComplete "_s + url + u" "_s + title;
+                         });
+        QObject::connect(&control, &W::HelpPageComplete, &control,
+                         [this](QString& url, const QString& title) {
+                             entries << u"HelpPageComplete "_s + url + u" "_s + title;
+                         });
+        QObject::connect(&control, &W::RefreshComplete, &control,
+                         [this](const QString& url, const QString& title) {
+                             entries << u"RefreshComplete "_s + url + u" "_s + title;
+                         });
+        QObject::connect(&control, &W::DownloadBegin, &control,
+                         [this] { entries << u"DownloadBegin"_s; });
+        QObject::connect(&control, &W::DownloadComplete, &control,
+                         [this] { entries << u"DownloadComplete"_s; });
+        QObject::connect(&control, &W::ProgressChange, &control, [this](float percent) {
+            entries << u"ProgressChange "_s + QString::number(percent);
+        });
+        QObject::connect(&control, &W::TitleChange, &control,
+                         [this](const QString& text) { entries << u"TitleChange "_s + text; });
+        QObject::connect(&control, &W::BackState, &control, [this](bool& enable) {
+            entries << u"BackState "_s + QString::number(enable);
+        });
+        QObject::connect(&control, &W::ForwardState, &control, [this](bool& enable) {
+            entries << u"ForwardState "_s + QString::number(enable);
+        });
+        QObject::connect(&control, &W::NewWindow2, &control,
+                         [this] { entries << u"NewWindow2"_s; });
+    }
+    // PullProgress as "code message percent", PullError as "error code message".
+    void listenPull(Quarn2011WebHelp& control)
+    {
+        using namespace Qt::StringLiterals;
+        QObject::connect(&control, &Quarn2011WebHelp::PullProgress, &control,
+                         [this](qint32 code, const QString& message, float percent) {
+                             entries << u"%1 %2 %3"_s.arg(code).arg(message).arg(percent);
+                         });
+        QObject::connect(&control, &Quarn2011WebHelp::PullError, &control,
+                         [this](qint32 code, const QString& message) {
+                             entries << u"error %1 %2"_s.arg(code).arg(message);
+                         });
+    }
+    // The entries that begin with `prefix`.
+    QStringList starting(const QString& prefix) const
+    {
+        QStringList found;
+        for (const QString& entry : entries) {
+            if (entry.startsWith(prefix)) {
+                found << entry;
+            }
+        }
+        return found;
+    }
 
     QStringList entries;
 };
@@ -137,6 +217,21 @@ protected:
             nullptr, [&log](Quarn2011WebHelp& control) { log.listen(control); });
     }
 
+    // A newly placed control, the host listening to its status texts and
+    // `listens` events, once its first page has loaded; the log is empty.
+    std::unique_ptr<Quarn2011WebHelp>
+    place(EventLog& log, void (EventLog::*listens)(Quarn2011WebHelp&) = nullptr)
+    {
+        auto control = create(log);
+        if (listens) {
+            (log.*listens)(*control);
+        }
+        control->UserControl_InitProperties();
+        quarntest::waitUntil([&control] { return !control->Busy(); });
+        log.entries.clear();
+        return control;
+    }
+
     quarntest::FakeBrowserComponent* browserOf(Quarn2011WebHelp& control) const
     {
         return control.findChild<quarntest::FakeBrowserComponent*>(QStringLiteral("brwBrowser"));
@@ -148,4 +243,18 @@ protected:
 template <class T> T* child(const QObject& control, const char* name)
 {
     return control.findChild<T*>(QString::fromLatin1(name));
+}
+
+// Whether Stop, Refresh, Back and Forward are enabled, as "SRBF" with "-" for
+// each one that is not.
+inline QString navigationButtonStates(const Quarn2011WebHelp& control)
+{
+    QString states;
+    const char* names[] = {"cmdStop2", "cmdRefresh", "cmdBack", "cmdNext"};
+    const char letters[] = "SRBF";
+    for (int i = 0; i < 4; ++i) {
+        states += child<QPushButton>(control, names[i])->isEnabled() ? QLatin1Char(letters[i])
+                                                                      : QLatin1Char('-');
+    }
+    return states;
 }

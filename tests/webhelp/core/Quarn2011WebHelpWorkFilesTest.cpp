@@ -25,6 +25,8 @@ protected:
         platform::setBrowserComponentFactory(
             [](QWidget* parent) { return new quarntest::FakeBrowserComponent(parent); });
         control = std::make_unique<Quarn2011WebHelp>();
+        // The first page's completion would stop the clock.
+        quarntest::waitUntil([this] { return !control->Busy(); });
     }
     void TearDown() override
     {

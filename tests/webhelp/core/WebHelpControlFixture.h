@@ -4,6 +4,7 @@
 
 #include "platform/AbstractBrowserComponent.h"
 #include "tests/support/FakeBrowserComponent.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@ protected:
         platform::setBrowserComponentFactory(
             [](QWidget* parent) { return new FakeBrowserComponent(parent); });
         control = std::make_unique<Quarn2011WebHelp>();
+        // The control's first page, "about:blank", has loaded.
+        waitUntil([this] { return !control->Busy(); });
     }
     void TearDown() override
     {

@@ -1,0 +1,221 @@
+#include "webhelp/core/Quarn2011WebHelp.h"
+
+#include "tests/support/BrowserEngineEnvironment.h"
+#include "tests/support/HttpTestServer.h"
+#include "tests/support/TestSupport.h"
+#include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using quarntest::fixture;
+using quarntest::waitUntil;
+
+namespace {
+
+const ::testing::Environment* const engine =
+    ::testing::AddGlobalTestEnvironment(new quarntest::BrowserEngineEnvironment);
+
+constexpr std::chrono::seconds kLoadTimeout{20};
+
+// A control with the real browser engine, its toolbar and address row shown,
+// on pages that a loopback server gives.
+class Quarn2011WebHelpBrowserEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"page.html", "second.html"}) {
+            server.addPage(u"/"_s + QLatin1String(name),
+                           quarntest::readAll(fixture(u"browser/"_s + QLatin1String(name))));
+        }
+        control = std::make_unique<Quarn2011WebHelp>(nullptr, [this](Quarn2011WebHelp& c) {
+            log.listen(c);
+            log.listenBrowser(c);
+        });
+        control->UserControl_InitProperties();
+        control->setToolbarVisible(true);
+        control->setToolbarAddressVisible(true);
+        control->resize(800, 600);
+        control->show();
+        ASSERT_TRUE(waitUntil([this] { return control->ReadyState() == 4 && !control->Busy(); },
+                              kLoadTimeout));
+        log.entries.clear();
+    }
+    void TearDown() override { control.reset(); }
+
+    // Waits for an entry beginning with `prefix` from entry `from` on.
+    bool waitFor(const QString& prefix, qsizetype from = 0)
+    {
+        return waitUntil(
+            [&] {
+                for (qsizetype i = from; i < log.entries.size(); ++i) {
+                    if (log.entries.at(i).startsWith(prefix)) {
+                        return true;
+                    }
+                }
+                return false;
+            },
+            kLoadTimeout);
+    }
+    bool load(const QString& path)
+    {
+        const qsizetype from = log.entries.size();
+        QString error;
+        return control->LoadURL(server.url(path), error) &&
+               waitFor(u"StatusTextChange Done"_s, from);
+    }
+    void typeEnter()
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+        QApplication::sendEvent(child<QLineEdit>(*control, "txtURL"), &press);
+    }
+    QString buttonStates() const { return navigationButtonStates(*control); }
+    QString text() const { return log.entries.join(QLatin1Char('\n')); }
+
+    quarntest::HttpTestServer server;
+    EventLog log;
+    std::unique_ptr<Quarn2011WebHelp> control;
+};
+
+} // namespace
+
+TEST_F(Quarn2011WebHelpBrowserEngineTest, EnterLoadsTheTypedAddressOnceWithFilteredEvents)
+{
+    const QString url = server.url(u"/page.html"_s);
+    child<QLineEdit>(*control, "txtURL")->setText(u" "_s + url + u" "_s);
+    typeEnter();
+    ASSERT_TRUE(waitFor(u"StatusTextChange Done"_s)) << text().toStdString();
+    EXPECT_EQ(server.requestCount(u"/page.html"_s), 1);
+    EXPECT_EQ(control->LocationURL(), url);
+    EXPECT_EQ(child<QLineEdit>(*control, "txtURL")->text(), url);
+
+    // The load as the host hears it: each event in the browser's order, the
+    // document once, no status text or title twice in a row, percentages up
+    // to 100.
+    const QStringList order{u"BeforeNavigate2 "_s + url + u" "_s,
+                            u"DownloadBegin"_s,
+                            u"StatusTextChange Opening page "_s + url + u"..."_s,
+                            u"NavigateComplete2 "_s + url,
+                            u"TitleChange Fixture Page"_s,
+                            u"ProgressChange 100"_s,
+                            u"DownloadComplete"_s,
+                            u"DocumentComplete "_s + url + u" Fixture Page"_s,
+                            u"StatusTextChange Done"_s};
+    qsizetype at = 0;
+    for (const QString& next : order) {
+        at = log.entries.indexOf(next, at);
+        ASSERT_GE(at, 0) << next.toStdString() << "\n" << text().toStdString();
+    }
+    EXPECT_EQ(log.starting(u"DocumentComplete"_s).size(), 1);
+    for (const QString kind : {u"StatusTextChange "_s, u"TitleChange "_s, u"ProgressChange "_s}) {
+        const QStringList seen = log.starting(kind);
+        for (qsizetype i = 1; i < seen.size(); ++i) {
+            EXPECT_NE(seen.at(i), seen.at(i - 1)) << text().toStdString();
+        }
+    }
+    for (const QString& p : log.starting(u"ProgressChange "_s)) {
+        const float percent = p.mid(15).toFloat();
+        EXPECT_GT(percent, 0.0f) << p.toStdString();
+        EXPECT_LE(percent, 100.0f) << p.toStdString();
+    }
+    EXPECT_EQ(buttonStates(), u"-RB-"_s);
+
+    // Enter again: the address is shown, nothing is loaded.
+    log.entries.clear();
+    typeEnter();
+    waitUntil([] { return false; }, 300ms);
+    EXPECT_EQ(server.requestCount(u"/page.html"_s), 1);
+    EXPECT_EQ(log.starting(u"BeforeNavigate2"_s), QStringList());
+}
+
+TEST_F(Quarn2011WebHelpBrowserEngineTest, BackAndForwardStatesDriveTheButtons)
+{
+    ASSERT_TRUE(load(u"/page.html"_s)) << text().toStdString();
+    ASSERT_TRUE(load(u"/second.html"_s)) << text().toStdString();
+    EXPECT_EQ(buttonStates(), u"-RB-"_s);
+    qsizetype from = log.entries.size();
+    ASSERT_TRUE(control->GoBack());
+    ASSERT_TRUE(waitFor(u"StatusTextChange Done"_s, from)) << text().toStdString();
+    ASSERT_TRUE(waitFor(u"ForwardState 1"_s, from)) << text().toStdString();
+    EXPECT_EQ(control->LocationName(), u"Fixture Page"_s);
+    EXPECT_EQ(buttonStates(), u"-RBF"_s);
+    from = log.entries.size();
+    ASSERT_TRUE(control->GoForward());
+    ASSERT_TRUE(waitFor(u"ForwardState 0"_s, from)) << text().toStdString();
+    ASSERT_TRUE(waitFor(u"StatusTextChange Done"_s, from)) << text().toStdString();
+    EXPECT_EQ(control->LocationName(), u"Second Page"_s);
+    EXPECT_EQ(buttonStates(), u"-RB-"_s);
+    EXPECT_FALSE(control->GoForward());
+}
+
+TEST_F(Quarn2011WebHelpBrowserEngineTest, RefreshCompletesAfterTheReload)
+{
+    ASSERT_TRUE(load(u"/page.html"_s)) << text().toStdString();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const qsizetype from = log.entries.size();
+        control->Refresh();
+        EXPECT_EQ(buttonStates().left(2), u"S-"_s);
+        ASSERT_TRUE(waitFor(u"RefreshComplete "_s, from)) << text().toStdString();
+        EXPECT_EQ(log.entries.mid(from).filter(u"RefreshComplete"_s),
+                  QStringList{u"RefreshComplete "_s + server.url(u"/page.html"_s) +
+                              u" Fixture Page"_s});
+        EXPECT_EQ(buttonStates().left(2), u"-R"_s);
+        EXPECT_EQ(server.requestCount(u"/page.html"_s), 2 + round);
+        EXPECT_EQ(log.entries.mid(from).filter(u"DocumentComplete"_s), QStringList());
+    }
+}
+
+TEST_F(Quarn2011WebHelpBrowserEngineTest, DownloadTimeTicksDuringASlowLoad)
+{
+    QByteArray body = "<html><head><title>Slow</title></head><body>";
+    body += QByteArray(2000, 'x') + "</body></html>";
+    server.addSlow(u"/slow.html"_s, body, 200, 60ms, "text/html");
+    QStringList ticks;
+    QObject::connect(control.get(), &Quarn2011WebHelp::DownloadTime, control.get(),
+                     [&ticks](const QString& seconds) { ticks << seconds; });
+    ASSERT_TRUE(load(u"/slow.html"_s)) << text().toStdString();
+    EXPECT_GE(ticks.size(), 3) << ticks.join(u' ').toStdString() << text().toStdString();
+    for (qsizetype i = 1; i < ticks.size(); ++i) {
+        EXPECT_LE(ticks.at(i - 1).toDouble(), ticks.at(i).toDouble());
+    }
+    EXPECT_GE(ticks.last().toDouble(), 0.4);
+    const qsizetype heard = ticks.size();
+    waitUntil([] { return false; }, 300ms);
+    EXPECT_EQ(ticks.size(), heard) << "the completed page stopped the clock";
+}
+
+TEST_F(Quarn2011WebHelpBrowserEngineTest, AHostCancelsANavigation)
+{
+    ASSERT_TRUE(load(u"/page.html"_s)) << text().toStdString();
+    server.addPage(u"/refused.html"_s, "<html><title>Refused</title></html>");
+    QObject::connect(control.get(), &Quarn2011WebHelp::BeforeNavigate2, control.get(),
+                     [](const QString& url, const QString&, bool& cancel) {
+                         cancel = url.endsWith(u"/refused.html"_s);
+                     });
+    const QString shown = control->LocationURL();
+    const qsizetype from = log.entries.size();
+    QString error;
+    EXPECT_TRUE(control->LoadURL(server.url(u"/refused.html"_s), error));
+    ASSERT_TRUE(waitFor(u"BeforeNavigate2 "_s + server.url(u"/refused.html"_s), from));
+    waitUntil([] { return false; }, 300ms);
+    EXPECT_EQ(server.requestCount(u"/refused.html"_s), 0);
+    EXPECT_EQ(control->LocationURL(), shown);
+    EXPECT_EQ(buttonStates(), u"-RB-"_s) << "nothing loads";
+    // The browser still loads what comes after a refused address.
+    ASSERT_TRUE(load(u"/second.html"_s)) << text().toStdString();
+    EXPECT_EQ(log.entries.mid(from).filter(u"DocumentComplete"_s),
+              QStringList{u"DocumentComplete "_s + server.url(u"/second.html"_s) +
+                          u" Second Page"_s});
+    EXPECT_EQ(control->LocationName(), u"Second Page"_s);
+    EXPECT_EQ(buttonStates(), u"-RB-"_s);
+}
