@@ -116,7 +116,7 @@ TEST_F(Quarn2011WebHelpBrowserEngineTest, EnterLoadsTheTypedAddressOnceWithFilte
         ASSERT_GE(at, 0) << next.toStdString() << "\n" << text().toStdString();
     }
     EXPECT_EQ(log.starting(u"DocumentComplete"_s).size(), 1);
-    for (const QString kind : {u"StatusTextChange "_s, u"TitleChange "_s, u"ProgressChange "_s}) {
+    for (const QString& kind : {u"StatusTextChange "_s, u"TitleChange "_s, u"ProgressChange "_s}) {
         const QStringList seen = log.starting(kind);
         for (qsizetype i = 1; i < seen.size(); ++i) {
             EXPECT_NE(seen.at(i), seen.at(i - 1)) << text().toStdString();
