@@ -310,6 +310,12 @@ void Quarn2011WebHelp::brwBrowser_DownloadBegin()
 void Quarn2011WebHelp::brwBrowser_DownloadComplete()
 {
     emit DownloadComplete();
+    // A stopped load ends without a document; the buttons must not stay as
+    // if the browser were still loading.
+    if (brwBrowser && !brwBrowser->Busy()) {
+        cmdStop2->setEnabled(false);
+        cmdRefresh->setEnabled(true);
+    }
 }
 
 void Quarn2011WebHelp::brwBrowser_ProgressChange(qint32 Progress, qint32 ProgressMax)

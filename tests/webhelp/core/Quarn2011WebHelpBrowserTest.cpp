@@ -113,6 +113,16 @@ TEST_F(Quarn2011WebHelpBrowserTest, ALoadRaisesTheControlsEventsAndSetsTheButton
     EXPECT_EQ(buttonStates(), u"-RB-"_s);
 }
 
+TEST_F(Quarn2011WebHelpBrowserTest, AStoppedLoadTurnsStopOffAndRefreshOn)
+{
+    browser->autoComplete = false;
+    QString error;
+    control->LoadURL(u"slow.html"_s, error);
+    EXPECT_EQ(buttonStates().left(2), u"S-"_s);
+    control->Cancel();
+    EXPECT_EQ(buttonStates().left(2), u"-R"_s);
+}
+
 TEST_F(Quarn2011WebHelpBrowserTest, ADocumentCompleteWhileBusyLeavesStopOn)
 {
     browser->setBusy(true);
