@@ -89,7 +89,7 @@ bool oneShot(Direction direction, FTPSessionState& State, const FtpEvents& Event
     const QString to = webHelp ? To : platform::trimBlanks(To);
     const QString remote = direction == Direction::Get ? from : to;
     const QString title = QStringLiteral("Can't %1 File").arg(QLatin1String(texts.verb));
-    const QString named = title + QStringLiteral(" [") + from + QLatin1Char(']');
+    const QString named = FtpBracketedTitle(title, from);
     const auto fail = [&](const QString& Title, const QString& Detail) {
         ErrorMessage = composeError(State, Title, Detail, variant);
     };
@@ -217,6 +217,10 @@ void FtpEvents::raiseFTPSessionPutProgress(const QString& FileName, qint64 Bytes
 
 QString FtpNameNotSafeText() {
     return QStringLiteral("Name holds a line break or NUL.");
+}
+
+QString FtpBracketedTitle(const QString& Title, const QString& Name) {
+    return Title + QStringLiteral(" [") + Name + QLatin1Char(']');
 }
 
 QString FtpFormatError(FTPSessionState& State, const QString& Title, const QString& Detail) {

@@ -71,6 +71,10 @@ struct FtpEvents {
 // FTP command apart.
 QString FtpNameNotSafeText();
 
+// The title of an FTP error text that names a file, folder or pattern:
+// Title & " [" & Name & "]".
+QString FtpBracketedTitle(const QString& Title, const QString& Name);
+
 // Title & " - " & Detail (the Title alone without one), with a full stop
 // added unless it ends in ".", "!" or "?"; kept as the last error text, the
 // Detail (or the Title) as the short one.

@@ -18,10 +18,6 @@ using platform::Status;
 
 namespace {
 
-QString bracketed(const char* title, const QString& name) {
-    return QLatin1String(title) + QStringLiteral(" [") + name + QLatin1Char(']');
-}
-
 // A failed remote call: Title & " - " & What with the tagged code as the
 // detail, or Title with Bare when there is no text.
 QString transferError(FTPSessionState& State, const QString& Title, const char* What,
@@ -65,7 +61,7 @@ bool FtpOpenRemoteForRead(FTPSessionState& State, const QString& Tag, const QStr
     if (status.ok()) {
         return true;
     }
-    const QString title = bracketed("Can't Open File", RemoteFile);
+    const QString title = FtpBracketedTitle(QStringLiteral("Can't Open File"), RemoteFile);
     const QString text = FTPSessionError(Tag, status.number);
     ErrorMessage = text.isEmpty()
                        ? FtpFormatError(State, title, QStringLiteral("FTP Open Error"))
@@ -78,7 +74,7 @@ bool FTPSessionGetBuffer(FTPSessionState& State, const FtpEvents& Events, const 
                          QString& ErrorMessage) {
     constexpr char tag[] = "FTPSessionGetBuffer";
     const QString remote = platform::trimBlanks(RemoteFile);
-    const QString title = bracketed("Can't Get File", remote);
+    const QString title = FtpBracketedTitle(QStringLiteral("Can't Get File"), remote);
     if (remote.isEmpty()) {
         ErrorMessage = FtpFormatError(State, QStringLiteral("Can't Get File"),
                                       QStringLiteral("Remote File has not been defined."));
@@ -117,7 +113,7 @@ bool FtpSessionGetBufferedCore(FTPSessionState& State, const FtpEvents& Events,
     State.stopped = false;
     const QString local = platform::trimBlanks(LocalFile);
     const QString remote = platform::trimBlanks(RemoteFile);
-    const QString title = bracketed("Can't Get File", remote);
+    const QString title = FtpBracketedTitle(QStringLiteral("Can't Get File"), remote);
     if (remote.isEmpty()) {
         ErrorMessage = FtpFormatError(State, QStringLiteral("Can't Get File"),
                                       QStringLiteral("Remote File has not been defined."));
@@ -168,8 +164,9 @@ bool FtpSessionGetBufferedCore(FTPSessionState& State, const FtpEvents& Events,
     for (;;) {
         status = Internet::readFile(State.openFileHandle, buffer, chunk);
         if (!status.ok()) {
-            return fail(transferError(State, bracketed("Can't Get File", local), "FTP Read Error",
-                                      "FTP Read Error", tag, status.number));
+            return fail(transferError(State,
+                                      FtpBracketedTitle(QStringLiteral("Can't Get File"), local),
+                                      "FTP Read Error", "FTP Read Error", tag, status.number));
         }
         QCoreApplication::processEvents();
         if (State.stopRequested) {
@@ -220,7 +217,7 @@ bool FTPSessionPutBuffered(FTPSessionState& State, const FtpEvents& Events,
     State.stopped = false;
     const QString local = platform::trimBlanks(LocalFile);
     const QString remote = platform::trimBlanks(RemoteFile);
-    const QString title = bracketed("Can't Put File", local);
+    const QString title = FtpBracketedTitle(QStringLiteral("Can't Put File"), local);
     if (local.isEmpty()) {
         ErrorMessage = FtpFormatError(State, QStringLiteral("Can't Put File"),
                                       QStringLiteral("Local File has not been defined."));

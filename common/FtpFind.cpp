@@ -20,10 +20,6 @@ void yieldToHost() {
     QCoreApplication::processEvents();
 }
 
-QString bracketed(const char* title, const QString& name) {
-    return QLatin1String(title) + QStringLiteral(" [") + name + QLatin1Char(']');
-}
-
 // The opening of every member here: the error texts emptied, the trimmed
 // name, which must be given, and the session test under the member's title.
 // A member that starts a listing also forgets an earlier stop.
@@ -40,7 +36,8 @@ bool opening(FTPSessionState& State, const QString& Name, bool startsListing, co
             FtpFormatError(State, ErrorMessageNotDefined(QLatin1String(what)), QString());
         return false;
     }
-    return FtpSessionReadyFor(State, bracketed(title, Trimmed), Trimmed, ErrorMessage);
+    return FtpSessionReadyFor(State, FtpBracketedTitle(QLatin1String(title), Trimmed), Trimmed,
+                              ErrorMessage);
 }
 
 bool nameOpening(FTPSessionState& State, const QString& Name, QString& Trimmed,
@@ -236,9 +233,10 @@ bool maskOperation(FTPSessionState& State, const FtpEvents& Events, const QStrin
     }
     State.stopped = State.stopRequested;
     if (State.stopped) {
-        ErrorMessage =
-            FtpFormatError(State, bracketed(get ? "Getting of Files" : "Deletion of Files", mask),
-                           QStringLiteral("Interrupted"));
+        ErrorMessage = FtpFormatError(
+            State,
+            FtpBracketedTitle(QLatin1String(get ? "Getting of Files" : "Deletion of Files"), mask),
+            QStringLiteral("Interrupted"));
         return false;
     }
     return true;

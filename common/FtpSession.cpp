@@ -14,10 +14,6 @@ namespace {
 // A fixed mask: its length tells nothing about the password.
 constexpr char kPasswordMask[] = "********";
 
-QString bracketed(const char* title, const QString& name) {
-    return QLatin1String(title) + QStringLiteral(" [") + name + QLatin1Char(']');
-}
-
 // The failure of a member without an ErrorMessage: its tag and the code.
 bool failWithCode(FTPSessionState& State, const char* Tag, qint32 ErrorNumber) {
     FtpFormatError(State, FTPSessionError(QLatin1String(Tag), ErrorNumber), QString());
@@ -133,8 +129,9 @@ bool FTPSessionReconnect(FTPSessionState& State, const FtpEvents& Events, QStrin
         return false;
     }
     if (!directory.isEmpty() && !FTPSessionDirectoryCurrentSet(State, directory)) {
-        ErrorMessage =
-            FtpFormatError(State, bracketed("Can't Reset Current Directory", directory), QString());
+        ErrorMessage = FtpFormatError(
+            State, FtpBracketedTitle(QStringLiteral("Can't Reset Current Directory"), directory),
+            QString());
         FTPSessionClose(State, Events);
         return false;
     }
@@ -191,7 +188,7 @@ bool FTPSessionDirectoryCreate(FTPSessionState& State, const QString& Directory,
                                QString& ErrorMessage) {
     State.clearErrors();
     const QString directory = platform::trimBlanks(Directory);
-    const QString title = bracketed("Can't Create Directory", directory);
+    const QString title = FtpBracketedTitle(QStringLiteral("Can't Create Directory"), directory);
     if (directory.isEmpty()) {
         ErrorMessage =
             FtpFormatError(State, ErrorMessageNotDefined(QStringLiteral("Directory")), QString());
@@ -235,7 +232,7 @@ bool FtpSessionGetCore(FTPSessionState& State, const QString& RemoteFile, const 
                        qint32 TransferType, QString& ErrorMessage) {
     const QString remote = platform::trimBlanks(RemoteFile);
     const QString local = platform::trimBlanks(LocalFile);
-    const QString title = bracketed("Can't Get File", remote);
+    const QString title = FtpBracketedTitle(QStringLiteral("Can't Get File"), remote);
     if (remote.isEmpty()) {
         ErrorMessage = FtpFormatError(State, QStringLiteral("Can't Get File"),
                                       QStringLiteral("Remote File has not been defined."));
@@ -272,7 +269,7 @@ bool FTPSessionPut(FTPSessionState& State, const QString& LocalFile, const QStri
                    bool AsciiFile, QString& ErrorMessage) {
     const QString local = platform::trimBlanks(LocalFile);
     const QString remote = platform::trimBlanks(RemoteFile);
-    const QString title = bracketed("Can't Put File", local);
+    const QString title = FtpBracketedTitle(QStringLiteral("Can't Put File"), local);
     if (local.isEmpty()) {
         ErrorMessage = FtpFormatError(State, QStringLiteral("Can't Put File"),
                                       QStringLiteral("Local File has not been defined."));

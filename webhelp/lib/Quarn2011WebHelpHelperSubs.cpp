@@ -202,11 +202,6 @@ bool isAbsolute(const QString& path)
     return path.startsWith(QLatin1Char('/'));
 }
 
-bool hasWildcards(const QString& path)
-{
-    return path.contains(QLatin1Char('*')) || path.contains(QLatin1Char('?'));
-}
-
 } // namespace
 
 platform::SystemInformation* SysInfo()
@@ -587,7 +582,7 @@ QString WriteFilePathCheck(const QString& Title, const QString& FilePath, QStrin
     }
     // The existence tests and the deleting of an old backup read "*" and "?"
     // as a mask: such a name would reach other files of the folder.
-    if (hasWildcards(path)) {
+    if (platform::hasWildcards(path)) {
         ErrorMessage =
             QStringLiteral("Path [") + FilePath + QStringLiteral("] may not hold \"*\" or \"?\".");
         return QString();
