@@ -4,16 +4,12 @@
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 #include "webhelp/lib/Quarn2011WebHelpSubs.h"
 
-#include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
 using platform::Control;
 namespace Subs = Quarn2011WebHelpHelperSubs;
-
-constexpr int kChooseMilliseconds = 100;
 
 } // namespace
 
@@ -70,17 +66,6 @@ void DialogProtocol::StandardLayout(QWidget* widthReference, QWidget* heightRefe
     Quarn2011WebHelpSubs::TidyDialogButtons(*this);
     FitWidthTo(widthReference);
     FitHeightTo(heightReference);
-}
-
-QTimer* DialogProtocol::createChooseTimer(QListWidget* list)
-{
-    auto* timer = new QTimer(this);
-    timer->setObjectName(QStringLiteral("tmrChoose"));
-    timer->setInterval(kChooseMilliseconds);
-    timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, this, &DialogProtocol::cmdOK_Click);
-    connect(list, &QListWidget::itemDoubleClicked, timer, qOverload<>(&QTimer::start));
-    return timer;
 }
 
 void DialogProtocol::Form_Load()

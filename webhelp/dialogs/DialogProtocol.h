@@ -6,9 +6,7 @@
 
 #include <span>
 
-class QListWidget;
 class QPushButton;
-class QTimer;
 
 // The base of every modal dialog form of the library.
 //
@@ -25,13 +23,13 @@ class QTimer;
 //     (their names begin with Return); it touches no control any more;
 //  9. lets the object go.
 //
-// Each form declares its own ReturnValue (qint32, -1 for OK, in the four
-// pick lists of a size, a face, an attribute and a special character; bool
-// elsewhere) and result fields, and its controls as public pointers named as
-// designed. Its constructor creates the controls from one constexpr table
-// with createDialogControls and ends with Load(); its Form_Load sets
-// ReturnValue to false, calls DialogProtocol::Form_Load, fills its fixed
-// lists and lays itself out with StandardLayout.
+// Each form declares its ReturnValue (bool, true after OK; the four pick
+// lists of PickListDialog have a qint32, -1 after OK) and result fields, and
+// its controls as public pointers named as designed. Its constructor creates
+// the controls from one constexpr table with createDialogControls and ends
+// with Load(); its Form_Load sets ReturnValue to false, calls
+// DialogProtocol::Form_Load, fills its fixed lists and lays itself out with
+// StandardLayout.
 //
 // Keys: Enter presses only a button designed as default, Esc only the row
 // flagged CancelButton; the close box closes like Cancel. OK that refuses its
@@ -99,10 +97,6 @@ protected:
     void createDialogControls(std::span<const platform::ControlRow> rows);
     // TidyDialogButtons, then both size rules.
     void StandardLayout(QWidget* widthReference, QWidget* heightReference);
-    // The double-click timer of a pick list: 100 ms, one shot, stopped; a
-    // double-click on a row of `list` starts it and its tick runs cmdOK_Click,
-    // checks included.
-    QTimer* createChooseTimer(QListWidget* list);
 
     // The protocol's part of the load step.
     void Form_Load() override;

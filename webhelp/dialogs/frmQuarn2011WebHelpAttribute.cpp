@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -23,21 +22,18 @@ constexpr platform::ControlRow kControls[] = {
 } // namespace
 
 frmQuarn2011WebHelpAttribute::frmQuarn2011WebHelpAttribute(QWidget* owner)
-    : DialogProtocol("frmQuarn2011WebHelpAttribute", "Choose Attribute", owner)
+    : PickListDialog("frmQuarn2011WebHelpAttribute", "Choose Attribute", owner)
 {
     createDialogControls(kControls);
     fraCharacters = controlWidget<QGroupBox>(QStringLiteral("fraCharacters"));
     lisAttribute = controlWidget<QListWidget>(QStringLiteral("lisAttribute"));
-    tmrChoose = createChooseTimer(lisAttribute);
+    setPickList(lisAttribute);
     Load();
 }
 
 void frmQuarn2011WebHelpAttribute::Form_Load()
 {
-    ReturnValue = 0;
-    DialogProtocol::Form_Load();
-    tmrChoose->stop();
-    lisAttribute->clear();
+    PickListDialog::Form_Load();
     StandardLayout(cmdOK, fraCharacters);
 }
 
@@ -52,11 +48,5 @@ void frmQuarn2011WebHelpAttribute::cmdOK_Click()
     ReturnAttribute = row.section(QLatin1Char('\t'), 0, 0);
     ReturnAttribute2 = QStringLiteral("</") + ReturnAttribute.mid(1);
     ReturnValue = -1;
-    close();
-}
-
-void frmQuarn2011WebHelpAttribute::cmdCancel_Click()
-{
-    ReturnValue = 0;
     close();
 }

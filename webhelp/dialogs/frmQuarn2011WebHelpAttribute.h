@@ -1,12 +1,11 @@
 #pragma once
 
-#include "webhelp/dialogs/DialogProtocol.h"
+#include "webhelp/dialogs/PickListDialog.h"
 
 #include <array>
 
 class QGroupBox;
 class QListWidget;
-class QTimer;
 
 // One text attribute: its start tag and the label the list shows after a TAB.
 struct AttributeRow {
@@ -30,14 +29,12 @@ inline constexpr std::array<AttributeRow, 9> AttributeList = {{
 // "Choose Attribute": the user picks a row of a start tag, a TAB and a
 // label, which the caller adds (AttributeList) and may select. OK needs a
 // selected row; a double-click chooses one.
-class frmQuarn2011WebHelpAttribute : public DialogProtocol {
+class frmQuarn2011WebHelpAttribute : public PickListDialog {
     Q_OBJECT
 
 public:
     explicit frmQuarn2011WebHelpAttribute(QWidget* owner = nullptr);
 
-    // -1 after OK, else 0.
-    qint32 ReturnValue = 0;
     // The start tag: the row's text before its first TAB ("<B>").
     QString ReturnAttribute;
     // Its end tag: "</" and the start tag without its first character.
@@ -45,12 +42,10 @@ public:
 
     QGroupBox* fraCharacters = nullptr;
     QListWidget* lisAttribute = nullptr;
-    QTimer* tmrChoose = nullptr;
 
 protected:
     void Form_Load() override;
 
 private:
     void cmdOK_Click() override;
-    void cmdCancel_Click() override;
 };

@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -36,21 +35,18 @@ QStringList FontFaceList(const QStringList& screenFonts)
 }
 
 frmQuarn2011WebHelpFontName::frmQuarn2011WebHelpFontName(QWidget* owner)
-    : DialogProtocol("frmQuarn2011WebHelpFontName", "Choose Font Face", owner)
+    : PickListDialog("frmQuarn2011WebHelpFontName", "Choose Font Face", owner)
 {
     createDialogControls(kControls);
     fraName = controlWidget<QGroupBox>(QStringLiteral("fraName"));
     lisFonts = controlWidget<QListWidget>(QStringLiteral("lisFonts"));
-    tmrChoose = createChooseTimer(lisFonts);
+    setPickList(lisFonts);
     Load();
 }
 
 void frmQuarn2011WebHelpFontName::Form_Load()
 {
-    ReturnValue = 0;
-    DialogProtocol::Form_Load();
-    tmrChoose->stop();
-    lisFonts->clear();
+    PickListDialog::Form_Load();
     for (const QString& name : FontFaceList(platform::Screen::fonts())) {
         Quarn2011WebHelpDialogSubs::ListAddSorted(lisFonts, name);
     }
@@ -61,11 +57,5 @@ void frmQuarn2011WebHelpFontName::cmdOK_Click()
 {
     ReturnFontName = Quarn2011WebHelpDialogSubs::ListText(lisFonts);
     ReturnValue = -1;
-    close();
-}
-
-void frmQuarn2011WebHelpFontName::cmdCancel_Click()
-{
-    ReturnValue = 0;
     close();
 }

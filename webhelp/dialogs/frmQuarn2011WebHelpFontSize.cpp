@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -22,21 +21,18 @@ constexpr platform::ControlRow kControls[] = {
 } // namespace
 
 frmQuarn2011WebHelpFontSize::frmQuarn2011WebHelpFontSize(QWidget* owner)
-    : DialogProtocol("frmQuarn2011WebHelpFontSize", "Choose Font Size", owner)
+    : PickListDialog("frmQuarn2011WebHelpFontSize", "Choose Font Size", owner)
 {
     createDialogControls(kControls);
     fraSize = controlWidget<QGroupBox>(QStringLiteral("fraSize"));
     lisFonts = controlWidget<QListWidget>(QStringLiteral("lisFonts"));
-    tmrChoose = createChooseTimer(lisFonts);
+    setPickList(lisFonts);
     Load();
 }
 
 void frmQuarn2011WebHelpFontSize::Form_Load()
 {
-    ReturnValue = 0;
-    DialogProtocol::Form_Load();
-    tmrChoose->stop();
-    lisFonts->clear();
+    PickListDialog::Form_Load();
     for (const char* size : FontSizeList) {
         lisFonts->addItem(QString::fromLatin1(size));
     }
@@ -47,11 +43,5 @@ void frmQuarn2011WebHelpFontSize::cmdOK_Click()
 {
     ReturnFontSize = Quarn2011WebHelpDialogSubs::ListText(lisFonts);
     ReturnValue = -1;
-    close();
-}
-
-void frmQuarn2011WebHelpFontSize::cmdCancel_Click()
-{
-    ReturnValue = 0;
     close();
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "webhelp/dialogs/DialogProtocol.h"
+#include "webhelp/dialogs/PickListDialog.h"
 
 #include <array>
 
 class QGroupBox;
 class QListWidget;
-class QTimer;
 
 // The rows of the font-size list, in this order: the values of the FONT
 // tag's SIZE attribute after an empty row. The editor's size command and
@@ -17,25 +16,21 @@ inline constexpr std::array<const char*, 14> FontSizeList = {
 // "Choose Font Size": the user picks one row of FontSizeList, which the
 // dialog fills itself; the caller selects the start row. A double-click
 // chooses a row.
-class frmQuarn2011WebHelpFontSize : public DialogProtocol {
+class frmQuarn2011WebHelpFontSize : public PickListDialog {
     Q_OBJECT
 
 public:
     explicit frmQuarn2011WebHelpFontSize(QWidget* owner = nullptr);
 
-    // -1 after OK, else 0.
-    qint32 ReturnValue = 0;
     // The selected row's text; "" when no row is selected.
     QString ReturnFontSize;
 
     QGroupBox* fraSize = nullptr;
     QListWidget* lisFonts = nullptr;
-    QTimer* tmrChoose = nullptr;
 
 protected:
     void Form_Load() override;
 
 private:
     void cmdOK_Click() override;
-    void cmdCancel_Click() override;
 };

@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -23,21 +22,18 @@ constexpr platform::ControlRow kControls[] = {
 } // namespace
 
 frmQuarn2011WebHelpSpecial::frmQuarn2011WebHelpSpecial(QWidget* owner)
-    : DialogProtocol("frmQuarn2011WebHelpSpecial", "Choose Special Characters", owner)
+    : PickListDialog("frmQuarn2011WebHelpSpecial", "Choose Special Characters", owner)
 {
     createDialogControls(kControls);
     fraCharacters = controlWidget<QGroupBox>(QStringLiteral("fraCharacters"));
     lisCharacters = controlWidget<QListWidget>(QStringLiteral("lisCharacters"));
-    tmrChoose = createChooseTimer(lisCharacters);
+    setPickList(lisCharacters);
     Load();
 }
 
 void frmQuarn2011WebHelpSpecial::Form_Load()
 {
-    ReturnValue = 0;
-    DialogProtocol::Form_Load();
-    tmrChoose->stop();
-    lisCharacters->clear();
+    PickListDialog::Form_Load();
     StandardLayout(cmdOK, fraCharacters);
 }
 
@@ -51,11 +47,5 @@ void frmQuarn2011WebHelpSpecial::cmdOK_Click()
     const QString row = Quarn2011WebHelpDialogSubs::ListText(lisCharacters);
     ReturnCharacter = row.mid(row.indexOf(QLatin1Char('\t')) + 1);
     ReturnValue = -1;
-    close();
-}
-
-void frmQuarn2011WebHelpSpecial::cmdCancel_Click()
-{
-    ReturnValue = 0;
     close();
 }

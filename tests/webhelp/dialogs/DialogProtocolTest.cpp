@@ -105,19 +105,7 @@ QList<DialogRow> dialogRows()
     };
 }
 
-class DialogProtocolTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        platform::Metrics::setTwipsPerPixel(15, 15);
-        platform::Screen::setTestScreen({0, 0, 1280, 1024});
-    }
-    void TearDown() override
-    {
-        platform::Metrics::setTwipsPerPixel(0, 0);
-        platform::Screen::setTestScreen({});
-    }
-};
+using DialogProtocolTest = quarntest::DialogTest;
 
 TEST_F(DialogProtocolTest, EveryFormHasItsCaptionAndTheSizeOfItsReferences)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Metrics.h"
+#include "platform/Screen.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
@@ -121,6 +123,23 @@ private:
     }
 
     QHash<QString, int> m_shots;
+};
+
+// The screen of the dialog tests: 15 twips per pixel and 1280 by 1024
+// pixels, put back afterwards with the installed fonts.
+class DialogTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::Metrics::setTwipsPerPixel(15, 15);
+        platform::Screen::setTestScreen({0, 0, 1280, 1024});
+    }
+    void TearDown() override
+    {
+        platform::Metrics::setTwipsPerPixel(0, 0);
+        platform::Screen::setTestScreen({});
+        platform::Screen::setTestFonts(std::nullopt);
+    }
 };
 
 } // namespace quarntest

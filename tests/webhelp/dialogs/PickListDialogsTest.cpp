@@ -55,20 +55,8 @@ void addEntityRows(frmQuarn2011WebHelpSpecial& form)
     setTwoColumns(form.lisCharacters);
 }
 
-class PickListDialogsTest : public testing::Test {
+class PickListDialogsTest : public quarntest::DialogTest {
 protected:
-    void SetUp() override
-    {
-        platform::Metrics::setTwipsPerPixel(15, 15);
-        platform::Screen::setTestScreen({0, 0, 1280, 1024});
-    }
-    void TearDown() override
-    {
-        platform::Metrics::setTwipsPerPixel(0, 0);
-        platform::Screen::setTestScreen({});
-        platform::Screen::setTestFonts(std::nullopt);
-    }
-
     DialogTestHost host;
 };
 

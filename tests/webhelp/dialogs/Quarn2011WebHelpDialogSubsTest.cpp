@@ -5,6 +5,7 @@
 #include "platform/Metrics.h"
 #include "platform/Screen.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/webhelp/dialogs/DialogTestHost.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -48,19 +49,7 @@ public:
     platform::PictureBox* picColour = nullptr;
 };
 
-class DialogSubsTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        platform::Metrics::setTwipsPerPixel(15, 15);
-        platform::Screen::setTestScreen({0, 0, 1280, 1024});
-    }
-    void TearDown() override
-    {
-        platform::Metrics::setTwipsPerPixel(0, 0);
-        platform::Screen::setTestScreen({});
-    }
-};
+using DialogSubsTest = quarntest::DialogTest;
 
 TEST_F(DialogSubsTest, APopupOpensUnderItsButtonWithOrWithoutTheFrame)
 {
