@@ -241,7 +241,8 @@ protected:
 
     // A new control on a host form of its own, the form as wide and 400
     // pixels high; the host listens from the start. The form, shown, owns
-    // the control and replaces the last one.
+    // the control and replaces the last one; it goes in TearDown, which the
+    // log must outlive (a member of the fixture).
     Quarn2011WebHelp& placeOnForm(EventLog& log, int widthPixels = 600)
     {
         hostForm = std::make_unique<QWidget>();
