@@ -359,6 +359,7 @@ protected:
         control->GoBack();
         loadEnds();
         edit->setFocus();
+        log.entries.clear();
         return *control;
     }
     void loadEnds()
@@ -408,7 +409,10 @@ protected:
             changes << u"navigate "_s + now.targetNavigations.last();
         }
         if (now.toolbarVisible != before.toolbarVisible) {
-            changes << u"toolbar hidden"_s;
+            // For good: the host's next save stores it.
+            changes << (log.entries.contains(u"propertyChanged ToolbarVisible"_s)
+                            ? u"toolbar hidden"_s
+                            : u"toolbar hidden unannounced"_s);
         }
         return changes.join(u", "_s);
     }
