@@ -1,12 +1,11 @@
 #include "platform/Application.h"
 
-#include "platform/BrowserEngine.h"
-
 #include <QByteArray>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,16 +14,14 @@ namespace platform {
 
 namespace {
 
-void setIfUnset(const char* name, const QByteArray& value)
-{
-    if (qEnvironmentVariableIsEmpty(name)) {
-        qputenv(name, value);
-    }
+std::vector<ApplicationPreparation>& preparations() {
+    static std::vector<ApplicationPreparation> steps;
+    return steps;
 }
 
-// The engine needs a private runtime folder; a bare session (CI, su) may lack one.
-void ensureRuntimeDir()
-{
+// The engine and the single-instance lock need a private runtime folder; a
+// bare session (CI, su) may lack one.
+void ensureRuntimeDir() {
     QByteArray dir = qgetenv("XDG_RUNTIME_DIR");
     if (!dir.isEmpty() && QFileInfo(QString::fromLocal8Bit(dir)).isDir()) {
         return;
@@ -37,27 +34,28 @@ void ensureRuntimeDir()
 
 } // namespace
 
-void prepareApplication(ApplicationKind kind)
-{
+bool addApplicationPreparation(ApplicationPreparation step) {
+    preparations().push_back(step);
+    return true;
+}
+
+void prepareApplication(ApplicationKind kind) {
     if (kind == ApplicationKind::Tests) {
-        setIfUnset("QT_QPA_PLATFORM", "offscreen");
-        setIfUnset("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-logging");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
     } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
                !qEnvironmentVariableIsEmpty("DISPLAY")) {
         // Wayland lets no program place its own windows; the forms do.
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
-    // The engine's sandbox cannot run as root; ordinary users keep it.
-    if (geteuid() == 0) {
-        setIfUnset("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    }
     ensureRuntimeDir();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    registerBrowserSchemes();
+    for (ApplicationPreparation step : preparations()) {
+        step(kind);
+    }
 }
 
-bool quitAfterStart()
-{
+bool quitAfterStart() {
     return qEnvironmentVariable("QUARN_QUIT_AFTER_START") == QLatin1String("1");
 }
 

@@ -1,6 +1,6 @@
-#include "platform/AbstractBrowserComponent.h"
-#include "platform/BrowserHistoryState.h"
-#include "platform/BrowserStatusText.h"
+#include "platform/browser/AbstractBrowserComponent.h"
+#include "platform/browser/BrowserHistoryState.h"
+#include "platform/browser/BrowserStatusText.h"
 
 #include <QAction>
 

@@ -1,5 +1,5 @@
-#include "platform/AbstractBrowserComponent.h"
-#include "tests/support/FakeBrowserComponent.h"
+#include "platform/browser/AbstractBrowserComponent.h"
+#include "tests/support/browser/FakeBrowserComponent.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

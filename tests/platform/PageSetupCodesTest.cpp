@@ -1,4 +1,4 @@
-#include "platform/PageSetupCodes.h"
+#include "platform/browser/PageSetupCodes.h"
 
 #include <gtest/gtest.h>
 

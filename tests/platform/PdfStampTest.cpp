@@ -1,4 +1,4 @@
-#include "platform/PdfStamp.h"
+#include "platform/browser/PdfStamp.h"
 #include "tests/support/TestSupport.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "platform/AbstractBrowserComponent.h"
+#include "platform/browser/AbstractBrowserComponent.h"
 #include "platform/Controls.h"
 #include "platform/Metrics.h"
 #include "platform/SystemInformation.h"

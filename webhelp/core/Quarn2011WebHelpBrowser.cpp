@@ -2,8 +2,8 @@
 // browser's registry settings and the address box.
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "platform/AbstractBrowserComponent.h"
-#include "platform/BrowserSettings.h"
+#include "platform/browser/AbstractBrowserComponent.h"
+#include "platform/browser/BrowserSettings.h"
 #include "platform/Metrics.h"
 #include "platform/Registry.h"
 #include "platform/Runtime.h"

@@ -1,7 +1,7 @@
 #include "webhelp/core/Quarn2011WebHelp.h"
 
 #include "common/FormMetrics.h"
-#include "platform/AbstractBrowserComponent.h"
+#include "platform/browser/AbstractBrowserComponent.h"
 #include "platform/Controls.h"
 #include "platform/Metrics.h"
 #include "platform/Runtime.h"

@@ -1,7 +1,7 @@
-#include "platform/BrowserComponent.h"
-#include "platform/PrintTarget.h"
+#include "platform/browser/BrowserComponent.h"
+#include "platform/browser/PrintTarget.h"
 #include "platform/Registry.h"
-#include "tests/support/BrowserEngineEnvironment.h"
+#include "tests/support/browser/BrowserEngineEnvironment.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "tests/support/BrowserEngineEnvironment.h"
+#include "tests/support/browser/BrowserEngineEnvironment.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/TestSupport.h"
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"

@@ -1,11 +1,11 @@
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "platform/AbstractBrowserComponent.h"
+#include "platform/browser/AbstractBrowserComponent.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Internet.h"
 #include "platform/Metrics.h"
-#include "tests/support/FakeBrowserComponent.h"
+#include "tests/support/browser/FakeBrowserComponent.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,9 +1,9 @@
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "platform/AbstractBrowserComponent.h"
+#include "platform/browser/AbstractBrowserComponent.h"
 #include "platform/Registry.h"
 #include "tests/support/ConfigHome.h"
-#include "tests/support/FakeBrowserComponent.h"
+#include "tests/support/browser/FakeBrowserComponent.h"
 #include "tests/support/TestSupport.h"
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
 

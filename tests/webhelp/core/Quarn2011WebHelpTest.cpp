@@ -6,7 +6,7 @@
 #include "platform/Metrics.h"
 #include "platform/PropertyBag.h"
 #include "platform/SystemInformation.h"
-#include "tests/support/FakeBrowserComponent.h"
+#include "tests/support/browser/FakeBrowserComponent.h"
 #include "tests/support/TestSupport.h"
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
 #include "webhelp/core/Qorn2011WebHelpResources.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/AbstractBrowserComponent.h"
+#include "platform/browser/AbstractBrowserComponent.h"
 #include "platform/Controls.h"
 #include "platform/Metrics.h"
 #include "platform/UrlReader.h"
-#include "tests/support/FakeBrowserComponent.h"
+#include "tests/support/browser/FakeBrowserComponent.h"
 #include "tests/support/TestSupport.h"
 #include "webhelp/core/Quarn2011WebHelp.h"
 

@@ -1,7 +1,7 @@
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "platform/AbstractBrowserComponent.h"
-#include "tests/support/FakeBrowserComponent.h"
+#include "platform/browser/AbstractBrowserComponent.h"
+#include "tests/support/browser/FakeBrowserComponent.h"
 #include "tests/support/TestSupport.h"
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
 

@@ -2,8 +2,8 @@
 
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "platform/AbstractBrowserComponent.h"
-#include "tests/support/FakeBrowserComponent.h"
+#include "platform/browser/AbstractBrowserComponent.h"
+#include "tests/support/browser/FakeBrowserComponent.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/BrowserPage.h"
+#include "platform/browser/BrowserPage.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
-#include "tests/support/BrowserEngineEnvironment.h"
+#include "tests/support/browser/BrowserEngineEnvironment.h"
 
-#include "platform/BrowserComponent.h"
+#include "platform/browser/BrowserComponent.h"
 #include "tests/support/TestSupport.h"
 
 #include <chrono>

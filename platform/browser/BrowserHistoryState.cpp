@@ -1,6 +1,6 @@
-#include "platform/BrowserHistoryState.h"
+#include "platform/browser/BrowserHistoryState.h"
 
-#include "platform/AbstractBrowserComponent.h"
+#include "platform/browser/AbstractBrowserComponent.h"
 
 #include <QAction>
 

@@ -1,4 +1,4 @@
-#include "tests/support/FakeBrowserComponent.h"
+#include "tests/support/browser/FakeBrowserComponent.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,6 +1,6 @@
-#include "platform/AbstractBrowserComponent.h"
+#include "platform/browser/AbstractBrowserComponent.h"
 
-#include "platform/BrowserComponent.h"
+#include "platform/browser/BrowserComponent.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
-#include "platform/BrowserPrinter.h"
+#include "platform/browser/BrowserPrinter.h"
 
-#include "platform/BrowserSettings.h"
-#include "platform/PdfStamp.h"
+#include "platform/browser/BrowserSettings.h"
+#include "platform/browser/PdfStamp.h"
 #include "platform/Runtime.h"
 #include "platform/TempFolder.h"
 #include "platform/TextFile.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/AbstractBrowserComponent.h"
+#include "platform/browser/AbstractBrowserComponent.h"
 
 #include <QHash>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "platform/PrintTarget.h"
+#include "platform/browser/PrintTarget.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PageSetupCodes.h"
+#include "platform/browser/PageSetupCodes.h"
 
 #include <QByteArray>
 #include <QObject>

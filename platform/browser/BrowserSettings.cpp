@@ -1,4 +1,4 @@
-#include "platform/BrowserSettings.h"
+#include "platform/browser/BrowserSettings.h"
 
 #include "platform/Registry.h"
 

@@ -1,12 +1,12 @@
-#include "platform/BrowserComponent.h"
+#include "platform/browser/BrowserComponent.h"
 
-#include "platform/BrowserEngine.h"
-#include "platform/BrowserHistoryState.h"
-#include "platform/BrowserPage.h"
-#include "platform/BrowserPrinter.h"
-#include "platform/BrowserSettings.h"
-#include "platform/BrowserStatusText.h"
-#include "platform/PrintTarget.h"
+#include "platform/browser/BrowserEngine.h"
+#include "platform/browser/BrowserHistoryState.h"
+#include "platform/browser/BrowserPage.h"
+#include "platform/browser/BrowserPrinter.h"
+#include "platform/browser/BrowserSettings.h"
+#include "platform/browser/BrowserStatusText.h"
+#include "platform/browser/PrintTarget.h"
 #include "platform/Runtime.h"
 
 #include <QCoreApplication>

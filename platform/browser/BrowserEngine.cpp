@@ -1,11 +1,16 @@
-#include "platform/BrowserEngine.h"
+#include "platform/browser/BrowserEngine.h"
+
+#include "platform/Application.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
+
+#include <unistd.h>
 
 namespace platform {
 
@@ -20,16 +25,36 @@ class BrowserSchemeHandler : public QWebEngineUrlSchemeHandler {
 public:
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
 
-    void requestStarted(QWebEngineUrlRequestJob* job) override
-    {
+    void requestStarted(QWebEngineUrlRequestJob* job) override {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
     }
 };
 
+void setIfUnset(const char* name, const QByteArray& value) {
+    if (qEnvironmentVariableIsEmpty(name)) {
+        qputenv(name, value);
+    }
+}
+
+void prepareEngine(ApplicationKind kind) {
+    if (kind == ApplicationKind::Tests) {
+        setIfUnset("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-logging");
+    }
+    // The engine's sandbox cannot run as root; ordinary users keep it.
+    if (geteuid() == 0) {
+        setIfUnset("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    registerBrowserSchemes();
+}
+
+// Every program that links the browser component prepares the engine before
+// its QApplication exists; one that does not never loads it.
+[[maybe_unused]] const bool engineStepAdded = addApplicationPreparation(&prepareEngine);
+
 } // namespace
 
-void registerBrowserSchemes()
-{
+void registerBrowserSchemes() {
     static bool done = false;
     if (done) {
         return;
@@ -44,8 +69,7 @@ void registerBrowserSchemes()
     QWebEngineUrlScheme::registerScheme(scheme);
 }
 
-QWebEngineProfile* browserProfile()
-{
+QWebEngineProfile* browserProfile() {
     static QWebEngineProfile* profile = nullptr;
     if (profile) {
         return profile;

@@ -1,4 +1,4 @@
-#include "platform/BrowserStatusText.h"
+#include "platform/browser/BrowserStatusText.h"
 
 namespace platform {
 

@@ -1,0 +1,39 @@
+# Fails the build when a file above platform/ includes the browser engine, the
+# print system, libcurl or a POSIX header, or when platform/ outside
+# platform/browser/ includes the engine or the print system. Run by the
+# target quarn_include_rule with -DSOURCE_DIR=<the source tree>.
+set(engine_or_print "^[ \t]*#[ \t]*include[ \t]*<(QtWebEngine[A-Za-z]*/|QWebEngine|QtPrintSupport/|QPrint|QAbstractPrintDialog|QPageSetupDialog)")
+set(above_platform "^[ \t]*#[ \t]*include[ \t]*<(QtWebEngine[A-Za-z]*/|QWebEngine|QtPrintSupport/|QPrint|QAbstractPrintDialog|QPageSetupDialog|curl/|unistd\\.h|sys/|fcntl\\.h|dirent\\.h|pwd\\.h|fnmatch\\.h|signal\\.h)")
+
+set(failures "")
+function(check_files pattern rule)
+    file(GLOB_RECURSE files ${SOURCE_DIR}/${pattern})
+    foreach(file IN LISTS files)
+        file(STRINGS ${file} lines REGEX "${rule}")
+        foreach(line IN LISTS lines)
+            file(RELATIVE_PATH name ${SOURCE_DIR} ${file})
+            string(STRIP "${line}" line)
+            set(failures "${failures}\n  ${name}: ${line}" PARENT_SCOPE)
+        endforeach()
+    endforeach()
+endfunction()
+
+foreach(dir common register webhelp app)
+    check_files("${dir}/*.h" "${above_platform}")
+    check_files("${dir}/*.cpp" "${above_platform}")
+endforeach()
+file(GLOB platform_files ${SOURCE_DIR}/platform/*.h ${SOURCE_DIR}/platform/*.cpp)
+foreach(file IN LISTS platform_files)
+    file(STRINGS ${file} lines REGEX "${engine_or_print}")
+    foreach(line IN LISTS lines)
+        file(RELATIVE_PATH name ${SOURCE_DIR} ${file})
+        string(STRIP "${line}" line)
+        set(failures "${failures}\n  ${name}: ${line}")
+    endforeach()
+endforeach()
+
+if(failures)
+    message(FATAL_ERROR "Only platform/ may include the browser engine, the print system, libcurl "
+                        "or POSIX headers, and only platform/browser/ the engine and printing:"
+                        "${failures}")
+endif()

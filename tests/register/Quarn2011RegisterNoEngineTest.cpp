@@ -1,0 +1,22 @@
+// A program of the register control alone must not map the browser engine:
+// the engine's libraries are most of a start-up's time and memory.
+#include "register/Quarn2011Register.h"
+
+#include <QFile>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+TEST(Quarn2011RegisterNoEngine, ProgramMapsNoBrowserEngine) {
+    Quarn2011Register control;
+    control.WinTempPath();
+
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QString mapped = QString::fromLocal8Bit(maps.readAll());
+    EXPECT_FALSE(mapped.contains(QLatin1String("libQt6WebEngine")));
+    EXPECT_FALSE(mapped.contains(QLatin1String("libQt6PrintSupport")));
+    EXPECT_FALSE(mapped.contains(QLatin1String("libplatform_browser")));
+    // The check means something only while the program maps its own libraries.
+    EXPECT_TRUE(mapped.contains(QLatin1String("libQorn2011Register")));
+}
