@@ -307,8 +307,8 @@ public:
     QString CreateFontStart(const QString& Face, const QString& Size = QString(),
                             const QString& Colour = QString());
     QString CreateFontEnd();
-    QString CreateStringColour(const QString& InputString, const QString& Colour, bool Bold = false,
-                               bool Italic = false, bool Underline = false);
+    QString CreateStringColour(const QString& InputString, const QString& Colour,
+                               bool Bold = false, bool Italic = false, bool Underline = false);
     QString CreateLine(const QString& LineHeight = QStringLiteral("4"),
                        const QString& LineWidth = QStringLiteral("100%"),
                        const QString& Colour = QString());
@@ -424,10 +424,10 @@ public:
     QString CreateStringJavaScript(const QString& InputString);
     QString CreateStringURL(const QString& InputString);
     QString ExtractTag(const QString& InputString);
-    QString ExtractSingleTag(const QString& InputString, const QString& Tag, bool TrimOutput = true,
-                             bool IncludeTag = false);
-    QString ExtractDoubleTag(const QString& InputString, const QString& Tag, bool TrimOutput = true,
-                             bool IncludeTag = false);
+    QString ExtractSingleTag(const QString& InputString, const QString& Tag,
+                             bool TrimOutput = true, bool IncludeTag = false);
+    QString ExtractDoubleTag(const QString& InputString, const QString& Tag,
+                             bool TrimOutput = true, bool IncludeTag = false);
     qint32 ExtractTagValues(const QString& InputString, QStringList& Names, QStringList& Values,
                             qint32 MaxValues = 10);
     QString ExtractTagValue(const QString& InputString, const QString& Name);
@@ -1109,8 +1109,9 @@ signals:
     // CellValues is addressed (row, column) from (1, 1).
     void PageCreateTableSeparate(qint32& NumberRows, qint32& NumberColumns,
                                  QStringList& ColumnNames, platform::StringTable& CellValues);
-    void PageCreateTableSeparatePage(qint32 PageNumber, qint32 NumberPages, QString& PageSubHeader,
-                                     QString& PageHeaderNav, QString& SortBy, bool& SortUp);
+    void PageCreateTableSeparatePage(qint32 PageNumber, qint32 NumberPages,
+                                     QString& PageSubHeader, QString& PageHeaderNav,
+                                     QString& SortBy, bool& SortUp);
     void PageCreateTableTotalFormat(qint32 Column, const QString& ColumnName, QString& Total);
     // Declared for hosts; never raised.
     void EditHTMLRefresh(const QString& HTMLPage);
@@ -1418,7 +1419,8 @@ private:
     bool m_TestImage = false;
     // Saves Value under RegistryApp only when both hold more than blanks, so
     // an empty setting never overwrites a stored one.
-    void RegistrySaveSettingIfSet(const QString& Section, const QString& Key, const QString& Value);
+    void RegistrySaveSettingIfSet(const QString& Section, const QString& Key,
+                                  const QString& Value);
     QString m_LastFileError;
 
     // Base operations shared with the register control: private

@@ -51,7 +51,8 @@ struct EditSetting {
     // Read right after the key named, out of the written order.
     const char* readAfter = nullptr;
 
-    constexpr bool optionFitsKind() const {
+    constexpr bool optionFitsKind() const
+    {
         switch (kind) {
         case Number:
             return std::holds_alternative<NumberOption>(option);
@@ -216,7 +217,8 @@ constexpr EditSetting kEditSettings[] = {
 static_assert(std::ranges::all_of(kEditSettings, &EditSetting::optionFitsKind));
 
 // The rows handled together from row i on: a whole list, else the one row.
-std::span<const EditSetting> stepAt(std::size_t i) {
+std::span<const EditSetting> stepAt(std::size_t i)
+{
     const std::span<const EditSetting> rows(kEditSettings);
     std::size_t end = i + 1;
     if (const auto* first = std::get_if<ListOption>(&rows[i].option)) {
@@ -231,17 +233,20 @@ std::span<const EditSetting> stepAt(std::size_t i) {
     return rows.subspan(i, end - i);
 }
 
-QString keyOf(const EditSetting& row) {
+QString keyOf(const EditSetting& row)
+{
     return QString::fromLatin1(row.key);
 }
 
-QString entryKey(const EditSetting& row, qint32 number) {
+QString entryKey(const EditSetting& row, qint32 number)
+{
     return keyOf(row) + QLatin1Char('_') + platform::longText(number);
 }
 
 } // namespace
 
-void Quarn2011WebHelp::RegistryGetSettingsEdit(const QString& Section) {
+void Quarn2011WebHelp::RegistryGetSettingsEdit(const QString& Section)
+{
     const auto numberDefault = [this](const EditSetting& row) -> qint32 {
         switch (row.screen.axis) {
         case Axis::Width:
@@ -299,7 +304,8 @@ void Quarn2011WebHelp::RegistryGetSettingsEdit(const QString& Section) {
     }
 }
 
-void Quarn2011WebHelp::RegistrySaveSettingsEdit(const QString& Section) {
+void Quarn2011WebHelp::RegistrySaveSettingsEdit(const QString& Section)
+{
     RegistryDeleteSection(Section);
     const std::size_t count = std::size(kEditSettings);
     for (std::size_t i = 0; i < count;) {

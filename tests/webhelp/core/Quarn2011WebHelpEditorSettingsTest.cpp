@@ -24,28 +24,33 @@ constexpr char kNone[] = "<none>";
 
 class Quarn2011WebHelpEditorSettingsTest : public quarntest::WebHelpControlFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         WebHelpControlFixture::SetUp();
         platform::Metrics::setTwipsPerPixel(15, 15);
         // 0.15 of 15030 twips is 2254.5 and of 19230 twips 2884.5.
         platform::Screen::setTestScreen({0, 0, 1282, 1032}, {0, 0, 1282, 1002});
         control->setRegistryApp(kApp);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         platform::Screen::setTestScreen({});
         platform::Metrics::setTwipsPerPixel(0, 0);
         WebHelpControlFixture::TearDown();
     }
 
-    static QString stored(const QString& key) {
+    static QString stored(const QString& key)
+    {
         return platform::ProgramSettings::getSetting(kApp, kSection, key,
                                                      QString::fromLatin1(kNone));
     }
-    static void store(const QString& key, const QString& value) {
+    static void store(const QString& key, const QString& value)
+    {
         platform::ProgramSettings::saveSetting(kApp, kSection, key, value);
     }
     // Saves the section and loads it into a new control.
-    std::unique_ptr<W> saveAndLoad() {
+    std::unique_ptr<W> saveAndLoad()
+    {
         control->RegistrySaveSettingsEdit(kSection);
         auto loaded = std::make_unique<W>();
         loaded->setRegistryApp(kApp);
@@ -56,7 +61,8 @@ protected:
     quarntest::ScopedConfigHome home;
 };
 
-TEST_F(Quarn2011WebHelpEditorSettingsTest, EveryOptionIsStoredUnderItsKeyAndLoadsBack) {
+TEST_F(Quarn2011WebHelpEditorSettingsTest, EveryOptionIsStoredUnderItsKeyAndLoadsBack)
+{
     struct Case {
         const char* key;
         QString value; // as stored
@@ -172,7 +178,8 @@ TEST_F(Quarn2011WebHelpEditorSettingsTest, EveryOptionIsStoredUnderItsKeyAndLoad
 
 // Kept entries are numbered from 1 without gaps; an entry of blanks takes a
 // number but writes nothing.
-TEST_F(Quarn2011WebHelpEditorSettingsTest, ListsAreSavedCompacted) {
+TEST_F(Quarn2011WebHelpEditorSettingsTest, ListsAreSavedCompacted)
+{
     control->setEditHTMLEMailNames(1, u"Sales"_s);
     control->setEditHTMLEMailAddresses(1, u"sales@example.com"_s);
     control->setEditHTMLEMailAddresses(3, u"info@example.com"_s);
@@ -198,7 +205,8 @@ TEST_F(Quarn2011WebHelpEditorSettingsTest, ListsAreSavedCompacted) {
     }
 }
 
-TEST_F(Quarn2011WebHelpEditorSettingsTest, FullListsAndAwkwardTextsSurviveASaveAndALoad) {
+TEST_F(Quarn2011WebHelpEditorSettingsTest, FullListsAndAwkwardTextsSurviveASaveAndALoad)
+{
     for (qint16 n = 1; n <= 50; ++n) {
         control->setEditHTMLImageNames(n, u"Image %1"_s.arg(n));
         control->setEditHTMLImageURLs(n, u"images/%1.png"_s.arg(n));
@@ -232,7 +240,8 @@ TEST_F(Quarn2011WebHelpEditorSettingsTest, FullListsAndAwkwardTextsSurviveASaveA
     }
 }
 
-TEST_F(Quarn2011WebHelpEditorSettingsTest, EmptyValuesAndUnknownKeys) {
+TEST_F(Quarn2011WebHelpEditorSettingsTest, EmptyValuesAndUnknownKeys)
+{
     control->setEditStyleFontFamily(QString());
     control->setEditHTMLLineColour(QString());
     control->setEditHTMLFontSize(u"   "_s);
@@ -253,7 +262,8 @@ TEST_F(Quarn2011WebHelpEditorSettingsTest, EmptyValuesAndUnknownKeys) {
     }
 }
 
-TEST_F(Quarn2011WebHelpEditorSettingsTest, ALoadAnnouncesEveryOptionUnderItsOwnNameInTheReadOrder) {
+TEST_F(Quarn2011WebHelpEditorSettingsTest, ALoadAnnouncesEveryOptionUnderItsOwnNameInTheReadOrder)
+{
     QStringList announced;
     QObject::connect(control.get(), &W::propertyChanged, control.get(),
                      [&announced](const QString& name) { announced << name; });
@@ -275,7 +285,8 @@ TEST_F(Quarn2011WebHelpEditorSettingsTest, ALoadAnnouncesEveryOptionUnderItsOwnN
 
 // Without an application the store is off: a load sets every covered option
 // to its default and a save writes nothing.
-TEST_F(Quarn2011WebHelpEditorSettingsTest, WithoutRegistryAppALoadAppliesTheDefaults) {
+TEST_F(Quarn2011WebHelpEditorSettingsTest, WithoutRegistryAppALoadAppliesTheDefaults)
+{
     store(u"EditHelpLineColour"_s, u"BLUE"_s);
     control->setRegistryApp(QString());
     control->setEditHTMLEMailNames(3, u"old"_s);

@@ -14,7 +14,8 @@ using W = Quarn2011WebHelp;
 
 class Quarn2011WebHelpEditorTest : public quarntest::WebHelpControlFixture {
 protected:
-    void listen() {
+    void listen()
+    {
         QObject::connect(control.get(), &W::propertyChanged, control.get(),
                          [this](const QString& name) { announced << name; });
     }
@@ -22,7 +23,8 @@ protected:
     QStringList announced;
 };
 
-TEST_F(Quarn2011WebHelpEditorTest, ListEntriesOutsideTheListReadEmptyAndAreDroppedButAnnounced) {
+TEST_F(Quarn2011WebHelpEditorTest, ListEntriesOutsideTheListReadEmptyAndAreDroppedButAnnounced)
+{
     static const struct {
         const char* name;
         QString (W::*get)(qint16) const;
@@ -61,7 +63,8 @@ TEST_F(Quarn2011WebHelpEditorTest, ListEntriesOutsideTheListReadEmptyAndAreDropp
     EXPECT_EQ(control->EditHTMLImageNames(50), u"EditHTMLImageNames50"_s);
 }
 
-TEST_F(Quarn2011WebHelpEditorTest, TheParameterListHoldsAtMost200PairsAndAnnouncesNothing) {
+TEST_F(Quarn2011WebHelpEditorTest, TheParameterListHoldsAtMost200PairsAndAnnouncesNothing)
+{
     listen();
     control->EditHTMLParametersClear(u"Fields..."_s);
     for (int n = 1; n <= 200; ++n) {

@@ -29,12 +29,14 @@ struct Quarn2011WebHelpTestAccess {
     static bool clockRunning(const W& control) { return control.m_ClockRunning; }
     static void setClockRunning(W& control, bool on) { control.m_ClockRunning = on; }
     // The download clock reads `clock` instead of the monotonic clock.
-    static void setClockMilliseconds(W& control, std::function<qint64()> clock) {
+    static void setClockMilliseconds(W& control, std::function<qint64()> clock)
+    {
         control.m_ClockMilliseconds = std::move(clock);
     }
     static bool clockTimerActive(const W& control) { return control.tmrClock->isActive(); }
     static void registrySaveSettingIfSet(W& control, const QString& Section, const QString& Key,
-                                         const QString& Value) {
+                                         const QString& Value)
+    {
         control.RegistrySaveSettingIfSet(Section, Key, Value);
     }
     static qint32& browserOffset(W& control) { return control.m_BrowserOffset; }
@@ -43,28 +45,33 @@ struct Quarn2011WebHelpTestAccess {
     static bool refreshPending(const W& control) { return control.m_RefreshPending; }
     static void keyPress(W& control, qint16 KeyAscii) { control.txtURL_KeyPress(KeyAscii); }
     // The container's reports of an asynchronous read, as if the reader sent them.
-    static void readProgress(W& control, const platform::AsyncReadReport& report) {
+    static void readProgress(W& control, const platform::AsyncReadReport& report)
+    {
         control.UserControl_AsyncReadProgress(report);
     }
-    static void readComplete(W& control, const platform::AsyncReadReport& report) {
+    static void readComplete(W& control, const platform::AsyncReadReport& report)
+    {
         control.UserControl_AsyncReadComplete(report);
     }
     static qint32& separatePageFields(W& control) { return control.m_SeparatePageFields; }
     static qint32& hiddenButtonCount(W& control) { return control.m_HiddenButtonCount; }
     static bool& searchLoaded(W& control) { return control.m_SearchLoaded; }
-    static QList<qint32> helpEditorRectangle(const W& control) {
+    static QList<qint32> helpEditorRectangle(const W& control)
+    {
         return {control.m_HelpEditLeft, control.m_HelpEditTop, control.m_HelpEditWidth,
                 control.m_HelpEditHeight};
     }
     static void setHelpEditorRectangle(W& control, qint32 left, qint32 top, qint32 width,
-                                       qint32 height) {
+                                       qint32 height)
+    {
         control.m_HelpEditLeft = left;
         control.m_HelpEditTop = top;
         control.m_HelpEditWidth = width;
         control.m_HelpEditHeight = height;
     }
     // The editor's ten lists, in a fixed order.
-    static QList<QStringList*> editorLists(W& control) {
+    static QList<QStringList*> editorLists(W& control)
+    {
         return {&control.m_EditHTMLEMailAddresses, &control.m_EditHTMLEMailNames,
                 &control.m_EditHTMLImageNames,     &control.m_EditHTMLImageURLs,
                 &control.m_EditHTMLLinkNames,      &control.m_EditHTMLLinkTargets,
@@ -72,7 +79,8 @@ struct Quarn2011WebHelpTestAccess {
                 &control.m_EditHTMLInserts,        &control.m_EditHTMLInsertNames};
     }
     // The parameter list as "name=value" pairs, 1 to the count, and its caption.
-    static QStringList editParameters(const W& control) {
+    static QStringList editParameters(const W& control)
+    {
         QStringList pairs;
         for (qint32 n = 1; n <= control.EditHTMLParameterCount(); ++n) {
             pairs << control.EditHTMLParameterName(n) + QLatin1Char('=') +
@@ -80,13 +88,15 @@ struct Quarn2011WebHelpTestAccess {
         }
         return pairs;
     }
-    static QString editParametersCaption(const W& control) {
+    static QString editParametersCaption(const W& control)
+    {
         return control.EditHTMLParametersCaption();
     }
     static qint32 indexCount(const W& control) { return control.m_IndexCount; }
     static qint32 indexCapacity(const W& control) { return control.m_IndexCapacity; }
     // Entry `i` of the help index as "hyperlink|name|indent|extra|character".
-    static QString indexEntry(const W& control, qint32 i) {
+    static QString indexEntry(const W& control, qint32 i)
+    {
         return QStringList{control.m_IndexHyperlink.value(i), control.m_IndexName.value(i),
                            control.m_IndexIndent.value(i) ? QStringLiteral("indent") : QString(),
                            control.m_IndexExtra.value(i), control.m_IndexCharacter.value(i)}
@@ -94,7 +104,8 @@ struct Quarn2011WebHelpTestAccess {
     }
     // A custom button as the button members add one: the next cmdButton
     // element, made like the template, and its name.
-    static QPushButton* addCustomButton(W& control, const QString& name) {
+    static QPushButton* addCustomButton(W& control, const QString& name)
+    {
         auto* button = new QPushButton(control.picToolbar);
         button->setObjectName(QStringLiteral("cmdButton"));
         // For the tests to tell the custom buttons apart.
@@ -109,7 +120,8 @@ struct Quarn2011WebHelpTestAccess {
 // The events a host hears, one text each, in order.
 class EventLog {
 public:
-    void listen(Quarn2011WebHelp& control) {
+    void listen(Quarn2011WebHelp& control)
+    {
         using namespace Qt::StringLiterals;
         QObject::connect(&control, &Quarn2011WebHelp::StatusTextChange, &control,
                          [this](const QString& text) { entries << u"StatusTextChange "_s + text; });
@@ -125,7 +137,8 @@ public:
         QObject::connect(&control, &Quarn2011WebHelp::MouseUp, &control, mouse(u"MouseUp"_s));
     }
     // The browser pane's events besides the status texts (not DownloadTime).
-    void listenBrowser(Quarn2011WebHelp& control) {
+    void listenBrowser(Quarn2011WebHelp& control)
+    {
         using namespace Qt::StringLiterals;
         using W = Quarn2011WebHelp;
         QObject::connect(&control, &W::BeforeNavigate2, &control,
@@ -165,7 +178,8 @@ public:
                          [this] { entries << u"NewWindow2"_s; });
     }
     // PullProgress as "code message percent", PullError as "error code message".
-    void listenPull(Quarn2011WebHelp& control) {
+    void listenPull(Quarn2011WebHelp& control)
+    {
         using namespace Qt::StringLiterals;
         QObject::connect(&control, &Quarn2011WebHelp::PullProgress, &control,
                          [this](qint32 code, const QString& message, float percent) {
@@ -177,7 +191,8 @@ public:
                          });
     }
     // The entries that begin with `prefix`.
-    QStringList starting(const QString& prefix) const {
+    QStringList starting(const QString& prefix) const
+    {
         QStringList found;
         for (const QString& entry : entries) {
             if (entry.startsWith(prefix)) {
@@ -193,7 +208,8 @@ public:
 // Controls with the fake browser component, at 15 twips per pixel.
 class Quarn2011WebHelpTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         platform::Metrics::setTwipsPerPixel(15, 15);
         platform::setBrowserComponentFactory([this](QWidget* parent) {
             auto* fake = new quarntest::FakeBrowserComponent(parent);
@@ -201,14 +217,16 @@ protected:
             return fake;
         });
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         platform::setBrowserComponentFactory({});
         platform::Metrics::setTwipsPerPixel(0, 0);
     }
 
     // A control as the host's container makes it, with the host listening
     // from the start.
-    std::unique_ptr<Quarn2011WebHelp> create(EventLog& log) {
+    std::unique_ptr<Quarn2011WebHelp> create(EventLog& log)
+    {
         return std::make_unique<Quarn2011WebHelp>(
             nullptr, [&log](Quarn2011WebHelp& control) { log.listen(control); });
     }
@@ -216,7 +234,8 @@ protected:
     // A newly placed control, the host listening to its status texts and
     // `listens` events, once its first page has loaded; the log is empty.
     std::unique_ptr<Quarn2011WebHelp>
-    place(EventLog& log, void (EventLog::*listens)(Quarn2011WebHelp&) = nullptr) {
+    place(EventLog& log, void (EventLog::*listens)(Quarn2011WebHelp&) = nullptr)
+    {
         auto control = create(log);
         if (listens) {
             (log.*listens)(*control);
@@ -227,26 +246,29 @@ protected:
         return control;
     }
 
-    quarntest::FakeBrowserComponent* browserOf(Quarn2011WebHelp& control) const {
+    quarntest::FakeBrowserComponent* browserOf(Quarn2011WebHelp& control) const
+    {
         return control.findChild<quarntest::FakeBrowserComponent*>(QStringLiteral("brwBrowser"));
     }
 
     QList<QPointer<quarntest::FakeBrowserComponent>> browsers;
 };
 
-template <class T> T* child(const QObject& control, const char* name) {
+template <class T> T* child(const QObject& control, const char* name)
+{
     return control.findChild<T*>(QString::fromLatin1(name));
 }
 
 // Whether Stop, Refresh, Back and Forward are enabled, as "SRBF" with "-" for
 // each one that is not.
-inline QString navigationButtonStates(const Quarn2011WebHelp& control) {
+inline QString navigationButtonStates(const Quarn2011WebHelp& control)
+{
     QString states;
     const char* names[] = {"cmdStop2", "cmdRefresh", "cmdBack", "cmdNext"};
     const char letters[] = "SRBF";
     for (int i = 0; i < 4; ++i) {
         states += child<QPushButton>(control, names[i])->isEnabled() ? QLatin1Char(letters[i])
-                                                                     : QLatin1Char('-');
+                                                                      : QLatin1Char('-');
     }
     return states;
 }
