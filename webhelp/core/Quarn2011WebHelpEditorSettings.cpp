@@ -24,11 +24,14 @@ struct TextOption {
     QString (W::*get)() const;
     void (W::*set)(const QString&);
 };
+enum class EditList : quint8 { EMails, Images, Inserts, Links };
+using enum EditList;
+
 // One text of every entry of a list; the rows of one list follow each other.
 struct ListOption {
     QString (W::*get)(qint16) const;
     void (W::*set)(qint16, const QString&);
-    quint8 list;
+    EditList list;
     qint16 size;
 };
 
@@ -128,30 +131,33 @@ constexpr EditSetting kEditSettings[] = {
      "B"},
     {"EditHelpEMailNames",
      List,
-     ListOption{&W::EditHTMLEMailNames, &W::setEditHTMLEMailNames, 1, 50},
+     ListOption{&W::EditHTMLEMailNames, &W::setEditHTMLEMailNames, EMails, 50},
      "",
      {},
      false,
      "EditHelpColour"},
     {"EditHelpEMailAddresses",
      List,
-     ListOption{&W::EditHTMLEMailAddresses, &W::setEditHTMLEMailAddresses, 1, 50},
+     ListOption{&W::EditHTMLEMailAddresses, &W::setEditHTMLEMailAddresses, EMails, 50},
      "",
      {},
      false,
      "EditHelpColour"},
     {"EditHelpImageNames", List,
-     ListOption{&W::EditHTMLImageNames, &W::setEditHTMLImageNames, 2, 50}},
-    {"EditHelpImageURLs", List, ListOption{&W::EditHTMLImageURLs, &W::setEditHTMLImageURLs, 2, 50}},
-    {"EditHelpInserts", List, ListOption{&W::EditHTMLInserts, &W::setEditHTMLInserts, 3, 10}},
+     ListOption{&W::EditHTMLImageNames, &W::setEditHTMLImageNames, Images, 50}},
+    {"EditHelpImageURLs", List,
+     ListOption{&W::EditHTMLImageURLs, &W::setEditHTMLImageURLs, Images, 50}},
+    {"EditHelpInserts", List, ListOption{&W::EditHTMLInserts, &W::setEditHTMLInserts, Inserts, 10}},
     {"EditHelpInsertNames", List,
-     ListOption{&W::EditHTMLInsertNames, &W::setEditHTMLInsertNames, 3, 10}},
-    {"EditHelpLinkNames", List, ListOption{&W::EditHTMLLinkNames, &W::setEditHTMLLinkNames, 4, 50}},
+     ListOption{&W::EditHTMLInsertNames, &W::setEditHTMLInsertNames, Inserts, 10}},
+    {"EditHelpLinkNames", List,
+     ListOption{&W::EditHTMLLinkNames, &W::setEditHTMLLinkNames, Links, 50}},
     {"EditHelpLinkTargets", List,
-     ListOption{&W::EditHTMLLinkTargets, &W::setEditHTMLLinkTargets, 4, 50}},
+     ListOption{&W::EditHTMLLinkTargets, &W::setEditHTMLLinkTargets, Links, 50}},
     {"EditHelpLinkTitles", List,
-     ListOption{&W::EditHTMLLinkTitles, &W::setEditHTMLLinkTitles, 4, 50}},
-    {"EditHelpLinkURLs", List, ListOption{&W::EditHTMLLinkURLs, &W::setEditHTMLLinkURLs, 4, 50}},
+     ListOption{&W::EditHTMLLinkTitles, &W::setEditHTMLLinkTitles, Links, 50}},
+    {"EditHelpLinkURLs", List,
+     ListOption{&W::EditHTMLLinkURLs, &W::setEditHTMLLinkURLs, Links, 50}},
     {"EditHelpListItems", Number, NumberOption{&W::EditHTMLListItems, &W::setEditHTMLListItems},
      "2"},
     {"EditHelpListOptions", Text, TextOption{&W::EditHTMLListOptions, &W::setEditHTMLListOptions},

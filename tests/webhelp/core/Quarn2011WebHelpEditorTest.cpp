@@ -80,6 +80,10 @@ TEST_F(Quarn2011WebHelpEditorTest, TheParameterListHoldsAtMost200PairsAndAnnounc
     EXPECT_EQ(Access::editParameters(*control), QStringList{u"Client=Quarn Ltd"_s});
     EXPECT_EQ(Access::editParametersCaption(*control), QString());
     EXPECT_TRUE(announced.isEmpty()) << announced.join(u' ').toStdString();
+
+    // A new placement starts with none.
+    control->UserControl_InitProperties();
+    EXPECT_TRUE(Access::editParameters(*control).isEmpty());
 }
 
 } // namespace
