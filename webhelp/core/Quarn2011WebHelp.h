@@ -846,6 +846,38 @@ public:
     void setEditStyleWordSpacing(const QString& value);
     QString EditStyleZIndex() const { return m_EditStyleZIndex; }
     void setEditStyleZIndex(const QString& value);
+    // Entries of the histories (1 to 50) and of the inserts (1 to 10); any
+    // other entry reads "" and drops what it is given, yet a set is always
+    // announced.
+    QString EditHTMLEMailAddresses(qint16 X) const { return m_EditHTMLEMailAddresses.value(X); }
+    void setEditHTMLEMailAddresses(qint16 X, const QString& value);
+    QString EditHTMLEMailNames(qint16 X) const { return m_EditHTMLEMailNames.value(X); }
+    void setEditHTMLEMailNames(qint16 X, const QString& value);
+    QString EditHTMLImageNames(qint16 X) const { return m_EditHTMLImageNames.value(X); }
+    void setEditHTMLImageNames(qint16 X, const QString& value);
+    QString EditHTMLImageURLs(qint16 X) const { return m_EditHTMLImageURLs.value(X); }
+    void setEditHTMLImageURLs(qint16 X, const QString& value);
+    QString EditHTMLLinkNames(qint16 X) const { return m_EditHTMLLinkNames.value(X); }
+    void setEditHTMLLinkNames(qint16 X, const QString& value);
+    QString EditHTMLLinkTargets(qint16 X) const { return m_EditHTMLLinkTargets.value(X); }
+    void setEditHTMLLinkTargets(qint16 X, const QString& value);
+    QString EditHTMLLinkTitles(qint16 X) const { return m_EditHTMLLinkTitles.value(X); }
+    void setEditHTMLLinkTitles(qint16 X, const QString& value);
+    QString EditHTMLLinkURLs(qint16 X) const { return m_EditHTMLLinkURLs.value(X); }
+    void setEditHTMLLinkURLs(qint16 X, const QString& value);
+    QString EditHTMLInserts(qint16 X) const { return m_EditHTMLInserts.value(X); }
+    void setEditHTMLInserts(qint16 X, const QString& value);
+    QString EditHTMLInsertNames(qint16 X) const { return m_EditHTMLInsertNames.value(X); }
+    void setEditHTMLInsertNames(qint16 X, const QString& value);
+    // The editor's parameters, at most 200 pairs (more are dropped), and the
+    // caption of its Parameters button; neither member announces anything.
+    void EditHTMLParametersClear(const QString& Caption = QString());
+    void EditHTMLParametersAdd(const QString& Name, const QString& Value);
+    // The editor options, histories and inserts from and to one section of
+    // the settings store under RegistryApp; a save replaces the section
+    // (Quarn2011WebHelpEditorSettings.cpp).
+    void RegistryGetSettingsEdit(const QString& Section);
+    void RegistrySaveSettingsEdit(const QString& Section);
     // Shows every editor button again.
     void DialogHTMLFragmentHideClear();
 
@@ -1548,6 +1580,17 @@ private:
     QStringList m_EditHTMLLinkURLs = QStringList(51);
     QStringList m_EditHTMLInserts = QStringList(11);
     QStringList m_EditHTMLInsertNames = QStringList(11);
+    // Stores entry X when the list has it, and announces `name` in any case.
+    void setEditListEntry(QStringList& list, qint16 X, const QString& value, const char* name);
+    // The parameter list: pairs 1 to the count; what the editor runs hand on.
+    qint32 EditHTMLParameterCount() const { return m_EditHTMLParameterCount; }
+    QString EditHTMLParameterName(qint32 N) const;
+    QString EditHTMLParameterValue(qint32 N) const;
+    QString EditHTMLParametersCaption() const { return m_EditHTMLParametersCaption; }
+    qint32 m_EditHTMLParameterCount = 0;
+    QStringList m_EditHTMLParameterNames = QStringList(201);
+    QStringList m_EditHTMLParameterValues = QStringList(201);
+    QString m_EditHTMLParametersCaption;
     // The editor buttons to hide: the first m_HiddenButtonCount names.
     QStringList m_HiddenButtons;
     qint32 m_HiddenButtonCount = 0;

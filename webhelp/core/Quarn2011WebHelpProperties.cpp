@@ -178,6 +178,7 @@ void Quarn2011WebHelp::UserControl_InitProperties()
     }
     m_EditHTMLInserts.fill(QString(), 11);
     m_EditHTMLInsertNames.fill(QString(), 11);
+    EditHTMLParametersClear();
     HelpPageInitialise();
     IndexClear();
     PageReset();

@@ -80,6 +80,20 @@ struct Quarn2011WebHelpTestAccess {
                 &control.m_EditHTMLLinkTitles,     &control.m_EditHTMLLinkURLs,
                 &control.m_EditHTMLInserts,        &control.m_EditHTMLInsertNames};
     }
+    // The parameter list as "name=value" pairs, 1 to the count, and its caption.
+    static QStringList editParameters(const W& control)
+    {
+        QStringList pairs;
+        for (qint32 n = 1; n <= control.EditHTMLParameterCount(); ++n) {
+            pairs << control.EditHTMLParameterName(n) + QLatin1Char('=') +
+                         control.EditHTMLParameterValue(n);
+        }
+        return pairs;
+    }
+    static QString editParametersCaption(const W& control)
+    {
+        return control.EditHTMLParametersCaption();
+    }
     static qint32 indexCount(const W& control) { return control.m_IndexCount; }
     static qint32 indexCapacity(const W& control) { return control.m_IndexCapacity; }
     // Entry `i` of the help index as "hyperlink|name|indent|extra|character".
