@@ -1,11 +1,243 @@
+// Help pages: the delayed loading through the help timer, pages built from
+// the template and shown through the work files or saved into the help
+// folder, and the help index.
 #include "webhelp/core/Quarn2011WebHelp.h"
+
+#include "platform/browser/AbstractBrowserComponent.h"
+#include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
+
+#include <QScopeGuard>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace Subs = Quarn2011WebHelpHelperSubs;
 
 namespace {
 
 // The help index makes room in steps of this many entries.
 constexpr qint32 kIndexStep = 500;
 
+constexpr char kNoHelpPage[] = "No Help Page defined.";
+constexpr char kPartEnd[] = "\r\n\r\n";
+constexpr char kRobotsInternal[] = "NoIndex";
+
+bool allEmpty(const QString& Part1, const QString& Part2, const QString& Part3)
+{
+    return Part1.isEmpty() && Part2.isEmpty() && Part3.isEmpty();
+}
+
+// The browser reports a local page as a "file:" address; a path built from
+// the help folder is compared with the path that address names.
+QString localPathOf(const QString& address)
+{
+    return address.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)
+               ? Subs::FilePathFromURL(address)
+               : address;
+}
+
 } // namespace
+
+bool Quarn2011WebHelp::DirectoryHelpChecked(QString& Folder, QString& ErrorMessage)
+{
+    const QString property = QStringLiteral("Property [DirectoryHelp]");
+    if (m_DirectoryHelp.isEmpty()) {
+        ErrorMessage = Subs::ErrorMessageNotDefined(property);
+        return false;
+    }
+    if (!Subs::DirectoryExists(m_DirectoryHelp)) {
+        ErrorMessage = Subs::ErrorMessageDoesNotExist(property, m_DirectoryHelp);
+        return false;
+    }
+    Folder = Subs::AddMissingBackslash(m_DirectoryHelp);
+    return true;
+}
+
+bool Quarn2011WebHelp::HelpPageLoad(const QString& HelpPage, QString& ErrorMessage)
+{
+    ErrorMessage.clear();
+    if (HelpPage.isEmpty()) {
+        ErrorMessage = QLatin1String(kNoHelpPage);
+        return false;
+    }
+    if (HelpPage.contains(QLatin1Char('/')) || HelpPage.contains(QLatin1Char('\\'))) {
+        ErrorMessage = QStringLiteral("Help Page must not be a full path.");
+        return false;
+    }
+    QString path;
+    if (!m_HelpRemote) {
+        QString folder;
+        if (!DirectoryHelpChecked(folder, ErrorMessage)) {
+            return false;
+        }
+        path = folder + HelpPage;
+    } else {
+        if (m_DirectoryHelpRemote.isEmpty()) {
+            ErrorMessage =
+                Subs::ErrorMessageNotDefined(QStringLiteral("Property [DirectoryHelpRemote]"));
+            return false;
+        }
+        // An address and a folder alike take "/".
+        path = Subs::AddMissingSlash(m_DirectoryHelpRemote) + HelpPage;
+    }
+    if (path == localPathOf(m_HelpPageCurrent)) {
+        return true;
+    }
+    if (tmrHelp->isActive() && path == m_HelpPageNext) {
+        return true;
+    }
+    helpTimerArm(path);
+    return true;
+}
+
+bool Quarn2011WebHelp::HelpPageLoadInternal(QString& ErrorMessage)
+{
+    ErrorMessage.clear();
+    if (allEmpty(m_HelpPart1, m_HelpPart2, m_HelpPart3)) {
+        ErrorMessage = QLatin1String(kNoHelpPage);
+        return false;
+    }
+    QString folder;
+    if (!DirectoryHelpChecked(folder, ErrorMessage)) {
+        return false;
+    }
+    HelpPageShowInWorkFile(m_HelpPart1, m_HelpPart2, m_HelpPart3,
+                           QStringLiteral("Help Page can't be loaded - "), ErrorMessage);
+    return true;
+}
+
+void Quarn2011WebHelp::HelpPageShowInWorkFile(const QString& Part1, const QString& Part2,
+                                              const QString& Part3, const QString& ErrorPrefix,
+                                              QString& ErrorMessage)
+{
+    {
+        const QString robots = m_HelpRobots;
+        const auto restore = qScopeGuard([this, &robots] { m_HelpRobots = robots; });
+        m_HelpRobots = QLatin1String(kRobotsInternal);
+        m_HelpPageInternal = HelpPageInternalBuild(Part1, Part2, Part3);
+    }
+    const QString path = WorkFilePath(m_WorkFileNext);
+    WorkFileNextIncrement();
+    QString error;
+    if (!Subs::WriteFileWithBackup(m_ProgramName, path, m_HelpPageInternal, error, false, false,
+                                   true)) {
+        ErrorMessage = ErrorPrefix + error;
+        return;
+    }
+    helpTimerArm(path);
+}
+
+void Quarn2011WebHelp::HelpPageLoadNow()
+{
+    if (tmrHelp->isActive()) {
+        tmrHelp_Timer();
+    }
+}
+
+bool Quarn2011WebHelp::HelpPageSaveInternal(const QString& FilePath, QString& ErrorMessage)
+{
+    HelpPageSaveResult& result = m_HelpPageSaveResult;
+    result.NewFile = false;
+    result.ErrorFound = false;
+    ErrorMessage.clear();
+    const auto refuse = [&](const QString& message) {
+        ErrorMessage = message;
+        result.ErrorFound = true;
+        return false;
+    };
+    if (FilePath.isEmpty()) {
+        return refuse(Subs::ErrorMessageNotDefined(QStringLiteral("File Path")));
+    }
+    if (allEmpty(m_HelpPart1, m_HelpPart2, m_HelpPart3)) {
+        return refuse(QLatin1String(kNoHelpPage));
+    }
+    QString path = FilePath;
+    if (!FilePath.contains(QLatin1Char('/'))) {
+        QString folder;
+        QString error;
+        if (!DirectoryHelpChecked(folder, error)) {
+            return refuse(error);
+        }
+        path = folder + FilePath;
+    }
+
+    // A page that refreshes itself points at its own name for this save
+    // only, so that no later page refreshes to this file.
+    const auto target = qScopeGuard([this] { m_HelpRefreshTarget = m_HelpRefreshURL; });
+    if (m_HelpRefreshURL.isEmpty() && m_HelpRefresh >= 1) {
+        m_HelpRefreshTarget = Subs::FileName(path);
+    }
+    const QString page = HelpPageInternalBuild(m_HelpPart1, m_HelpPart2, m_HelpPart3);
+    const QString old = Subs::FileExists(path) ? ReadFile(path) : QString();
+    result.BytesWritten = page.size();
+    if (page == old) {
+        return true;
+    }
+    QString error;
+    if (Subs::WriteFileWithBackup(m_ProgramName, path, page, error, false, false, true)) {
+        result.NewFile = true;
+    } else {
+        ErrorMessage = QStringLiteral("Help Page can't be saved - ") + error;
+        result.ErrorFound = true;
+    }
+    return true;
+}
+
+bool Quarn2011WebHelp::HelpPageExists(const QString& HelpPage)
+{
+    return Subs::FileExists(Subs::AddMissingBackslash(m_DirectoryHelp) + HelpPage);
+}
+
+QString Quarn2011WebHelp::HelpPageInternalBuild(const QString& Part1, const QString& Part2,
+                                                const QString& Part3)
+{
+    emit PageCreateProgress(QStringLiteral("InternalBuild - Start"), 0);
+    QString body;
+    for (const QString* part : {&Part1, &Part2, &Part3}) {
+        const QString trimmed = Subs::TrimCrLf(*part);
+        if (!trimmed.isEmpty()) {
+            body += trimmed + QLatin1String(kPartEnd);
+        }
+    }
+    emit PageCreateProgress(QStringLiteral("InternalBuild - CreatePage"), 0);
+    const QString page = CreatePage(body);
+    emit PageCreateProgress(QStringLiteral("InternalBuild - Finish"), 0);
+    return page;
+}
+
+void Quarn2011WebHelp::helpTimerArm(const QString& Path)
+{
+    // A negative interval would keep the timer from starting at all.
+    tmrHelp->setInterval(std::max<qint32>(m_HelpDelay, 0));
+    tmrHelp->stop();
+    tmrHelp->start();
+    m_HelpPageNext = Path;
+}
+
+void Quarn2011WebHelp::tmrHelp_Timer()
+{
+    tmrHelp->stop();
+    if (m_PrintSelectedRunning) {
+        // The printing run owns the browser; the last page asked for loads
+        // once it is over.
+        m_HelpPageHeld = true;
+        return;
+    }
+    ClockStart();
+    m_HelpPageLoading = true;
+    QString url = m_HelpPageNext;
+    emit HelpPageBegin(url);
+    if (brwBrowser) {
+        brwBrowser->Navigate(url);
+    }
+    m_HelpPageNext.clear();
+}
+
+void Quarn2011WebHelp::storeHelpRefreshURL(const QString& value)
+{
+    m_HelpRefreshURL = value;
+    m_HelpRefreshTarget = value;
+}
 
 void Quarn2011WebHelp::HelpPageInitialise()
 {
