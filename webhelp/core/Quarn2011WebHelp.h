@@ -1316,9 +1316,10 @@ private:
     // The page list's two-way exchange sort; false when the Stop button
     // ended it.
     bool PrintSelectedPagesSort(QStringList& Pages);
-    // Runs the event loop until done() holds, the Stop button was pressed or
-    // timeoutMs have passed; true when done() holds.
-    bool PrintSelectedPagesWait(const std::function<bool()>& done, qint32 timeoutMs);
+    // Runs the event loop until done() holds, timeoutMs have passed or, with
+    // stopEnds, StopPressed is set; true when done() holds. False also when
+    // the control went meanwhile.
+    bool PrintSelectedPagesWait(const std::function<bool()>& done, qint32 timeoutMs, bool stopEnds);
     QString m_HelpAuthor;
     QString m_HelpBackground;
     QString m_HelpBackgroundColour;

@@ -6,6 +6,10 @@
 #include "platform/browser/AbstractBrowserComponent.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -21,6 +25,12 @@ constexpr qint32 kIndexStep = 500;
 constexpr char kNoHelpPage[] = "No Help Page defined.";
 constexpr char kPartEnd[] = "\r\n\r\n";
 constexpr char kRobotsInternal[] = "NoIndex";
+
+// How long page printing waits for a page to load, and for its print.
+constexpr qint32 kPageLoadTimeoutMs = 30000;
+constexpr qint32 kPagePrintTimeoutMs = 120000;
+// How often a printing wait looks whether the host set StopPressed.
+constexpr qint32 kPrintPollMs = 100;
 
 bool allEmpty(const QString& Part1, const QString& Part2, const QString& Part3)
 {
@@ -274,4 +284,66 @@ void Quarn2011WebHelp::IndexClear()
     m_IndexIndent = QList<bool>(size, false);
     m_IndexExtra = QStringList(size);
     m_IndexCharacter = QStringList(size);
+}
+
+bool Quarn2011WebHelp::PrintSelectedPagesSort(QStringList& Pages)
+{
+    const QPointer<Quarn2011WebHelp> self(this);
+    const qsizetype count = Pages.size();
+    // Forward, then backward, each pass moving one page to its place, until
+    // a pass moves none; code order, so that upper case sorts first.
+    const auto pass = [&Pages](qsizetype from, qsizetype to, qsizetype step) {
+        bool swapped = false;
+        for (qsizetype i = from; i != to; i += step) {
+            if (Pages.at(i) < Pages.at(i - 1)) {
+                Pages.swapItemsAt(i, i - 1);
+                swapped = true;
+            }
+        }
+        return swapped;
+    };
+    while (count >= 2) {
+        if (!pass(1, count, 1) || !pass(count - 1, 0, -1)) {
+            return true;
+        }
+        QCoreApplication::processEvents();
+        if (!self || m_StopPressed) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Quarn2011WebHelp::PrintSelectedPagesWait(const std::function<bool()>& done, qint32 timeoutMs,
+                                              bool stopEnds)
+{
+    if (done()) {
+        return true;
+    }
+    const QPointer<Quarn2011WebHelp> self(this);
+    QEventLoop loop;
+    m_PrintSelectedLoop = &loop;
+    const auto check = [&] {
+        if (done() || (stopEnds && m_StopPressed)) {
+            loop.quit();
+        }
+    };
+    // The browser's reports and the Stop button end the wait at once; the
+    // poll sees a StopPressed that the host set.
+    QTimer poll;
+    poll.setInterval(kPrintPollMs);
+    connect(&poll, &QTimer::timeout, &loop, check);
+    if (brwBrowser) {
+        connect(brwBrowser, &platform::AbstractBrowserComponent::DocumentComplete, &loop, check);
+        connect(brwBrowser, &platform::AbstractBrowserComponent::PrintFinished, &loop, check);
+    }
+    connect(cmdStop, &QPushButton::clicked, &loop, check);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    poll.start();
+    loop.exec();
+    if (!self) {
+        return false;
+    }
+    m_PrintSelectedLoop = nullptr;
+    return done();
 }
