@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,7 +23,9 @@
 #include <QScrollBar>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace platform {
 
@@ -32,6 +35,22 @@ constexpr char kKindProperty[] = "quarnKind";
 constexpr char kTwipsProperty[] = "quarnTwips";
 constexpr char kLockedProperty[] = "quarnLocked";
 constexpr char kAutoSizeProperty[] = "quarnAutoSize";
+constexpr char kMousePointerProperty[] = "quarnMousePointer";
+
+// The mouse-pointer kinds the platform knows and the Qt cursor of each; the
+// default (0), the icon (4) and the custom pointer (99) have none.
+struct MousePointerRow {
+    qint16 kind;
+    std::optional<Qt::CursorShape> cursor;
+};
+constexpr MousePointerRow kMousePointers[] = {
+    {0, std::nullopt},         {1, Qt::ArrowCursor},    {2, Qt::CrossCursor},
+    {3, Qt::IBeamCursor},      {4, std::nullopt},       {5, Qt::SizeAllCursor},
+    {6, Qt::SizeBDiagCursor},  {7, Qt::SizeVerCursor},  {8, Qt::SizeFDiagCursor},
+    {9, Qt::SizeHorCursor},    {10, Qt::UpArrowCursor}, {11, Qt::WaitCursor},
+    {12, Qt::ForbiddenCursor}, {13, Qt::BusyCursor},    {14, Qt::WhatsThisCursor},
+    {15, Qt::SizeAllCursor},   {99, std::nullopt},
+};
 
 enum Axis { AxisLeft, AxisTop, AxisWidth, AxisHeight };
 using GeometryMemo = std::array<detail::TwipsMemo, 4>;
@@ -603,6 +622,31 @@ bool Control::setEnabled(bool on)
     return false;
 }
 
+std::optional<qint16> Control::MousePointer() const
+{
+    if (QWidget* w = widget()) {
+        return qint16(w->property(kMousePointerProperty).toInt());
+    }
+    return std::nullopt;
+}
+
+bool Control::setMousePointer(qint32 kind)
+{
+    QWidget* w = widget();
+    const auto row = std::find_if(std::begin(kMousePointers), std::end(kMousePointers),
+                                  [kind](const MousePointerRow& r) { return r.kind == kind; });
+    if (w == nullptr || row == std::end(kMousePointers)) {
+        return false;
+    }
+    if (row->cursor) {
+        w->setCursor(*row->cursor);
+    } else {
+        w->unsetCursor();
+    }
+    w->setProperty(kMousePointerProperty, int(row->kind));
+    return true;
+}
+
 std::optional<float> Control::Left() const
 {
     return readGeometry(m_object.data(), AxisLeft);
@@ -753,6 +797,14 @@ qint16 mouseShiftCode(Qt::KeyboardModifiers modifiers)
     return qint16((modifiers & Qt::ShiftModifier ? 1 : 0) |
                   (modifiers & Qt::ControlModifier ? 2 : 0) |
                   (modifiers & Qt::AltModifier ? 4 : 0));
+}
+
+MouseArguments mouseArguments(const QMouseEvent& event)
+{
+    const bool move = event.type() == QEvent::MouseMove;
+    return {mouseButtonCode(move ? event.buttons() : Qt::MouseButtons(event.button())),
+            mouseShiftCode(event.modifiers()), event.position().x() * Metrics::twipsPerPixelX(),
+            event.position().y() * Metrics::twipsPerPixelY()};
 }
 
 // --- Label ---

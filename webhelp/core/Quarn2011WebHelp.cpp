@@ -19,8 +19,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <iterator>
-
 namespace {
 
 using platform::ControlKind;
@@ -45,50 +43,11 @@ constexpr ControlRow kControls[] = {
     {ControlKind::TextBox, "txtURL", "", 0, 0, 0, 288, -1, "", "picToolbar"},
     {ControlKind::CommandButton, "cmdURL", "Go", 0, 360, 492, 288, -1,
      "Go to the displayed address.", "picToolbar"},
-    // The custom buttons' hidden template, element 0 of cmdButton; last, as
-    // the built-in buttons are made like it.
-    {ControlKind::CommandButton, "cmdButton", "", 0, 0, 360, 315, -1, "", "picToolbar",
-     platform::NoTabStop | platform::Hidden},
 };
 
-// The built-in toolbar buttons: a picture each (named after the button), no
-// caption, no tab stop; placed as a custom button's template is. The format
-// name is the button's name in the toolbar format.
-struct ToolbarButton {
-    const char* name;
-    const char* formatName;
-    const char* toolTip;
-};
-constexpr ToolbarButton kToolbarButtons[] = {
-    {"cmdBack", "back", "Move back."},
-    {"cmdNext", "forward", "Move forward."},
-    {"cmdStop2", "stop", "Stop download."},
-    {"cmdRefresh", "refresh", "Refresh the page."},
-    {"cmdHome", "home", "Go to the home page."},
-    {"cmdIndex", "index", "Go to the index page."},
-    {"cmdSearch", "search", "Search for words and phrases."},
-    {"cmdOpen", "open", "Open a new page."},
-    {"cmdPrint", "print", "Print the page."},
-    {"cmdProperties", "properties", "Display the properties of the page."},
-    {"cmdFull", "full", "Open the current page in a new browser."},
-    {"cmdEdit", "edit", "Edit the page."},
-    {"cmdClose", "close", "Close the toolbar."},
-};
-
-constexpr QSize kPictureSize(16, 16);
 constexpr int kClockTickMs = 100;
 // The help timer's design interval; every arming sets HelpDelay.
 constexpr int kHelpDelayMs = 200;
-
-float twipsX(qreal pixels)
-{
-    return float(pixels * platform::Metrics::twipsPerPixelX());
-}
-
-float twipsY(qreal pixels)
-{
-    return float(pixels * platform::Metrics::twipsPerPixelY());
-}
 
 } // namespace
 
@@ -123,16 +82,6 @@ void Quarn2011WebHelp::createConstituentControls()
     for (const ControlRow& row : kControls) {
         create(row);
     }
-    const ControlRow& buttonTemplate = std::end(kControls)[-1];
-    for (const ToolbarButton& builtIn : kToolbarButtons) {
-        ControlRow row = buttonTemplate;
-        row.name = builtIn.name;
-        row.toolTip = builtIn.toolTip;
-        auto* button = static_cast<QPushButton*>(create(row));
-        button->setIcon(QPixmap(Qorn2011WebHelpResources::ControlPicture(builtIn.name)));
-        button->setIconSize(kPictureSize);
-        m_ToolbarButtonNames.append({QString::fromLatin1(builtIn.formatName), button});
-    }
     const auto take = [&]<class T>(const char* name, T*& control) {
         control = qobject_cast<T*>(made.value(QString::fromLatin1(name)));
     };
@@ -146,22 +95,7 @@ void Quarn2011WebHelp::createConstituentControls()
     take("lblURL", lblURL);
     take("txtURL", txtURL);
     take("cmdURL", cmdURL);
-    take("cmdBack", cmdBack);
-    take("cmdNext", cmdNext);
-    take("cmdStop2", cmdStop2);
-    take("cmdRefresh", cmdRefresh);
-    take("cmdHome", cmdHome);
-    take("cmdIndex", cmdIndex);
-    take("cmdSearch", cmdSearch);
-    take("cmdOpen", cmdOpen);
-    take("cmdPrint", cmdPrint);
-    take("cmdProperties", cmdProperties);
-    take("cmdFull", cmdFull);
-    take("cmdEdit", cmdEdit);
-    take("cmdClose", cmdClose);
-    QPushButton* element0 = nullptr;
-    take("cmdButton", element0);
-    cmdButton = {element0};
+    createToolbarButtons();
 
     picTest->setPicture(QPixmap(Qorn2011WebHelpResources::ControlPicture("picTest")));
     QPalette gauge = picGauge2->palette();
@@ -298,23 +232,20 @@ void Quarn2011WebHelp::endRunningWork()
 
 void Quarn2011WebHelp::mousePressEvent(QMouseEvent* event)
 {
-    UserControl_MouseDown(platform::mouseButtonCode(event->button()),
-                          platform::mouseShiftCode(event->modifiers()),
-                          twipsX(event->position().x()), twipsY(event->position().y()));
+    const platform::MouseArguments mouse = platform::mouseArguments(*event);
+    UserControl_MouseDown(mouse.Button, mouse.Shift, float(mouse.X), float(mouse.Y));
 }
 
 void Quarn2011WebHelp::mouseMoveEvent(QMouseEvent* event)
 {
-    UserControl_MouseMove(platform::mouseButtonCode(event->buttons()),
-                          platform::mouseShiftCode(event->modifiers()),
-                          twipsX(event->position().x()), twipsY(event->position().y()));
+    const platform::MouseArguments mouse = platform::mouseArguments(*event);
+    UserControl_MouseMove(mouse.Button, mouse.Shift, float(mouse.X), float(mouse.Y));
 }
 
 void Quarn2011WebHelp::mouseReleaseEvent(QMouseEvent* event)
 {
-    UserControl_MouseUp(platform::mouseButtonCode(event->button()),
-                        platform::mouseShiftCode(event->modifiers()),
-                        twipsX(event->position().x()), twipsY(event->position().y()));
+    const platform::MouseArguments mouse = platform::mouseArguments(*event);
+    UserControl_MouseUp(mouse.Button, mouse.Shift, float(mouse.X), float(mouse.Y));
 }
 
 void Quarn2011WebHelp::resizeEvent(QResizeEvent* event)

@@ -17,6 +17,7 @@ class QEventLoop;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
+class QMouseEvent;
 class QPushButton;
 class QTimer;
 class QVariant;
@@ -111,6 +112,30 @@ public:
     // The button row's top, the button height and width of the last layout;
     // all 0 while the toolbar is hidden.
     void ToolbarButtonSizePosition(qint32& Top, qint32& Height, qint32& Width) const;
+    // A button by its name in the toolbar format: built-in names first, then
+    // the custom names without regard to case. A name no button has gives
+    // False, -1 or 0 and changes nothing.
+    bool ToolbarButtonEnabled(const QString& Button) const;
+    void ToolbarButtonEnabledSet(const QString& Button, bool State);
+    // As the last layout of a shown toolbar left it.
+    bool ToolbarButtonVisible(const QString& Button) const;
+    // Twips inside the toolbar; -1 while the button is hidden.
+    qint32 ToolbarButtonLeft(const QString& Button) const;
+    qint32 ToolbarButtonMousePointer(const QString& Button) const;
+    // A kind the platform does not know, or one beyond 16 bits, changes nothing.
+    void ToolbarButtonMousePointerSet(const QString& Button, qint32 Value);
+    // Up to 100 custom buttons, which only raise ToolbarClick; a toolbar
+    // format or the default format shows them. False with ErrorMessage set
+    // when the name is empty, taken or one too many; a BitMap file that does
+    // not load leaves the button without a picture.
+    bool ButtonAdd(const QString& Name, const QString& BitMap, const QString& ToolTip,
+                   QString& ErrorMessage);
+    bool ButtonAddPicture(const QString& Name, const QPixmap& BitMap, const QString& ToolTip,
+                          QString& ErrorMessage);
+    void ButtonClear();
+    // Runs the action of the built-in button of that name without raising
+    // ToolbarClick; any other name only moves the focus to the browser.
+    void ButtonClick(const QString& Button);
 
     // Browser pane and navigation (Quarn2011WebHelpBrowser.cpp), with the
     // address box's handlers. The browser's events reach the host as the
@@ -336,7 +361,15 @@ public:
     QString PullURL() const { return m_PullURL; }
     void setPullURL(const QString& value);
 
-    // Stop frame (Quarn2011WebHelpStop.cpp)
+    // Stop frame (Quarn2011WebHelpStop.cpp): a heading, a gauge and a Stop
+    // button over the top of the page while a long operation runs, which
+    // tests StopPressed or the stop flag between its steps.
+    void StopShow(const QString& Heading);
+    // Leaves StopPressed as it is, for the caller to read.
+    void StopHide();
+    void StopGaugeReset();
+    // Not limited: above 1 the bar is cut off at the box's edge.
+    void StopGaugeShow(float ShowFraction);
     // The Stop button was pressed since the stop frame was last shown.
     bool StopPressed() const { return m_StopPressed; }
     void setStopPressed(bool value);
@@ -1225,17 +1258,42 @@ private:
     // The custom buttons' names in the order they were added; the k-th is
     // cmdButton element k.
     QStringList m_ButtonNames;
-    // The built-in buttons by their lower-case names in the toolbar format.
-    QList<std::pair<QString, QPushButton*>> m_ToolbarButtonNames;
+    // The built-in buttons: what each is called and does.
+    struct ToolbarButton;
+    // Watches the toolbar and every button for the host's mouse events.
+    QObject* m_ToolbarMouseFilter = nullptr;
+    static std::span<const ToolbarButton> toolbarButtons();
     // What the last layout laid: row top, button height and width.
     qint32 m_ToolbarLaidTop = 0;
     qint32 m_ToolbarLaidHeight = 0;
     qint32 m_ToolbarLaidWidth = 0;
     QPushButton* toolbarButton(const QString& name) const;
+    bool ToolbarButtonFromName(const QString& Button, QPushButton*& Control) const;
+    bool ButtonAddNew(const QString& Name, const QString& ToolTip, QString& ErrorMessage);
+    // Element 0 of cmdButton and the built-in buttons, made alike.
+    void createToolbarButtons();
+    // A hidden button like the template, wired to the click protocol and the
+    // mouse events.
+    QPushButton* newToolbarButton(const char* name, const QString& toolTip);
+    // The one click handler of every toolbar button.
+    void toolbarButton_Click(QPushButton* button);
+    // The host's MouseDown, MouseMove or MouseUp for a mouse event on a
+    // toolbar button or the toolbar's background.
+    void toolbarMouse(const QWidget* source, const QMouseEvent& event);
+    // The actions of the buttons that have steps of their own
+    // (Quarn2011WebHelpToolbarActions.cpp).
+    void ToolbarHomeAction();
+    void ToolbarIndexAction();
+    void ToolbarOpenAction();
+    void ToolbarEditAction();
+    void ToolbarPropertiesAction();
+    void ToolbarSearchAction();
 
     // Browser pane and navigation: private
     // Connects the browser's events and the address box to their handlers.
     void connectBrowserPane();
+    // The keyboard focus goes to the browser (a platform refusal is skipped).
+    void focusBrowser();
     void brwBrowser_BeforeNavigate2(QString& URL, QString& TargetFrameName, bool& Cancel);
     void brwBrowser_NavigateComplete2(const QString& URL);
     void brwBrowser_DocumentComplete(const QString& URL);

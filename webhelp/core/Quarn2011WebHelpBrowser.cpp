@@ -94,6 +94,13 @@ void Quarn2011WebHelp::connectBrowserPane()
     connect(brwBrowser, &Browser::NewWindow2, this, &Quarn2011WebHelp::brwBrowser_NewWindow2);
 }
 
+void Quarn2011WebHelp::focusBrowser()
+{
+    if (brwBrowser) {
+        brwBrowser->setFocus();
+    }
+}
+
 bool Quarn2011WebHelp::LoadURL(const QString& URL, QString& ErrorMessage)
 {
     ErrorMessage.clear();
@@ -396,7 +403,5 @@ void Quarn2011WebHelp::cmdURL_Click()
     if (!LoadURL(url, errorMessage)) {
         QApplication::beep();
     }
-    if (brwBrowser) {
-        brwBrowser->setFocus();
-    }
+    focusBrowser();
 }

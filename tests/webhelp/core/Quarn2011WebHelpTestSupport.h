@@ -8,7 +8,9 @@
 #include "tests/support/TestSupport.h"
 #include "webhelp/core/Quarn2011WebHelp.h"
 
+#include <QApplication>
 #include <QList>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>
@@ -109,18 +111,22 @@ struct Quarn2011WebHelpTestAccess {
                            control.m_IndexExtra.value(i), control.m_IndexCharacter.value(i)}
             .join(QLatin1Char('|'));
     }
-    // A custom button as the button members add one: the next cmdButton
-    // element, made like the template, and its name.
+    // A custom button made as ButtonAdd makes one, without its checks, so
+    // that it may also carry a name ButtonAdd refuses.
     static QPushButton* addCustomButton(W& control, const QString& name)
     {
-        auto* button = new QPushButton(control.picToolbar);
-        button->setObjectName(QStringLiteral("cmdButton"));
-        // For the tests to tell the custom buttons apart.
-        button->setAccessibleName(name);
-        button->hide();
+        QPushButton* button = control.newToolbarButton("cmdButton", QString());
         control.cmdButton.append(button);
         control.m_ButtonNames.append(name);
         return button;
+    }
+    // cmdButton, element 0 the template.
+    static QList<QPushButton*> customButtons(const W& control) { return control.cmdButton; }
+    // The name a custom button was added with; "" for any other button.
+    static QString customButtonName(const W& control, const QPushButton* button)
+    {
+        const qsizetype index = control.cmdButton.indexOf(button);
+        return index >= 1 ? control.m_ButtonNames.value(index - 1) : QString();
     }
 };
 
@@ -226,6 +232,7 @@ protected:
     }
     void TearDown() override
     {
+        hostForm.reset();
         platform::setBrowserComponentFactory({});
         platform::Metrics::setTwipsPerPixel(0, 0);
     }
@@ -253,13 +260,37 @@ protected:
         return control;
     }
 
+    // A new control on a host form of its own, the form as wide and 400
+    // pixels high; the host listens from the start. The form, shown, owns
+    // the control and replaces the last one; it goes in TearDown, which the
+    // log must outlive (a member of the fixture).
+    Quarn2011WebHelp& placeOnForm(EventLog& log, int widthPixels = 600)
+    {
+        hostForm = std::make_unique<QWidget>();
+        auto* control = new Quarn2011WebHelp(hostForm.get(),
+                                             [&log](Quarn2011WebHelp& made) { log.listen(made); });
+        control->UserControl_InitProperties();
+        control->resize(widthPixels, 400);
+        hostForm->resize(widthPixels, 400);
+        hostForm->show();
+        return *control;
+    }
+
     quarntest::FakeBrowserComponent* browserOf(Quarn2011WebHelp& control) const
     {
         return control.findChild<quarntest::FakeBrowserComponent*>(QStringLiteral("brwBrowser"));
     }
 
     QList<QPointer<quarntest::FakeBrowserComponent>> browsers;
+    std::unique_ptr<QWidget> hostForm;
 };
+
+inline void sendMouse(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButton button,
+                      Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QMouseEvent event(type, at, target->mapToGlobal(at), button, buttons, modifiers);
+    QApplication::sendEvent(target, &event);
+}
 
 template <class T> T* child(const QObject& control, const char* name)
 {
