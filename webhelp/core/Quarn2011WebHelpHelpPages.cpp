@@ -4,16 +4,20 @@
 #include "webhelp/core/Quarn2011WebHelp.h"
 
 #include "platform/browser/AbstractBrowserComponent.h"
+#include "platform/FileSystem.h"
+#include "platform/Runtime.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QGroupBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace Subs = Quarn2011WebHelpHelperSubs;
 
@@ -346,4 +350,137 @@ bool Quarn2011WebHelp::PrintSelectedPagesWait(const std::function<bool()>& done,
     }
     m_PrintSelectedLoop = nullptr;
     return done();
+}
+
+bool Quarn2011WebHelp::PrintSelectedPages(const QString& SelectMask, const QString& IgnoreMask,
+                                          QString& ErrorMessage)
+{
+    ErrorMessage.clear();
+    if (m_PrintSelectedRunning) {
+        ErrorMessage = QStringLiteral("Printing of Help Pages is already running.");
+        return false;
+    }
+    if (SelectMask.isEmpty()) {
+        ErrorMessage = QStringLiteral("No Select Mask has been entered.");
+        return false;
+    }
+    const QPointer<Quarn2011WebHelp> self(this);
+    m_PrintSelectedRunning = true;
+    const auto running = qScopeGuard([this, self] {
+        if (!self) {
+            return;
+        }
+        m_PrintSelectedRunning = false;
+        // The last help page asked for meanwhile loads now, after its delay.
+        if (std::exchange(m_HelpPageHeld, false) && !m_HelpPageNext.isEmpty()) {
+            helpTimerArm(m_HelpPageNext);
+        }
+    });
+    const auto refuse = [&](const QString& message) {
+        ErrorMessage = message;
+        StopHide();
+        return false;
+    };
+    StopShow(QStringLiteral("Locating Help Pages"));
+
+    // The ordinary files that a mask lists: its folder and names, in the
+    // listing's order. A mask without "/" lies in the help folder.
+    const auto listing = [](const QString& folder, const QString& mask) {
+        QStringList paths;
+        const qsizetype slash = mask.lastIndexOf(QLatin1Char('/'));
+        const QString pattern = slash < 0 ? folder + mask : mask;
+        const QString directory = slash < 0 ? folder : mask.left(slash + 1);
+        for (const platform::FoundFile& file : platform::findFiles(pattern)) {
+            if (!(file.attributes & platform::FileAttribute::Hidden)) {
+                paths << directory + file.name;
+            }
+        }
+        return paths;
+    };
+    QStringList ignored;
+    if (!IgnoreMask.isEmpty()) {
+        QString folder;
+        if (!IgnoreMask.contains(QLatin1Char('/')) && !DirectoryHelpChecked(folder, ErrorMessage)) {
+            return refuse(ErrorMessage);
+        }
+        ignored = listing(folder, IgnoreMask);
+    }
+    const QStringList selected = listing(Subs::AddMissingBackslash(m_DirectoryHelp), SelectMask);
+    const QString noneSelected = QStringLiteral("Select Mask did not select any files.");
+    if (selected.isEmpty()) {
+        return refuse(noneSelected);
+    }
+    QStringList pages;
+    for (const QString& path : selected) {
+        const bool drop = std::any_of(ignored.cbegin(), ignored.cend(), [&path](const QString& i) {
+            return platform::equalsNoCase(path, i);
+        });
+        if (!drop) {
+            pages << path;
+        }
+        QCoreApplication::processEvents();
+        if (!self) {
+            return false;
+        }
+        if (m_StopPressed) {
+            StopHide();
+            return true;
+        }
+    }
+    if (pages.isEmpty()) {
+        return refuse(noneSelected);
+    }
+    if (!PrintSelectedPagesSort(pages)) {
+        if (self) {
+            StopHide();
+        }
+        return bool(self);
+    }
+
+    StopShow(QStringLiteral("Printing Help Pages"));
+    const QString shown = LocationURL();
+    for (const QString& path : pages) {
+        if (path.contains(QLatin1Char('/'))) {
+            fraStop->setTitle(Subs::FileName(path));
+            fraStop->repaint();
+        }
+        // An ordinary navigation of the pane: its document completes as
+        // DocumentComplete, and the download clock is not started.
+        m_HelpPageLoading = false;
+        m_PageWaiting = true;
+        if (brwBrowser) {
+            brwBrowser->Navigate(path);
+        }
+        const bool loaded =
+            PrintSelectedPagesWait([this] { return !m_PageWaiting; }, kPageLoadTimeoutMs, true);
+        if (!self) {
+            return false;
+        }
+        // A stop while the page loads ends the run before it is printed.
+        if (!loaded && m_StopPressed) {
+            break;
+        }
+        bool printed = false;
+        const QMetaObject::Connection finished =
+            brwBrowser ? connect(brwBrowser, &platform::AbstractBrowserComponent::PrintFinished,
+                                 this, [&printed] { printed = true; })
+                       : QMetaObject::Connection();
+        if (brwBrowser &&
+            brwBrowser->ExecWB(platform::AbstractBrowserComponent::OLECMDID_PRINT,
+                               platform::AbstractBrowserComponent::OLECMDEXECOPT_DONTPROMPTUSER)) {
+            PrintSelectedPagesWait([&printed] { return printed; }, kPagePrintTimeoutMs, false);
+        }
+        if (!self) {
+            return false;
+        }
+        disconnect(finished);
+        if (m_StopPressed) {
+            break;
+        }
+    }
+    if (brwBrowser && !shown.isEmpty()) {
+        brwBrowser->Navigate(shown);
+    }
+    StopHide();
+    return true;
 }
