@@ -34,25 +34,17 @@ using Access = Quarn2011WebHelpTestAccess;
 // that does not wait for it.
 constexpr qint32 kLongDelay = 60000;
 
-class Quarn2011WebHelpHelpPagesTest : public Quarn2011WebHelpTest {
+class Quarn2011WebHelpHelpPagesTest : public Quarn2011WebHelpPlacedTest {
 protected:
     void SetUp() override
     {
-        Quarn2011WebHelpTest::SetUp();
-        control = place(log, &EventLog::listenBrowser);
-        browser = browserOf(*control);
+        Quarn2011WebHelpPlacedTest::SetUp();
         control->setDirectoryHelp(dir.path());
         control->setHelpDelay(kLongDelay);
         // A coarse timer moves its deadline by up to 5 %: the remaining time
         // of a precise one tells whether a request restarted the delay.
         timer().setTimerType(Qt::PreciseTimer);
-        browser->navigations.clear();
         log.entries.clear();
-    }
-    void TearDown() override
-    {
-        control.reset();
-        Quarn2011WebHelpTest::TearDown();
     }
 
     QTimer& timer() { return Access::helpTimer(*control); }
@@ -71,9 +63,6 @@ protected:
     }
 
     quarntest::TempDir dir;
-    EventLog log;
-    std::unique_ptr<Quarn2011WebHelp> control;
-    FakeBrowserComponent* browser = nullptr;
 };
 
 QStringList lines(const QString& text)

@@ -24,27 +24,9 @@ namespace {
 
 using Access = Quarn2011WebHelpTestAccess;
 
-class Quarn2011WebHelpPrintPagesTest : public Quarn2011WebHelpTest {
+class Quarn2011WebHelpPrintPagesTest : public Quarn2011WebHelpPlacedTest {
 protected:
-    void SetUp() override
-    {
-        Quarn2011WebHelpTest::SetUp();
-        control = place(log, &EventLog::listenBrowser);
-        browser = browserOf(*control);
-        browser->navigations.clear();
-        log.entries.clear();
-    }
-    void TearDown() override
-    {
-        control.reset();
-        Quarn2011WebHelpTest::TearDown();
-    }
-
     void pressStop() { child<QPushButton>(*control, "cmdStop")->click(); }
-
-    EventLog log;
-    std::unique_ptr<Quarn2011WebHelp> control;
-    FakeBrowserComponent* browser = nullptr;
 };
 
 } // namespace

@@ -292,6 +292,28 @@ inline void sendMouse(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseB
     QApplication::sendEvent(target, &event);
 }
 
+// A placed control whose first page has loaded, the host listening to its
+// browser pane's events; the log and the fake's navigations start empty.
+class Quarn2011WebHelpPlacedTest : public Quarn2011WebHelpTest {
+protected:
+    void SetUp() override
+    {
+        Quarn2011WebHelpTest::SetUp();
+        control = place(log, &EventLog::listenBrowser);
+        browser = browserOf(*control);
+        browser->navigations.clear();
+    }
+    void TearDown() override
+    {
+        control.reset();
+        Quarn2011WebHelpTest::TearDown();
+    }
+
+    EventLog log;
+    std::unique_ptr<Quarn2011WebHelp> control;
+    quarntest::FakeBrowserComponent* browser = nullptr;
+};
+
 template <class T> T* child(const QObject& control, const char* name)
 {
     return control.findChild<T*>(QString::fromLatin1(name));
