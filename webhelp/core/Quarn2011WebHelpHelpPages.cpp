@@ -328,7 +328,8 @@ bool Quarn2011WebHelp::PrintSelectedPagesWait(const std::function<bool()>& done,
     QEventLoop loop;
     m_PrintSelectedLoop = &loop;
     const auto check = [&] {
-        if (done() || (stopEnds && m_StopPressed)) {
+        // A control that went inside the wait has nothing left to ask.
+        if (!self || done() || (stopEnds && m_StopPressed)) {
             loop.quit();
         }
     };

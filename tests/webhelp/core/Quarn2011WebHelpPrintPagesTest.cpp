@@ -262,3 +262,14 @@ TEST_F(Quarn2011WebHelpPrintFolderTest, ARunHoldsBackHelpPagesAndASecondRun)
     EXPECT_EQ(browser->navigations.mid(3), QStringList{path("alpha.html")});
     EXPECT_EQ(control->HelpPageCurrent(), path("alpha.html"));
 }
+
+// A host that destroys the control while a run waits ends the run.
+TEST_F(Quarn2011WebHelpPrintFolderTest, ARunEndsWithTheControl)
+{
+    browser->autoComplete = false;
+    QTimer::singleShot(50, [this] { control.reset(); });
+    Quarn2011WebHelp* running = control.get();
+    QString error;
+    EXPECT_FALSE(running->PrintSelectedPages(u"*.html"_s, {}, error));
+    EXPECT_EQ(control, nullptr);
+}
