@@ -172,6 +172,14 @@ TEST_F(Quarn2011WebHelpHelpPagesTest, HelpPageLoadChecksTheNameAndTheFolder)
         EXPECT_EQ(timer().isActive(), row.result);
     }
     EXPECT_EQ(browser->navigations, QStringList());
+
+    // The file is the host's to test, in the help folder whatever HelpRemote says.
+    quarntest::writeAll(path(u"a.html"_s), "<P>a</P>");
+    control->setDirectoryHelp(dir.path());
+    EXPECT_TRUE(control->HelpPageExists(u"a.html"_s));
+    EXPECT_FALSE(control->HelpPageExists(u"b.html"_s));
+    control->setHelpRemote(false);
+    EXPECT_TRUE(control->HelpPageExists(u"a.html"_s));
 }
 
 // Only the last of quickly repeated requests loads, HelpDelay after it; a
