@@ -1372,7 +1372,7 @@ private:
     // The wait of the running PrintSelectedPages; null while none waits.
     QPointer<QEventLoop> m_PrintSelectedLoop;
     // The page list's two-way exchange sort; false when the Stop button
-    // ended it.
+    // ended it or the control went during its yields.
     bool PrintSelectedPagesSort(QStringList& Pages);
     // Runs the event loop until done() holds, timeoutMs have passed or, with
     // stopEnds, StopPressed is set; true when done() holds. False also when
