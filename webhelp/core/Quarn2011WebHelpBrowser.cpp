@@ -292,6 +292,7 @@ void Quarn2011WebHelp::brwBrowser_NavigateComplete2(const QString& URL)
 
 void Quarn2011WebHelp::brwBrowser_DocumentComplete(const QString& URL)
 {
+    m_PageWaiting = false;
     QString url = URL;
     const QString title = brwBrowser->LocationName();
     if (!m_HelpPageLoading) {
