@@ -1,5 +1,6 @@
 #include "webhelp/dialogs/frmQuarn2011WebHelpFind.h"
 
+#include "webhelp/dialogs/Quarn2011WebHelpDialogSubs.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
 #include <QCheckBox>
@@ -70,6 +71,7 @@ void frmQuarn2011WebHelpFind::Form_Load()
     ReturnFind.clear();
     ReturnFindTo.clear();
     ReturnReplace.clear();
+    Quarn2011WebHelpDialogSubs::FitCaptions(*this);
     Quarn2011WebHelpHelperSubs::AlignLabel(lblTo, txtFindTo, false);
     const Control find(txtFind);
     const float findRight = find.Left().value_or(0) + find.Width().value_or(0);

@@ -67,6 +67,7 @@ void frmQuarn2011WebHelpGeneral::Form_Load()
     Quarn2011WebHelpHelperSubs::AlignLabel(lblNumber1, txtParam1);
     Quarn2011WebHelpHelperSubs::AlignLabel(lblNumber2, txtParam2);
     Quarn2011WebHelpHelperSubs::AlignLabel(lblNumber3, txtParam3);
+    Quarn2011WebHelpDialogSubs::FitCaptions(*this);
     // No button tidy here: Tab reaches OK and Cancel too.
     FitWidthTo(cmdOK);
     FitHeightTo(fraFormat);

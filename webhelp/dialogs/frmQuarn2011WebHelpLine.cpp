@@ -63,6 +63,7 @@ void frmQuarn2011WebHelpLine::Form_Load()
     Quarn2011WebHelpHelperSubs::AlignLabel(lblHeight, txtHeight);
     Quarn2011WebHelpHelperSubs::AlignLabel(lblWidth, txtWidth);
     Quarn2011WebHelpHelperSubs::AlignLabel(lblColour, txtColour);
+    DialogSubs::FitCaptions(*this);
     StandardLayout(cmdOK, fraFormat);
     platform::Control(cmdColour).setHeight(platform::Control(txtColour).Height().value_or(0));
     DialogSubs::ColourSwatchPlace(picColour, txtColour);

@@ -1,6 +1,7 @@
 #include "webhelp/dialogs/frmQuarn2011WebHelpList.h"
 
 #include "platform/Runtime.h"
+#include "webhelp/dialogs/Quarn2011WebHelpDialogSubs.h"
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
@@ -58,6 +59,7 @@ void frmQuarn2011WebHelpList::Form_Load()
     DialogProtocol::Form_Load();
     Helper::AlignLabel(lblItems, txtItems);
     txtItems->setText(QStringLiteral("2"));
+    Quarn2011WebHelpDialogSubs::FitCaptions(*this);
     StandardLayout(cmdOK, fraList);
 }
 

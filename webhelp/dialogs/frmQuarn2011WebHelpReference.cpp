@@ -1,6 +1,7 @@
 #include "webhelp/dialogs/frmQuarn2011WebHelpReference.h"
 
 #include "platform/Runtime.h"
+#include "webhelp/dialogs/Quarn2011WebHelpDialogSubs.h"
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
@@ -37,6 +38,7 @@ void frmQuarn2011WebHelpReference::Form_Load()
 {
     ReturnValue = false;
     DialogProtocol::Form_Load();
+    Quarn2011WebHelpDialogSubs::FitCaptions(*this);
     StandardLayout(cmdOK, fraName);
 }
 

@@ -39,7 +39,9 @@ struct DialogRow {
     QString caption;
     bool enterPressesOK;
     bool escCancels;
-    qint32 width; // twips at 15 twips per pixel
+    // Twips at 15 twips per pixel. Where a caption in the tests' font is wider
+    // than designed, its frame and the form are wider too (FitCaptions).
+    qint32 width;
     qint32 height;
     std::function<void(DialogProtocol&)> fill;
     std::function<qint64(DialogProtocol&)> returnValue;
@@ -119,19 +121,19 @@ QList<DialogRow> dialogRows()
                     f.ReturnGeneralValue3, f.ReturnGeneralStart,  f.ReturnGeneralEnd};
             }),
         dialogRow<frmQuarn2011WebHelpReference>(
-            "Reference", true, true, 4662, 1572,
+            "Reference", true, true, 4875, 1572,
             [](auto& f) { f.txtName->setText(QStringLiteral("top")); },
             [](auto& f) {
                 return QStringList{f.ReturnReference, f.ReturnReferenceName};
             }),
         dialogRow<frmQuarn2011WebHelpLine>(
-            "Line", true, true, 4422, 2892, [](auto&) {},
+            "Line", true, true, 5040, 2892, [](auto&) {},
             [](auto& f) {
                 return QStringList{f.ReturnLineHeight, f.ReturnLineWidth, f.ReturnLineColour,
                                    f.ReturnLine, f.ReturnLineOptions};
             }),
         dialogRow<frmQuarn2011WebHelpList>(
-            "List", true, true, 4782, 2772, [](auto& f) { f.optUL->setChecked(true); },
+            "List", true, true, 5400, 2772, [](auto& f) { f.optUL->setChecked(true); },
             [](auto& f) {
                 return QStringList{f.ReturnList, f.ReturnListOptions,
                                    numberText(f.ReturnListItems)};
@@ -164,6 +166,26 @@ TEST_F(DialogProtocolTest, EveryFormHasItsCaptionAndTheSizeOfItsReferences)
         EXPECT_EQ(form->Height(), row.height);
         EXPECT_EQ(form->BorderStyle(), platform::Form::BorderFixedDialog);
         EXPECT_EQ(row.returnValue(*form), 0);
+    }
+}
+
+TEST_F(DialogProtocolTest, EveryCaptionFitsItsControlAndTheControlItsContainer)
+{
+    for (const DialogRow& row : dialogRows()) {
+        const std::unique_ptr<DialogProtocol> form = row.create();
+        for (const platform::Control& control : form->controls()) {
+            const platform::ControlKind kind = control.Kind();
+            if (kind != platform::ControlKind::CheckBox &&
+                kind != platform::ControlKind::OptionButton &&
+                kind != platform::ControlKind::Label) {
+                continue;
+            }
+            SCOPED_TRACE(testing::Message() << row.name << " " << control.Name().toStdString());
+            const QWidget* widget = control.widget();
+            EXPECT_GE(widget->width(), widget->sizeHint().width());
+            EXPECT_GE(widget->x(), 0);
+            EXPECT_LE(widget->geometry().right(), widget->parentWidget()->width() - 1);
+        }
     }
 }
 
