@@ -41,6 +41,8 @@ enum class ControlKind : qint16 {
     // control: it has a place and a size, but the form's controls never sit
     // in it.
     UserControl,
+    // The editor's text box, a platform::EditBox.
+    RichTextBox,
 };
 
 // Switches of one control row.
