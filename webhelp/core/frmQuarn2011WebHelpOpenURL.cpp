@@ -1,5 +1,6 @@
 #include "webhelp/core/frmQuarn2011WebHelpOpenURL.h"
 
+#include "webhelp/dialogs/Quarn2011WebHelpDialogSubs.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
 #include <QGroupBox>
@@ -39,6 +40,7 @@ void frmQuarn2011WebHelpOpenURL::Form_Load()
 {
     ReturnValue = false;
     DialogProtocol::Form_Load();
+    Quarn2011WebHelpDialogSubs::FitCaptions(*this);
     StandardLayout(cmdOK, fraURL);
 }
 

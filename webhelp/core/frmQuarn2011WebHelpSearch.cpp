@@ -1,6 +1,8 @@
 #include "webhelp/core/frmQuarn2011WebHelpSearch.h"
 
+#include "platform/Metrics.h"
 #include "platform/Runtime.h"
+#include "webhelp/dialogs/Quarn2011WebHelpDialogSubs.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
 #include <QCheckBox>
@@ -9,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +46,9 @@ constexpr platform::ControlRow kControls[] = {
      platform::DefaultButton},
     DialogProtocol::CancelButtonRow(4560),
 };
+
+// Between the frames and the buttons right of them, as designed.
+constexpr float kButtonGap = 4560 - (120 + 4212);
 
 // The rows of cboShow and the matches each shows.
 struct ShowRow {
@@ -97,6 +104,7 @@ void frmQuarn2011WebHelpSearch::Form_Load()
 {
     ReturnValue = false;
     DialogProtocol::Form_Load();
+    FitWideCaptions();
 
     Control show(lblShow);
     const Control combo(cboShow);
@@ -112,6 +120,36 @@ void frmQuarn2011WebHelpSearch::Form_Load()
         cboShow->addItem(QString::fromLatin1(row.caption));
     }
     StandardLayout(cmdOK, fraOptions);
+}
+
+void frmQuarn2011WebHelpSearch::FitWideCaptions()
+{
+    // The two location choices share a row: a wider first caption pushes
+    // the second along before the frames make room.
+    Control local(optLocal);
+    Control internet(optInternet);
+    const float localWidth = local.Width().value_or(0);
+    const float grown =
+        float(platform::Metrics::pixelsToTwipsX(optLocal->sizeHint().width())) - localWidth;
+    if (grown > 0) {
+        local.setWidth(localWidth + grown);
+        internet.setLeft(internet.Left().value_or(0) + grown);
+    }
+    Quarn2011WebHelpDialogSubs::FitCaptions(*this);
+
+    // The stacked frames keep one width, the buttons their designed gap to
+    // the right of it.
+    QGroupBox* const frames[] = {fraWhere, fraSearch, fraOptions};
+    float widest = 0;
+    for (QGroupBox* frame : frames) {
+        widest = std::max(widest, Control(frame).Width().value_or(0));
+    }
+    for (QGroupBox* frame : frames) {
+        Control(frame).setWidth(widest);
+    }
+    const float buttonsLeft = Control(fraWhere).Left().value_or(0) + widest + kButtonGap;
+    Control(cmdOK).setLeft(buttonsLeft);
+    Control(cmdCancel).setLeft(buttonsLeft);
 }
 
 void frmQuarn2011WebHelpSearch::SetFormSize()

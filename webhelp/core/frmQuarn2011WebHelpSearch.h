@@ -67,6 +67,9 @@ protected:
     void Form_Load() override;
 
 private:
+    // Captions wider in the stand-in font than designed widen their
+    // controls, the frames (all three alike) and the form.
+    void FitWideCaptions();
     void optLocal_Click();
     void optInternet_Click();
     void cmdOK_Click() override;
