@@ -135,6 +135,19 @@ struct Quarn2011WebHelpTestAccess {
         control.m_ButtonNames.append(name);
         return button;
     }
+    static void dialogPosition(W& control, qint32& Top, qint32& Left, qint32 Marker)
+    {
+        control.DialogPosition(Top, Left, Marker);
+    }
+    static void dialogPositionUnderButton(W& control, QWidget* Button, qint32 Marker, qint32& Top,
+                                          qint32& Left)
+    {
+        control.DialogPositionUnderButton(Button, Marker, Top, Left);
+    }
+    static void searchDialogPreset(W& control, frmQuarn2011WebHelpSearch& form)
+    {
+        control.SearchDialogPreset(form);
+    }
     // cmdButton, element 0 the template.
     static QList<QPushButton*> customButtons(const W& control) { return control.cmdButton; }
     // The name a custom button was added with; "" for any other button.
