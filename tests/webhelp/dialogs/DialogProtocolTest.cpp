@@ -3,6 +3,8 @@
 #include "platform/Metrics.h"
 #include "platform/Screen.h"
 #include "tests/webhelp/dialogs/DialogTestHost.h"
+#include "webhelp/core/frmQuarn2011WebHelpOpenURL.h"
+#include "webhelp/core/frmQuarn2011WebHelpSearch.h"
 #include "webhelp/dialogs/Quarn2011WebHelpDialogSubs.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpAttribute.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpFind.h"
@@ -15,6 +17,8 @@
 #include "webhelp/dialogs/frmQuarn2011WebHelpReference.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpSpecial.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -148,6 +152,21 @@ QList<DialogRow> dialogRows()
                                    f.ReturnFindMode,
                                    numberText(f.ReturnFindCase),
                                    numberText(f.ReturnFindWords)};
+            }),
+        dialogRow<frmQuarn2011WebHelpOpenURL>(
+            "Open URL", true, true, 6510, 1932,
+            [](auto& f) { f.txtURL->setText(QStringLiteral("http://example.test/")); },
+            [](auto& f) { return QStringList{f.ReturnURL}; }),
+        dialogRow<frmQuarn2011WebHelpSearch>(
+            "Search", true, true, 6468, 4092,
+            [](auto& f) {
+                f.txtSearch->setText(QStringLiteral("phrase"));
+                f.chkMatch->setChecked(true);
+                f.cboShow->setCurrentIndex(3);
+            },
+            [](auto& f) {
+                return QStringList{f.ReturnSearch, numberText(f.ReturnMatch),
+                                   numberText(f.ReturnLines)};
             }),
     };
 }
