@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -40,24 +39,6 @@ constexpr char DefaultPage[] = "about:blank";
 QString urlText(const QUrl& url)
 {
     return url.toString(QUrl::FullyEncoded);
-}
-
-// What Navigate accepts: an address with its scheme, an absolute local path,
-// or what a user would type into an address box ("www.example.com").
-QUrl toUrl(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty()) {
-        return {};
-    }
-    if (QDir::isAbsolutePath(trimmed)) {
-        return QUrl::fromLocalFile(trimmed);
-    }
-    const QUrl url(trimmed, QUrl::TolerantMode);
-    if (url.isValid() && !url.scheme().isEmpty()) {
-        return url;
-    }
-    return QUrl::fromUserInput(trimmed);
 }
 
 bool isAboutUrl(const QUrl& url)
@@ -158,7 +139,7 @@ BrowserComponent::~BrowserComponent()
 
 void BrowserComponent::Navigate(const QString& url)
 {
-    const QUrl target = toUrl(url);
+    const QUrl target = navigationUrl(url);
     if (!target.isValid()) {
         return;
     }
@@ -189,7 +170,7 @@ void BrowserComponent::Navigate(const QString& url, const QString& targetFrameNa
         Navigate(url);
         return;
     }
-    const QUrl target = toUrl(url);
+    const QUrl target = navigationUrl(url);
     if (!target.isValid()) {
         return;
     }
@@ -262,7 +243,7 @@ bool BrowserComponent::goToSetting(const QString& valueName)
     if (address.isEmpty()) {
         address = QString::fromLatin1(DefaultPage);
     }
-    if (!toUrl(address).isValid()) {
+    if (!navigationUrl(address).isValid()) {
         return false;
     }
     Navigate(address);

@@ -2,13 +2,13 @@
 // browser's registry settings and the address box.
 #include "webhelp/core/Quarn2011WebHelp.h"
 
+#include "platform/Beep.h"
 #include "platform/browser/AbstractBrowserComponent.h"
 #include "platform/browser/BrowserSettings.h"
 #include "platform/Metrics.h"
 #include "platform/Registry.h"
 #include "platform/Runtime.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,6 +99,12 @@ bool Quarn2011WebHelp::LoadURL(const QString& URL, QString& ErrorMessage)
     ErrorMessage.clear();
     if (URL.isEmpty()) {
         ErrorMessage = QStringLiteral("No URL defined.");
+        return false;
+    }
+    // An address the browser cannot go to changes nothing, not even the clock,
+    // which no completed document would stop.
+    if (brwBrowser && !platform::navigationUrl(URL).isValid()) {
+        ErrorMessage = QStringLiteral("Can't Load URL [") + URL + QLatin1Char(']');
         return false;
     }
     ClockStart();
@@ -393,7 +399,7 @@ void Quarn2011WebHelp::cmdURL_Click()
     }
     QString errorMessage;
     if (!LoadURL(url, errorMessage)) {
-        QApplication::beep();
+        platform::Beep();
     }
     if (brwBrowser) {
         brwBrowser->setFocus();

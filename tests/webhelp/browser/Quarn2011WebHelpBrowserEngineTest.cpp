@@ -219,3 +219,20 @@ TEST_F(Quarn2011WebHelpBrowserEngineTest, AHostCancelsANavigation)
     EXPECT_EQ(control->LocationName(), u"Second Page"_s);
     EXPECT_EQ(buttonStates(), u"-RB-"_s);
 }
+
+TEST_F(Quarn2011WebHelpBrowserEngineTest, AnAddressThatIsNoUrlBeepsAndStaysInTheBox)
+{
+    ASSERT_TRUE(load(u"/page.html"_s)) << text().toStdString();
+    const QString shown = control->LocationURL();
+    quarntest::BeepCounter beeps;
+    auto* box = child<QLineEdit>(*control, "txtURL");
+    box->setText(u"hello world <b>"_s);
+    const qsizetype from = log.entries.size();
+    typeEnter();
+    EXPECT_EQ(beeps.count(), 1);
+    waitUntil([] { return false; }, 300ms);
+    EXPECT_EQ(log.entries.mid(from), QStringList()) << "nothing reached the engine";
+    EXPECT_EQ(control->LocationURL(), shown);
+    EXPECT_EQ(box->text(), u"hello world <b>"_s);
+    EXPECT_EQ(buttonStates(), u"-RB-"_s);
+}
