@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/UrlReader.h"
+
+#include <QList>
+#include <QString>
+
+namespace quarntest {
+
+// Every report of a reader's reads, in the order they came.
+struct AsyncReadReports {
+    explicit AsyncReadReports(platform::UrlReader& reader);
+
+    // The status codes of the reads of that name.
+    QList<qint32> codes(const QString& name) const;
+    const platform::AsyncReadReport* firstWithCode(qint32 code) const;
+    // The read of that name completed or failed.
+    bool ended(const QString& name) const;
+
+    QList<platform::AsyncReadReport> progress;
+    QList<platform::AsyncReadReport> complete;
+};
+
+} // namespace quarntest
