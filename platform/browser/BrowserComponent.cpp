@@ -1,5 +1,6 @@
 #include "platform/browser/BrowserComponent.h"
 
+#include "platform/browser/BrowserDownloads.h"
 #include "platform/browser/BrowserEngine.h"
 #include "platform/browser/BrowserHistoryState.h"
 #include "platform/browser/BrowserPage.h"
@@ -82,6 +83,7 @@ BrowserComponent::BrowserComponent(QWidget* parent) : AbstractBrowserComponent(p
     m_history = new BrowserHistoryState(m_page->action(QWebEnginePage::Back),
                                         m_page->action(QWebEnginePage::Forward), this);
     m_printer = new BrowserPrinter(m_page, this);
+    m_downloads = new BrowserDownloads(m_page, this);
     m_settleGuard.setSingleShot(true);
     m_settleGuard.setInterval(RefusalSettleGuardMs);
     connect(&m_settleGuard, &QTimer::timeout, this, [this] {
@@ -94,6 +96,8 @@ BrowserComponent::BrowserComponent(QWidget* parent) : AbstractBrowserComponent(p
     connect(m_history, &BrowserHistoryState::CommandStateChange, this,
             &BrowserComponent::CommandStateChange);
     connect(m_printer, &BrowserPrinter::finished, this, &BrowserComponent::PrintFinished);
+    connect(m_downloads, &BrowserDownloads::StatusTextChange, this,
+            &BrowserComponent::StatusTextChange);
     connect(m_page, &QWebEnginePage::linkHovered, m_statusText, &BrowserStatusText::linkHovered);
     connect(m_page, &QWebEnginePage::loadingChanged, this,
             [this](const QWebEngineLoadingInfo& info) {
