@@ -49,4 +49,42 @@ bool AsyncReadReports::ended(const QString& name) const
     return false;
 }
 
+::testing::AssertionResult AsyncReadReports::completedInOrder(const QString& name,
+                                                              const QList<qint32>& first,
+                                                              qsizetype pieces) const
+{
+    QList<qint32> seen;
+    QString file;
+    qint64 last = 0;
+    for (const AsyncReadReport& r : progress) {
+        if (r.PropertyName != name) {
+            continue;
+        }
+        seen.append(r.StatusCode);
+        if (file.isEmpty()) {
+            file = r.Value;
+        }
+        if (r.Value != file || r.BytesRead < last) {
+            return ::testing::AssertionFailure()
+                   << "report " << seen.size() << " names " << r.Value.toStdString() << " with "
+                   << r.BytesRead << " bytes after " << last;
+        }
+        last = r.BytesRead;
+    }
+    QList<qint32> expected = first;
+    const qsizetype data = seen.size() - first.size() - 1;
+    if (data >= pieces) {
+        expected += QList<qint32>(data, UrlReader::AsyncStatusDownloadingData);
+    }
+    expected.append(UrlReader::AsyncStatusEndDownloadData);
+    if (seen != expected) {
+        QStringList codes;
+        for (const qint32 code : seen) {
+            codes.append(QString::number(code));
+        }
+        return ::testing::AssertionFailure() << "codes " << codes.join(' ').toStdString();
+    }
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace quarntest
