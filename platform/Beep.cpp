@@ -5,25 +5,27 @@
 namespace platform {
 
 namespace {
-std::function<void()>& beepHandler()
+
+BeepHook& hook()
 {
-    static std::function<void()> handler;
-    return handler;
+    static BeepHook installed;
+    return installed;
 }
+
 } // namespace
 
 void Beep()
 {
-    if (beepHandler()) {
-        beepHandler()();
-        return;
+    if (hook()) {
+        hook()();
+    } else {
+        QApplication::beep();
     }
-    QApplication::beep();
 }
 
-void setBeepHandler(std::function<void()> handler)
+void setBeepHook(BeepHook hook)
 {
-    beepHandler() = std::move(handler);
+    platform::hook() = std::move(hook);
 }
 
 } // namespace platform

@@ -4,11 +4,11 @@
 
 namespace platform {
 
-// The platform's beep, which tells the user that an input was refused.
+// The system's default sound, as a search that finds nothing gives it.
 void Beep();
-
-// Puts a handler in place of the sound, so that tests can hear it; an empty
-// function restores the sound.
-void setBeepHandler(std::function<void()> handler);
+// Replaces what Beep does (tests count the beeps); an empty hook restores
+// the sound.
+using BeepHook = std::function<void()>;
+void setBeepHook(BeepHook hook);
 
 } // namespace platform

@@ -155,12 +155,12 @@ FileSizeLimit::~FileSizeLimit()
 
 BeepCounter::BeepCounter()
 {
-    platform::setBeepHandler([this] { ++m_count; });
+    platform::setBeepHook([this] { ++m_count; });
 }
 
 BeepCounter::~BeepCounter()
 {
-    platform::setBeepHandler({});
+    platform::setBeepHook({});
 }
 
 } // namespace quarntest

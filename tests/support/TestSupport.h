@@ -74,7 +74,7 @@ private:
     void (*m_signal)(int) = nullptr;
 };
 
-// While alive, the platform's beeps are counted instead of sounded.
+// While alive, platform::Beep() is counted instead of sounded.
 class BeepCounter {
 public:
     BeepCounter();
