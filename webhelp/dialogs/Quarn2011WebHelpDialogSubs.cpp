@@ -63,6 +63,16 @@ void PopupPosition(const platform::Form& form, QWidget* button, bool ThroughFram
     Left = platform::roundToLong(left - kPopupLeftOf);
 }
 
+void BoxRowPlace(QWidget* label, QWidget* box, QWidget* button)
+{
+    if (label != nullptr) {
+        Helper::AlignLabel(label, box);
+    }
+    if (button != nullptr) {
+        Control(button).setHeight(Control(box).Height().value_or(0));
+    }
+}
+
 void ColourSwatchPlace(platform::PictureBox* picColour, QLineEdit* txtColour)
 {
     picColour->setBorderStyle(false);
