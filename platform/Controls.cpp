@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include "platform/EditBox.h"
 #include "platform/Form.h"
 #include "platform/Metrics.h"
 #include "platform/Runtime.h"
@@ -158,6 +159,7 @@ bool hasTabStop(ControlKind kind)
     case ControlKind::CheckBox:
     case ControlKind::OptionButton:
     case ControlKind::TextBox:
+    case ControlKind::RichTextBox:
     case ControlKind::PictureBox:
     case ControlKind::ListBox:
     case ControlKind::ComboBox:
@@ -236,6 +238,16 @@ bool writeGeometry(QObject* object, Axis axis, float twips)
     return hasGeometry(kind) && writeAxis(static_cast<QWidget*>(object), axis, twips);
 }
 
+// The widget that takes the focus for `widget`: Qt's tab order passes over a
+// widget with a focus proxy and stops at the proxy.
+QWidget* focusTarget(QWidget* widget)
+{
+    while (widget != nullptr && widget->focusProxy() != nullptr) {
+        widget = widget->focusProxy();
+    }
+    return widget;
+}
+
 // Swallows the user's input on a locked combo box; code may still change it.
 class LockFilter : public QObject {
 public:
@@ -300,6 +312,9 @@ ControlKind kindOf(const QObject* object)
     }
     if (qobject_cast<const QLabel*>(object)) {
         return ControlKind::Label;
+    }
+    if (qobject_cast<const EditBox*>(object)) {
+        return ControlKind::RichTextBox;
     }
     if (qobject_cast<const QLineEdit*>(object) || qobject_cast<const QPlainTextEdit*>(object) ||
         qobject_cast<const QTextEdit*>(object)) {
@@ -454,7 +469,7 @@ bool Control::setFont(const QFont& font)
 
 std::optional<bool> Control::TabStop() const
 {
-    QWidget* w = widget();
+    QWidget* w = focusTarget(widget());
     if (w == nullptr || !hasTabStop(Kind())) {
         return std::nullopt;
     }
@@ -463,7 +478,7 @@ std::optional<bool> Control::TabStop() const
 
 bool Control::setTabStop(bool on)
 {
-    QWidget* w = widget();
+    QWidget* w = focusTarget(widget());
     if (w == nullptr || !hasTabStop(Kind())) {
         return false;
     }
@@ -726,6 +741,12 @@ QWidget* createControlWidget(const ControlRow& row, QWidget* parent)
             widget = new QLineEdit(caption, parent);
         }
         break;
+    case ControlKind::RichTextBox: {
+        auto* box = new EditBox(parent);
+        box->setText(caption);
+        widget = box;
+        break;
+    }
     case ControlKind::PictureBox: {
         auto* picture = new PictureBox(parent);
         picture->setBorderStyle((row.flags & Border) != 0);

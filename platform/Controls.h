@@ -35,6 +35,8 @@ enum class ControlKind : qint16 {
     VScrollBar,
     Line,
     Form,
+    // The editor's text box, a platform::EditBox.
+    RichTextBox,
 };
 
 // Switches of one control row.

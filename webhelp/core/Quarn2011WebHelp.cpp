@@ -11,6 +11,7 @@
 #include "webhelp/lib/Quarn2011WebHelpSubs.h"
 
 #include <QDialog>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QHash>
 #include <QLineEdit>
@@ -45,6 +46,8 @@ constexpr ControlRow kControls[] = {
 };
 
 constexpr int kClockTickMs = 100;
+// The help timer's design interval; every arming sets HelpDelay.
+constexpr int kHelpDelayMs = 200;
 
 } // namespace
 
@@ -115,6 +118,8 @@ void Quarn2011WebHelp::createConstituentControls()
     QZProperty->setObjectName(QStringLiteral("QZProperty"));
     tmrHelp = new QTimer(this);
     tmrHelp->setObjectName(QStringLiteral("tmrHelp"));
+    tmrHelp->setSingleShot(true);
+    tmrHelp->setInterval(kHelpDelayMs);
     tmrClock = new QTimer(this);
     tmrClock->setObjectName(QStringLiteral("tmrClock"));
     tmrClock->setInterval(kClockTickMs);
@@ -124,6 +129,7 @@ void Quarn2011WebHelp::createConstituentControls()
     // Handlers
     connect(cmdStop, &QPushButton::clicked, this, &Quarn2011WebHelp::cmdStop_Click);
     connect(tmrClock, &QTimer::timeout, this, &Quarn2011WebHelp::tmrClock_Timer);
+    connect(tmrHelp, &QTimer::timeout, this, &Quarn2011WebHelp::tmrHelp_Timer);
     connectBrowserPane();
     connectPull();
 }
@@ -209,6 +215,9 @@ void Quarn2011WebHelp::endRunningWork()
     tmrClock->stop();
     m_ClockRunning = false;
     endRunningPull();
+    if (m_PrintSelectedLoop) {
+        m_PrintSelectedLoop->quit();
+    }
     if (brwBrowser) {
         // The browser's last reports must not reach a control that is going.
         brwBrowser->disconnect(this);

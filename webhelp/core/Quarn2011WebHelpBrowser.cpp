@@ -4,11 +4,11 @@
 
 #include "platform/browser/AbstractBrowserComponent.h"
 #include "platform/browser/BrowserSettings.h"
+#include "platform/Beep.h"
 #include "platform/Metrics.h"
 #include "platform/Registry.h"
 #include "platform/Runtime.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -292,6 +292,7 @@ void Quarn2011WebHelp::brwBrowser_NavigateComplete2(const QString& URL)
 
 void Quarn2011WebHelp::brwBrowser_DocumentComplete(const QString& URL)
 {
+    m_PageWaiting = false;
     QString url = URL;
     const QString title = brwBrowser->LocationName();
     if (!m_HelpPageLoading) {
@@ -400,7 +401,7 @@ void Quarn2011WebHelp::cmdURL_Click()
     }
     QString errorMessage;
     if (!LoadURL(url, errorMessage)) {
-        QApplication::beep();
+        platform::Beep();
     }
     focusBrowser();
 }

@@ -2,11 +2,13 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/Metrics.h"
 #include "platform/Runtime.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 #include "webhelp/lib/Quarn2011WebHelpSubs.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -149,6 +151,58 @@ void ColourButtonChoose(platform::Form& form, QWidget* button, QLineEdit* box)
     if (colour != -1) {
         box->setText(Quarn2011WebHelpSubs::ColourActualToName(colour).toUpper());
     }
+}
+
+void FitCaptions(platform::Form& form)
+{
+    const QList<Control> controls = form.controls();
+    for (Control control : controls) {
+        const platform::ControlKind kind = control.Kind();
+        if (kind != platform::ControlKind::CheckBox &&
+            kind != platform::ControlKind::OptionButton && kind != platform::ControlKind::Label) {
+            continue;
+        }
+        const auto* label = qobject_cast<const QLabel*>(control.widget());
+        if (control.AutoSize().value_or(false) || (label != nullptr && label->wordWrap())) {
+            continue;
+        }
+        const float needed =
+            float(platform::Metrics::pixelsToTwipsX(control.widget()->sizeHint().width()));
+        if (needed > control.Width().value_or(0)) {
+            control.setWidth(needed);
+        }
+    }
+    const float margin = float(Helper::FormMarginX());
+    for (Control frame : controls) {
+        if (frame.Kind() != platform::ControlKind::Frame) {
+            continue;
+        }
+        const float width = frame.Width().value_or(0);
+        float needed = width;
+        for (const Control& inner : controls) {
+            if (inner.Container() == frame) {
+                needed =
+                    qMax(needed, inner.Left().value_or(0) + inner.Width().value_or(0) + margin);
+            }
+        }
+        if (needed <= width) {
+            continue;
+        }
+        const float right = frame.Left().value_or(0) + width;
+        const Control container = frame.Container();
+        frame.setWidth(needed);
+        for (Control other : controls) {
+            if (!(other == frame) && other.Container() == container &&
+                other.Left().value_or(0) >= right) {
+                other.setLeft(other.Left().value_or(0) + needed - width);
+            }
+        }
+    }
+}
+
+QString AttributeText(const QString& Name, const QString& Value)
+{
+    return QLatin1Char(' ') + Name + QStringLiteral("=\"") + Value + QLatin1Char('"');
 }
 
 qint32 ListAddSorted(QListWidget* list, const QString& text, qint32 itemData)

@@ -14,7 +14,8 @@ class PictureBox;
 
 // What the dialog forms share beyond their protocol: placing a pop-up dialog
 // under the button that opens it, the colour swatch under a colour box and
-// its "..." button, and the lists.
+// its "..." button, room for the captions, the attributes of the tags they
+// write, and the lists.
 //
 // Lists: a row is selected when it is the list's current row and is
 // selected (ListIndex); a form's Click handler of a list is connected to
@@ -56,6 +57,19 @@ void ColourSwatchShow(platform::PictureBox* picColour, const QString& text);
 // the frame), and a chosen colour is written into the box as
 // ColourActualToName in capitals ("RED", "#123456"); a cancel keeps the text.
 void ColourButtonChoose(platform::Form& form, QWidget* button, QLineEdit* box);
+
+// The stand-in for the designed font can be wider than the captions were
+// designed for. Each check box, option button and label that is not sized
+// to its caption grows to it; a frame then grows to hold its controls with
+// FormMarginX to spare on the right, and the controls that stood right of a
+// frame that grew move right by as much. Run before the size rules, so that
+// the form grows too; where every caption fits, nothing moves.
+void FitCaptions(platform::Form& form);
+
+// An attribute as the dialogs write it into a tag: a blank, the name, "="
+// and the value in double quotes. The value stands as given: nothing is
+// escaped, and an empty one gives an empty pair of quotes.
+QString AttributeText(const QString& Name, const QString& Value);
 
 // Adds a row to a sorted list at its place without regard to case (after
 // the rows equal to it), with `itemData` as its Qt::UserRole data; returns

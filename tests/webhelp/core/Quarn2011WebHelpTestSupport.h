@@ -44,6 +44,27 @@ struct Quarn2011WebHelpTestAccess {
     static qint32& browserOffset(W& control) { return control.m_BrowserOffset; }
     static bool& helpPageLoading(W& control) { return control.m_HelpPageLoading; }
     static QString helpPageCurrent(const W& control) { return control.m_HelpPageCurrent; }
+    static QTimer& helpTimer(W& control) { return *control.tmrHelp; }
+    // The last save's outcome as "NewFile ErrorFound BytesWritten", e.g.
+    // "True False 120".
+    static QString helpPageSaveResult(const W& control)
+    {
+        const auto& result = control.m_HelpPageSaveResult;
+        const auto text = [](bool on) {
+            return on ? QStringLiteral("True") : QStringLiteral("False");
+        };
+        return text(result.NewFile) + QLatin1Char(' ') + text(result.ErrorFound) +
+               QLatin1Char(' ') + QString::number(result.BytesWritten);
+    }
+    static void storeHelpRefreshURL(W& control, const QString& value)
+    {
+        control.storeHelpRefreshURL(value);
+    }
+    static bool pageWaiting(const W& control) { return control.m_PageWaiting; }
+    static bool printSelectedPagesSort(W& control, QStringList& pages)
+    {
+        return control.PrintSelectedPagesSort(pages);
+    }
     static bool refreshPending(const W& control) { return control.m_RefreshPending; }
     static void keyPress(W& control, qint16 KeyAscii) { control.txtURL_KeyPress(KeyAscii); }
     // The container's reports of an asynchronous read, as if the reader sent them.
@@ -79,6 +100,20 @@ struct Quarn2011WebHelpTestAccess {
                 &control.m_EditHTMLLinkNames,      &control.m_EditHTMLLinkTargets,
                 &control.m_EditHTMLLinkTitles,     &control.m_EditHTMLLinkURLs,
                 &control.m_EditHTMLInserts,        &control.m_EditHTMLInsertNames};
+    }
+    // The parameter list as "name=value" pairs, 1 to the count, and its caption.
+    static QStringList editParameters(const W& control)
+    {
+        QStringList pairs;
+        for (qint32 n = 1; n <= control.EditHTMLParameterCount(); ++n) {
+            pairs << control.EditHTMLParameterName(n) + QLatin1Char('=') +
+                         control.EditHTMLParameterValue(n);
+        }
+        return pairs;
+    }
+    static QString editParametersCaption(const W& control)
+    {
+        return control.EditHTMLParametersCaption();
     }
     static qint32 indexCount(const W& control) { return control.m_IndexCount; }
     static qint32 indexCapacity(const W& control) { return control.m_IndexCapacity; }
@@ -270,6 +305,28 @@ inline void sendMouse(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseB
     QMouseEvent event(type, at, target->mapToGlobal(at), button, buttons, modifiers);
     QApplication::sendEvent(target, &event);
 }
+
+// A placed control whose first page has loaded, the host listening to its
+// browser pane's events; the log and the fake's navigations start empty.
+class Quarn2011WebHelpPlacedTest : public Quarn2011WebHelpTest {
+protected:
+    void SetUp() override
+    {
+        Quarn2011WebHelpTest::SetUp();
+        control = place(log, &EventLog::listenBrowser);
+        browser = browserOf(*control);
+        browser->navigations.clear();
+    }
+    void TearDown() override
+    {
+        control.reset();
+        Quarn2011WebHelpTest::TearDown();
+    }
+
+    EventLog log;
+    std::unique_ptr<Quarn2011WebHelp> control;
+    quarntest::FakeBrowserComponent* browser = nullptr;
+};
 
 template <class T> T* child(const QObject& control, const char* name)
 {

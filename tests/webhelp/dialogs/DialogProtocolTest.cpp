@@ -6,22 +6,29 @@
 #include "webhelp/dialogs/Quarn2011WebHelpDialogSubs.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpAttribute.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpBGStyle.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpFind.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpFont.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpFontName.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpFontSize.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpFontStyle.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpGeneral.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpLAStyle.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpLYStyle.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpLine.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpList.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpParams.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpReference.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpSpecial.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -42,7 +49,9 @@ struct DialogRow {
     QString caption;
     bool enterPressesOK;
     bool escCancels;
-    qint32 width; // twips at 15 twips per pixel
+    // Twips at 15 twips per pixel. Where a caption in the tests' font is wider
+    // than designed, its frame and the form are wider too (FitCaptions).
+    qint32 width;
     qint32 height;
     std::function<void(DialogProtocol&)> fill;
     std::function<qint64(DialogProtocol&)> returnValue;
@@ -188,6 +197,44 @@ QList<DialogRow> dialogRows()
                 return QStringList{f.ReturnStyleMargin, f.ReturnStyleBorder,
                                    f.ReturnStyleBorderColour};
             }),
+        dialogRow<frmQuarn2011WebHelpGeneral>(
+            "General Tag", true, true, 5502, 2652,
+            [](auto& f) { f.txtName->setText(QStringLiteral("p")); },
+            [](auto& f) {
+                return QStringList{
+                    f.ReturnGeneralName,   f.ReturnGeneralParam1, f.ReturnGeneralParam2,
+                    f.ReturnGeneralParam3, f.ReturnGeneralValue1, f.ReturnGeneralValue2,
+                    f.ReturnGeneralValue3, f.ReturnGeneralStart,  f.ReturnGeneralEnd};
+            }),
+        dialogRow<frmQuarn2011WebHelpReference>(
+            "Reference", true, true, 4875, 1572,
+            [](auto& f) { f.txtName->setText(QStringLiteral("top")); },
+            [](auto& f) {
+                return QStringList{f.ReturnReference, f.ReturnReferenceName};
+            }),
+        dialogRow<frmQuarn2011WebHelpLine>(
+            "Line", true, true, 5040, 2892, [](auto&) {},
+            [](auto& f) {
+                return QStringList{f.ReturnLineHeight, f.ReturnLineWidth, f.ReturnLineColour,
+                                   f.ReturnLine, f.ReturnLineOptions};
+            }),
+        dialogRow<frmQuarn2011WebHelpList>(
+            "List", true, true, 5400, 2772, [](auto& f) { f.optUL->setChecked(true); },
+            [](auto& f) {
+                return QStringList{f.ReturnList, f.ReturnListOptions,
+                                   numberText(f.ReturnListItems)};
+            }),
+        dialogRow<frmQuarn2011WebHelpFind>(
+            "Find and Replace", false, false, 5862, 3252,
+            [](auto& f) { f.txtFind->setText(QStringLiteral("x")); },
+            [](auto& f) {
+                return QStringList{f.ReturnFind,
+                                   f.ReturnFindTo,
+                                   f.ReturnReplace,
+                                   f.ReturnFindMode,
+                                   numberText(f.ReturnFindCase),
+                                   numberText(f.ReturnFindWords)};
+            }),
     };
 }
 
@@ -205,6 +252,33 @@ TEST_F(DialogProtocolTest, EveryFormHasItsCaptionAndTheSizeOfItsReferences)
         EXPECT_EQ(form->Height(), row.height);
         EXPECT_EQ(form->BorderStyle(), platform::Form::BorderFixedDialog);
         EXPECT_EQ(row.returnValue(*form), 0);
+    }
+}
+
+TEST_F(DialogProtocolTest, EveryCaptionFitsItsControlAndTheControlItsContainer)
+{
+    for (const DialogRow& row : dialogRows()) {
+        const std::unique_ptr<DialogProtocol> form = row.create();
+        for (const platform::Control& control : form->controls()) {
+            const platform::ControlKind kind = control.Kind();
+            if (kind != platform::ControlKind::CheckBox &&
+                kind != platform::ControlKind::OptionButton &&
+                kind != platform::ControlKind::Label) {
+                continue;
+            }
+            SCOPED_TRACE(testing::Message() << row.name << " " << control.Name().toStdString());
+            const QWidget* widget = control.widget();
+            // A wrapping label is as narrow as designed; it must be tall
+            // enough for its lines instead.
+            if (const auto* label = qobject_cast<const QLabel*>(widget);
+                label != nullptr && label->wordWrap()) {
+                EXPECT_GE(widget->height(), label->heightForWidth(widget->width()));
+            } else {
+                EXPECT_GE(widget->width(), widget->sizeHint().width());
+            }
+            EXPECT_GE(widget->x(), 0);
+            EXPECT_LE(widget->geometry().right(), widget->parentWidget()->width() - 1);
+        }
     }
 }
 

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 namespace DialogSubs = Quarn2011WebHelpDialogSubs;
@@ -184,6 +186,43 @@ TEST_F(DialogSubsTest, ALongInstructionPushesTheRowsBelowItDown)
         EXPECT_EQ(form.control(QStringLiteral("cmdOK")).Top(), 240.0f);
         EXPECT_EQ(label.Top(), 360.0f);
     }
+}
+
+TEST_F(DialogSubsTest, CaptionsWiderThanDesignedWidenTheirFrameAndMoveWhatStandsRightOfIt)
+{
+    // The first check box is designed far too narrow for its caption.
+    static constexpr platform::ControlRow rows[] = {
+        {ControlKind::Frame, "fraList", "List", 120, 120, 1200, 1000},
+        {ControlKind::CheckBox, "chkLong", "A caption much wider than designed", 120, 360, 600, 252,
+         0, "", "fraList"},
+        {ControlKind::CheckBox, "chkShort", "X", 120, 600, 900, 252, 1, "", "fraList"},
+        {ControlKind::TextBox, "txtItems", "", 120, 840, 300, 288, 2, "", "fraList"},
+        {ControlKind::CommandButton, "cmdOK", "OK", 1440, 240, 972, 492},
+        {ControlKind::Label, "lblNote", "Note", 120, 1200, 0, 0, -1, "", "", platform::AutoSize},
+    };
+    platform::Form form;
+    form.createControls(rows);
+    const auto twips = [&](const char* name) {
+        const Control control = form.control(QString::fromLatin1(name));
+        return std::pair{control.Left().value_or(-1), control.Width().value_or(-1)};
+    };
+    QWidget* longBox = form.control(QStringLiteral("chkLong")).widget();
+    const float hint = float(platform::Metrics::pixelsToTwipsX(longBox->sizeHint().width()));
+    ASSERT_GT(hint, 1200);
+
+    DialogSubs::FitCaptions(form);
+    EXPECT_EQ(twips("chkLong"), std::pair(120.0f, hint));
+    EXPECT_EQ(twips("chkShort"), std::pair(120.0f, 900.0f));
+    EXPECT_EQ(twips("txtItems"), std::pair(120.0f, 300.0f));
+    const float frameWidth = 120 + hint + 120;
+    EXPECT_EQ(twips("fraList"), std::pair(120.0f, frameWidth));
+    EXPECT_EQ(twips("cmdOK"), std::pair(1440 + frameWidth - 1200, 972.0f));
+    EXPECT_EQ(twips("lblNote").first, 120.0f);
+
+    // Once everything fits, nothing moves any more.
+    DialogSubs::FitCaptions(form);
+    EXPECT_EQ(twips("fraList"), std::pair(120.0f, frameWidth));
+    EXPECT_EQ(twips("cmdOK"), std::pair(1440 + frameWidth - 1200, 972.0f));
 }
 
 TEST_F(DialogSubsTest, SortedListsIgnoreCaseAndKeepTheirItemData)
