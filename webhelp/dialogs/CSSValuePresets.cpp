@@ -8,6 +8,9 @@ void CSSValuePresetsFill(const platform::Form& form, QComboBox* combo)
 {
     combo->clear();
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // Without a completer a typed value stays as typed: "10" is not
+    // completed to "10pt", nor "BOLD" turned into the row "bold" by Enter.
+    combo->setCompleter(nullptr);
     combo->addItem(QString());
     for (const CSSValuePresetRow& row : CSSValuePresets) {
         if (form.Name() == QLatin1String(row.Form) &&

@@ -71,5 +71,6 @@ inline constexpr CSSValuePresetRow CSSValuePresets[] = {
 
 // Empties the box of `form`, list and text, and adds its row of
 // CSSValuePresets after the empty row; a value typed into the box never
-// joins the list. A box without a row keeps the empty row alone.
+// joins the list and is neither completed from it nor changed to the case
+// of a row. A box without a row keeps the empty row alone.
 void CSSValuePresetsFill(const platform::Form& form, QComboBox* combo);
