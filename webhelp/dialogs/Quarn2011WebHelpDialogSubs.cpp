@@ -13,6 +13,9 @@
 #include <QListWidget>
 #include <QPointer>
 
+#include <algorithm>
+#include <limits>
+
 namespace Quarn2011WebHelpDialogSubs {
 
 namespace {
@@ -24,6 +27,7 @@ constexpr qint32 kPopupBelow = 120;
 constexpr qint32 kPopupLeftOf = 1200;
 constexpr qint32 kSwatchGap = 30;
 constexpr qint32 kSwatchHeight = 60;
+constexpr qint32 kInstructionGap = 120;
 
 // A click into the colour box shows the swatch again, as a change does.
 class SwatchClickFilter : public QObject {
@@ -63,6 +67,45 @@ void PopupPosition(const platform::Form& form, QWidget* button, bool ThroughFram
     }
     Top = platform::roundToLong(top + height + Helper::CaptionHeight() + kPopupBelow);
     Left = platform::roundToLong(left - kPopupLeftOf);
+}
+
+void BoxRowPlace(QWidget* label, QWidget* box, QWidget* button)
+{
+    if (label != nullptr) {
+        Helper::AlignLabel(label, box);
+    }
+    if (button != nullptr) {
+        Control(button).setHeight(Control(box).Height().value_or(0));
+    }
+}
+
+void InstructionFit(QWidget* label)
+{
+    Control instruction(label);
+    const Control frame = instruction.Container();
+    platform::Form* form = instruction.Parent();
+    if (frame.isNull() || form == nullptr) {
+        return;
+    }
+    instruction.setAutoSize(true);
+    const float top = instruction.Top().value_or(0);
+    QList<Control> below;
+    float next = std::numeric_limits<float>::max();
+    for (const Control& control : form->controls()) {
+        if (control.Container() == frame && !(control == instruction) &&
+            control.Top().value_or(0) > top) {
+            below.append(control);
+            next = std::min(next, control.Top().value_or(0));
+        }
+    }
+    const float overflow = top + instruction.Height().value_or(0) + kInstructionGap - next;
+    if (below.isEmpty() || overflow <= 0) {
+        return;
+    }
+    for (Control& control : below) {
+        control.setTop(control.Top().value_or(0) + overflow);
+    }
+    Control(frame).setHeight(frame.Height().value_or(0) + overflow);
 }
 
 void ColourSwatchPlace(platform::PictureBox* picColour, QLineEdit* txtColour)

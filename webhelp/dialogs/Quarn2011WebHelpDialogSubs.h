@@ -32,6 +32,17 @@ namespace Quarn2011WebHelpDialogSubs {
 void PopupPosition(const platform::Form& form, QWidget* button, bool ThroughFrame, qint32& Top,
                    qint32& Left);
 
+// A row of a box: its label placed left of it and centred on it (AlignLabel
+// with right alignment) and its "..." button given the box's height; either
+// may be null.
+void BoxRowPlace(QWidget* label, QWidget* box, QWidget* button);
+
+// The instruction label at the top of a frame: it takes the height of its
+// wrapped text, and when that ends less than 120 twips above the next
+// control of its frame, every control below it and the frame's bottom edge
+// move down by the difference, so that a longer text covers no row.
+void InstructionFit(QWidget* label);
+
 // Makes picColour the swatch of txtColour: borderless, 60 twips high,
 // 30 twips under the box, and shown by ColourSwatchShow on every change of
 // the box's text (also from code) and on every click into it.

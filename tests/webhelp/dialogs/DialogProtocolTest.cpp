@@ -7,18 +7,26 @@
 #include "webhelp/core/frmQuarn2011WebHelpSearch.h"
 #include "webhelp/dialogs/Quarn2011WebHelpDialogSubs.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpAttribute.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpBGStyle.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpFind.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpFont.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpFontName.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpFontSize.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpFontStyle.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpGeneral.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpLAStyle.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpLYStyle.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpLine.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpList.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpParams.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpReference.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpSpecial.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -81,6 +89,16 @@ void addRows(QListWidget* list, const QStringList& rows)
     }
 }
 
+// A frame that grows with its wrapped texts makes the form's height follow
+// the desktop's font, so such a form is measured from its frame: 480 twips of
+// caption, margin and border below it.
+template <class Form> qint32 heightBelow(QGroupBox* Form::*frame)
+{
+    Form form;
+    const platform::Control control(form.*frame);
+    return qint32(control.Top().value_or(0) + control.Height().value_or(0)) + 480;
+}
+
 QList<DialogRow> dialogRows()
 {
     return {
@@ -115,6 +133,72 @@ QList<DialogRow> dialogRows()
                 f.lisNames->setCurrentRow(0);
             },
             [](auto& f) { return QStringList{numberText(f.ReturnParameter)}; }),
+        dialogRow<frmQuarn2011WebHelpFont>(
+            "Font Face, Size and Colour", true, true, 5382, 2892,
+            [](auto& f) {
+                f.txtFont->setText(QStringLiteral("Verdana"));
+                f.txtSize->setText(QStringLiteral("+1"));
+                f.txtColour->setText(QStringLiteral("red"));
+            },
+            [](auto& f) {
+                return QStringList{f.ReturnFontFace, f.ReturnFontSize, f.ReturnFontColour};
+            }),
+        dialogRow<frmQuarn2011WebHelpTable>(
+            "Table", true, true, 6942, heightBelow(&frmQuarn2011WebHelpTable::fraHeader),
+            [](auto& f) {
+                f.chkFill->setChecked(true);
+                f.txtBlank->setText(QStringLiteral("&nbsp;"));
+            },
+            [](auto& f) {
+                return QStringList{f.ReturnTable,
+                                   f.ReturnTableBlank,
+                                   f.ReturnTableFont,
+                                   f.ReturnTableOptions,
+                                   numberText(f.ReturnTableRows),
+                                   numberText(f.ReturnTableColumns),
+                                   numberText(f.ReturnTableSpacing),
+                                   numberText(f.ReturnTablePadding)};
+            }),
+        dialogRow<frmQuarn2011WebHelpFontStyle>(
+            "Font Family, Size, Colour etc.", true, true, 5742, 6492,
+            [](auto& f) {
+                f.txtFont->setText(QStringLiteral("Verdana"));
+                f.cboWeight->setEditText(QStringLiteral("bold"));
+                f.txtColour->setText(QStringLiteral("navy"));
+            },
+            [](auto& f) {
+                return QStringList{f.ReturnStyleFontFamily, f.ReturnStyleFontWeight,
+                                   f.ReturnStyleColour};
+            }),
+        dialogRow<frmQuarn2011WebHelpLAStyle>(
+            "Layers and Positioning", true, true, 5142,
+            heightBelow(&frmQuarn2011WebHelpLAStyle::fraSetup),
+            [](auto& f) { f.cboPosition->setEditText(QStringLiteral("absolute")); },
+            [](auto& f) { return QStringList{f.ReturnStylePosition}; }),
+        dialogRow<frmQuarn2011WebHelpBGStyle>(
+            "Colours and Backgrounds etc.", true, true, 5742,
+            heightBelow(&frmQuarn2011WebHelpBGStyle::fraSetup),
+            [](auto& f) {
+                f.txtBackground->setText(QStringLiteral("#FFFFCC"));
+                f.txtImage->setText(QStringLiteral("back.png"));
+                f.cboRepeat->setEditText(QStringLiteral("repeat-x"));
+            },
+            [](auto& f) {
+                return QStringList{f.ReturnStyleBGColour, f.ReturnStyleBGImage,
+                                   f.ReturnStyleBGRepeat};
+            }),
+        dialogRow<frmQuarn2011WebHelpLYStyle>(
+            "Margins, Borders, Padding, Height and Width", true, true, 8622,
+            heightBelow(&frmQuarn2011WebHelpLYStyle::fraSetup),
+            [](auto& f) {
+                f.cboMargin->setEditText(QStringLiteral("1.5em"));
+                f.cboBorder->setEditText(QStringLiteral("thin"));
+                f.txtColour->setText(QStringLiteral("GREY"));
+            },
+            [](auto& f) {
+                return QStringList{f.ReturnStyleMargin, f.ReturnStyleBorder,
+                                   f.ReturnStyleBorderColour};
+            }),
         dialogRow<frmQuarn2011WebHelpGeneral>(
             "General Tag", true, true, 5502, 2652,
             [](auto& f) { f.txtName->setText(QStringLiteral("p")); },
@@ -201,7 +285,14 @@ TEST_F(DialogProtocolTest, EveryCaptionFitsItsControlAndTheControlItsContainer)
             }
             SCOPED_TRACE(testing::Message() << row.name << " " << control.Name().toStdString());
             const QWidget* widget = control.widget();
-            EXPECT_GE(widget->width(), widget->sizeHint().width());
+            // A wrapping label is as narrow as designed; it must be tall
+            // enough for its lines instead.
+            if (const auto* label = qobject_cast<const QLabel*>(widget);
+                label != nullptr && label->wordWrap()) {
+                EXPECT_GE(widget->height(), label->heightForWidth(widget->width()));
+            } else {
+                EXPECT_GE(widget->width(), widget->sizeHint().width());
+            }
             EXPECT_GE(widget->x(), 0);
             EXPECT_LE(widget->geometry().right(), widget->parentWidget()->width() - 1);
         }
