@@ -40,6 +40,13 @@ void showHistory(DialogProtocol& form, QGroupBox* fraPrevious, QListWidget* lisP
     form.FitHeightTo(fraPrevious);
 }
 
+// The height rule of the dialogs: the form ends below `frame`.
+qint32 heightBelow(QWidget* frame)
+{
+    return qint32(Control(frame).Top().value_or(0) + Control(frame).Height().value_or(0)) +
+           Helper::CaptionHeight() + Helper::FormMarginY() + 2 * Helper::DialogWidth();
+}
+
 // A click on the row that shows `text`, as the user makes it.
 void clickRow(QListWidget* list, const QString& text)
 {
@@ -515,14 +522,9 @@ TEST_F(LinkDialogsTest, TheLoadStepEndsTheFormBelowTheMainFrameAndFitsTheBrowseB
     frmQuarn2011WebHelpLink link;
     frmQuarn2011WebHelpEMail email;
     frmQuarn2011WebHelpImage image;
-    const auto bottomOf = [](QWidget* frame) {
-        return Control(frame).Top().value_or(0) + Control(frame).Height().value_or(0);
-    };
-    const qint32 extra =
-        Helper::CaptionHeight() + Helper::FormMarginY() + 2 * Helper::DialogWidth();
-    EXPECT_EQ(link.Height(), bottomOf(link.fraLink) + extra);
-    EXPECT_EQ(email.Height(), bottomOf(email.fraLink) + extra);
-    EXPECT_EQ(image.Height(), bottomOf(image.fraFormat) + extra);
+    EXPECT_EQ(link.Height(), heightBelow(link.fraLink));
+    EXPECT_EQ(email.Height(), heightBelow(email.fraLink));
+    EXPECT_EQ(image.Height(), heightBelow(image.fraFormat));
     EXPECT_TRUE(link.fraPrevious->isHidden());
     EXPECT_TRUE(email.fraPrevious->isHidden());
     // Where a caption widened the main frame, the history frame lines up with it.
@@ -583,12 +585,7 @@ TEST_F(LinkDialogsTest, WithAHistoryTheFormGrowsToShowItsFrame)
     // Tab runs through the main frame's inputs, then the history; no button.
     EXPECT_EQ(visited, (QStringList{"txtLink", "chkFullLink", "txtName", "chkBold", "chkItalic",
                                     "txtTitle", "txtTarget", "lisPrevious", "txtLink"}));
-    const auto bottomOf = [](QWidget* frame) {
-        return Control(frame).Top().value_or(0) + Control(frame).Height().value_or(0);
-    };
-    const qint32 extra =
-        Helper::CaptionHeight() + Helper::FormMarginY() + 2 * Helper::DialogWidth();
-    EXPECT_EQ(link.Height(), bottomOf(link.fraPrevious) + extra);
+    EXPECT_EQ(link.Height(), heightBelow(link.fraPrevious));
 
     frmQuarn2011WebHelpEMail email;
     email.AddEMail(QStringLiteral("ann@example.org"), QStringLiteral("Ann"));
@@ -596,7 +593,7 @@ TEST_F(LinkDialogsTest, WithAHistoryTheFormGrowsToShowItsFrame)
     host.show(
         email, [](frmQuarn2011WebHelpEMail& f) { showHistory(f, f.fraPrevious, f.lisPrevious, 2); },
         [](frmQuarn2011WebHelpEMail& f) { f.cmdCancel->click(); });
-    EXPECT_EQ(email.Height(), bottomOf(email.fraPrevious) + extra);
+    EXPECT_EQ(email.Height(), heightBelow(email.fraPrevious));
 
     frmQuarn2011WebHelpImage image;
     image.AddImage(QStringLiteral("/home/u/site/pics/logo.gif"), QStringLiteral("Logo"));
@@ -609,7 +606,7 @@ TEST_F(LinkDialogsTest, WithAHistoryTheFormGrowsToShowItsFrame)
             f.txtBorderWidth->setText(QStringLiteral("0"));
         },
         [](frmQuarn2011WebHelpImage& f) { f.cmdCancel->click(); });
-    EXPECT_EQ(image.Height(), bottomOf(image.fraPrevious) + extra);
+    EXPECT_EQ(image.Height(), heightBelow(image.fraPrevious));
 }
 
 } // namespace
