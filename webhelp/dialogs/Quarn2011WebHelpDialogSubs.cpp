@@ -153,6 +153,54 @@ void ColourButtonChoose(platform::Form& form, QWidget* button, QLineEdit* box)
     }
 }
 
+void BrowseButtonPlace(QWidget* button, QLineEdit* box)
+{
+    const Control buttonControl(button);
+    Control boxControl(box);
+    boxControl.setWidth(buttonControl.Left().value_or(0) - boxControl.Left().value_or(0));
+    Control(button).setHeight(boxControl.Height().value_or(0));
+}
+
+void FileButtonChoose(platform::Form& form, QWidget* button, QLineEdit* box, const QString& Caption,
+                      const QString& Filter, const QString& InitDir, const QString& DirectoryRun)
+{
+    box->setFocus();
+    qint32 top = 0;
+    qint32 left = 0;
+    PopupPosition(form, button, false, top, left);
+    const QString chosen =
+        Helper::DialogFileOpen(form.Icon(), Filter, top, left, DirectoryRun,
+                               platform::trimBlanks(box->text()), Caption, InitDir, QString(), 1);
+    if (!chosen.isEmpty()) {
+        box->setText(chosen);
+    }
+}
+
+QString LinkURL(const QString& URL, bool FullLink)
+{
+    if (URL.isEmpty() || FullLink || Helper::FileInternet(URL)) {
+        return URL;
+    }
+    return Helper::FileName(URL);
+}
+
+QString TextBoldItalic(const QString& Text, bool Bold, bool Italic, QString& Options)
+{
+    QString start;
+    QString end;
+    if (Bold) {
+        Options += QLatin1Char('B');
+        start += QStringLiteral("<B>");
+        end.prepend(QStringLiteral("</B>"));
+    }
+    if (Italic) {
+        Options += QLatin1Char('I');
+        start += QStringLiteral("<I>");
+        end.prepend(QStringLiteral("</I>"));
+    }
+    return start + Text + end;
+}
+
 void FitCaptions(platform::Form& form)
 {
     const QList<Control> controls = form.controls();

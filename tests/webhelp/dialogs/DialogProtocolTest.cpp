@@ -8,6 +8,7 @@
 #include "webhelp/dialogs/Quarn2011WebHelpDialogSubs.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpAttribute.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpBGStyle.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpEMail.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpFind.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpFont.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpFontName.h"
@@ -16,7 +17,9 @@
 #include "webhelp/dialogs/frmQuarn2011WebHelpGeneral.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpLAStyle.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpLYStyle.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpImage.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpLine.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpLink.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpList.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpParams.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpReference.h"
@@ -219,6 +222,28 @@ QList<DialogRow> dialogRows()
             [](auto& f) {
                 return QStringList{f.ReturnLineHeight, f.ReturnLineWidth, f.ReturnLineColour,
                                    f.ReturnLine, f.ReturnLineOptions};
+            }),
+        dialogRow<frmQuarn2011WebHelpLink>(
+            "Link", true, true, 6855, 4092,
+            [](auto& f) { f.AddLink(QStringLiteral("a.html"), QStringLiteral("A"), {}, {}); },
+            [](auto& f) {
+                return QStringList{f.ReturnLinkURL,   f.ReturnLinkName,    f.ReturnLinkTarget,
+                                   f.ReturnLinkTitle, f.ReturnLinkOptions, f.ReturnLink};
+            }),
+        dialogRow<frmQuarn2011WebHelpEMail>(
+            "E-Mail Address", true, true, 6462, 2892,
+            [](auto& f) { f.txtEMail->setText(QStringLiteral("a@b")); },
+            [](auto& f) {
+                return QStringList{f.ReturnEMailAddress, f.ReturnEMailName, f.ReturnEMailOptions,
+                                   f.ReturnEMail};
+            }),
+        dialogRow<frmQuarn2011WebHelpImage>(
+            "Image or Graphic", true, true, 6642, 3012,
+            [](auto& f) { f.txtImage->setText(QStringLiteral("a.gif")); },
+            [](auto& f) {
+                return QStringList{f.ReturnImageURL,   f.ReturnImageName,   f.ReturnImageHeight,
+                                   f.ReturnImageWidth, f.ReturnImageBorder, f.ReturnImageOptions,
+                                   f.ReturnImage};
             }),
         dialogRow<frmQuarn2011WebHelpList>(
             "List", true, true, 5400, 2772, [](auto& f) { f.optUL->setChecked(true); },
