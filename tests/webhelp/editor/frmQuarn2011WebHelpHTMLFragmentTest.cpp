@@ -557,3 +557,66 @@ TEST_F(EditorTest, ADialogOpensUnderItsButtonOwnedByTheWindow)
 
 } // namespace
 } // namespace quarntest
+
+namespace quarntest {
+namespace {
+
+// The three modes as a host shows them; with QUARN_SCREENSHOT_DIR set each
+// is also saved there, at the design size and widened.
+struct ShownMode {
+    const char* name;
+    const char* editType;
+    bool fullEdit;
+    qint32 parameters;
+    const char* help;
+};
+
+TEST_F(EditorTest, EveryShownCaptionFitsItsButton)
+{
+    const ShownMode modes[] = {
+        {"html-full", "H", true, 2, "Edit the page's HTML; the buttons insert tags."},
+        {"style-sheet", "C", true, 0, ""},
+        {"text-with-parameters", "A", false, 3, ""},
+    };
+    for (const ShownMode& mode : modes) {
+        SCOPED_TRACE(mode.name);
+        EditorWindow window;
+        window.EditType = QString::fromLatin1(mode.editType);
+        window.setTop(600);
+        window.setAllFlags(true);
+        window.FullEdit = mode.fullEdit;
+        window.SaveSaveAs = mode.fullEdit;
+        window.NumberParameters = mode.parameters;
+        platform::Control(window.cmdRefresh).setCaption(QStringLiteral("Refresh..."));
+        platform::Control(window.cmdAction).setCaption(QStringLiteral("Publish this page"));
+        window.cmdAction->setVisible(true);
+        platform::Control(window.lblHelp).setCaption(QString::fromLatin1(mode.help));
+        window.lblHelp->setVisible(*mode.help != '\0');
+        window.rtfFragment->setText(QStringLiteral("<P>Some <B>text</B>.</P>"));
+        window.show();
+        for (QPushButton* button : window.findChildren<QPushButton*>()) {
+            if (!button->isVisible() || button->text().isEmpty() || button == window.cmdAction) {
+                continue;
+            }
+            button->ensurePolished();
+            const QFontMetrics metrics(button->font());
+            const QString text = QString(button->text()).replace(QStringLiteral("&&"), "&");
+            EXPECT_LE(metrics.horizontalAdvance(text), button->width() - 2)
+                << button->objectName().toStdString() << " " << text.toStdString();
+            EXPECT_LE(metrics.height(), button->height())
+                << button->objectName().toStdString();
+        }
+        const QString dir = qEnvironmentVariable("QUARN_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            const QString stem = dir + QLatin1Char('/') + QString::fromLatin1(mode.name);
+            window.grab().save(stem + QStringLiteral(".png"));
+            window.setWidth(12000);
+            window.setHeight(9000);
+            window.grab().save(stem + QStringLiteral("-wide.png"));
+        }
+        window.hide();
+    }
+}
+
+} // namespace
+} // namespace quarntest
