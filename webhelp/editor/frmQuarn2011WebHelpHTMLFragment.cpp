@@ -311,6 +311,9 @@ void frmQuarn2011WebHelpHTMLFragment::createEditorControls()
     lblTest = controlWidget<platform::Label>(QStringLiteral("lblTest"));
     rtfFragment = controlWidget<platform::EditBox>(QStringLiteral("rtfFragment"));
     picColour = controlWidget<platform::PictureBox>(QStringLiteral("picColour"));
+    // A click on the swatch is a click on the button it sits on.
+    picColour->setAttribute(Qt::WA_TransparentForMouseEvents);
+    picColour->setFocusPolicy(Qt::NoFocus);
 
     QFont bold = cmdBold->font();
     bold.setBold(true);

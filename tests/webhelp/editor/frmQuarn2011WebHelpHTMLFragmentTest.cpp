@@ -603,8 +603,12 @@ TEST_F(EditorTest, EveryShownCaptionFitsItsButton)
             const QString text = QString(button->text()).replace(QStringLiteral("&&"), "&");
             EXPECT_LE(metrics.horizontalAdvance(text), button->width() - 2)
                 << button->objectName().toStdString() << " " << text.toStdString();
-            EXPECT_LE(metrics.height(), button->height())
-                << button->objectName().toStdString();
+            EXPECT_LE(metrics.height(), button->height()) << button->objectName().toStdString();
+        }
+        if (window.picColour->isVisible()) {
+            // The mouse on the swatch reaches the button under it.
+            EXPECT_EQ(window.clientArea()->childAt(window.picColour->geometry().center()),
+                      window.cmdFontColour2);
         }
         const QString dir = qEnvironmentVariable("QUARN_SCREENSHOT_DIR");
         if (!dir.isEmpty()) {
