@@ -22,6 +22,7 @@ class QPushButton;
 class QTimer;
 class QVariant;
 class Quarn2011Properties;
+class frmQuarn2011WebHelpHTMLFragment;
 class frmQuarn2011WebHelpSearch;
 
 namespace common {
@@ -923,6 +924,10 @@ public:
     // (Quarn2011WebHelpEditorSettings.cpp).
     void RegistryGetSettingsEdit(const QString& Section);
     void RegistrySaveSettingsEdit(const QString& Section);
+    // Hides one editor button by its hide name ("Link", "Save As", ...):
+    // blanks round it and dots after it are dropped, case does not count,
+    // and at most 100 names are kept.
+    void DialogHTMLFragmentHide(const QString& Button);
     // Shows every editor button again.
     void DialogHTMLFragmentHideClear();
 
@@ -1701,9 +1706,26 @@ private:
     QStringList m_EditHTMLParameterNames = QStringList(201);
     QStringList m_EditHTMLParameterValues = QStringList(201);
     QString m_EditHTMLParametersCaption;
-    // The editor buttons to hide: the first m_HiddenButtonCount names.
-    QStringList m_HiddenButtons;
+    // The editor buttons to hide: slots 1 to m_HiddenButtonCount, upper case.
+    QStringList m_HiddenButtons = QStringList(101);
     qint32 m_HiddenButtonCount = 0;
+    bool DialogHTMLFragmentNotHidden(const QString& Name) const;
+
+    // The editor window of the run in progress, and what the control hands
+    // it and takes back (webhelp/editor/Quarn2011WebHelpEditorBridge.cpp).
+    QPointer<frmQuarn2011WebHelpHTMLFragment> frmHTMLFragment;
+    // Holds `window` in frmHTMLFragment and takes its return events.
+    void EditFormAttach(frmQuarn2011WebHelpHTMLFragment* window);
+    void EditFormSetup(const QString& Mode, qint32 Top, qint32 Left,
+                       const QString& DirectoryFragment, qint32 Height, qint32 Width);
+    void EditFormLoadSettings(bool FullEdit);
+    void EditFormLoadParameters();
+    void EditFormSaveSettings();
+    void frmHTMLFragment_EMailReturn(qint32 Index, const QString& Address, const QString& Name);
+    void frmHTMLFragment_ImageReturn(qint32 Index, const QString& URL, const QString& Name);
+    void frmHTMLFragment_LinkReturn(qint32 Index, const QString& URL, const QString& Name,
+                                    const QString& Title, const QString& Target);
+    void frmHTMLFragment_InsertReturn(qint32 Index, const QString& Name, const QString& Insert);
 
     // Dialog launchers and standard dialogs: private
     bool m_DialogDirectoryBusy = false;

@@ -8,6 +8,7 @@
 #include "tests/support/browser/FakeBrowserComponent.h"
 #include "tests/support/TestSupport.h"
 #include "webhelp/core/Quarn2011WebHelp.h"
+#include "webhelp/editor/frmQuarn2011WebHelpHTMLFragment.h"
 
 #include <QApplication>
 #include <QList>
@@ -79,6 +80,50 @@ struct Quarn2011WebHelpTestAccess {
     }
     static qint32& separatePageFields(W& control) { return control.m_SeparatePageFields; }
     static qint32& hiddenButtonCount(W& control) { return control.m_HiddenButtonCount; }
+    // The hidden names in their slots, 1 to the count.
+    static QStringList hiddenButtons(const W& control)
+    {
+        return control.m_HiddenButtons.mid(1, control.m_HiddenButtonCount);
+    }
+    static bool notHidden(const W& control, const QString& name)
+    {
+        return control.DialogHTMLFragmentNotHidden(name);
+    }
+    // The editor bridge, on the window that a run would hold.
+    static void attachEditor(W& control, frmQuarn2011WebHelpHTMLFragment* window)
+    {
+        control.EditFormAttach(window);
+    }
+    static void editFormSetup(W& control, const QString& Mode, qint32 Top, qint32 Left,
+                              const QString& DirectoryFragment, qint32 Height, qint32 Width)
+    {
+        control.EditFormSetup(Mode, Top, Left, DirectoryFragment, Height, Width);
+    }
+    static void editFormLoadSettings(W& control, bool FullEdit)
+    {
+        control.EditFormLoadSettings(FullEdit);
+    }
+    static void editFormLoadParameters(W& control) { control.EditFormLoadParameters(); }
+    static void editFormSaveSettings(W& control) { control.EditFormSaveSettings(); }
+    // The remembered find settings: text, find-to, replacement, case, words.
+    static void setLastFind(W& control, const QString& find, const QString& findTo,
+                            const QString& replace, bool matchCase, bool wholeWords)
+    {
+        control.m_FindText = find;
+        control.m_FindToText = findTo;
+        control.m_ReplaceText = replace;
+        control.m_FindMatchCase = matchCase;
+        control.m_FindWholeWords = wholeWords;
+    }
+    static QString lastFind(const W& control)
+    {
+        return QStringList{control.m_FindText, control.m_FindToText, control.m_ReplaceText,
+                           control.m_FindMatchCase ? QStringLiteral("True")
+                                                   : QStringLiteral("False"),
+                           control.m_FindWholeWords ? QStringLiteral("True")
+                                                    : QStringLiteral("False")}
+            .join(QLatin1Char('|'));
+    }
     static bool& searchLoaded(W& control) { return control.m_SearchLoaded; }
     static QList<qint32> helpEditorRectangle(const W& control)
     {
