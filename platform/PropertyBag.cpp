@@ -33,6 +33,29 @@ bool isNumber(const QVariant& value)
     }
 }
 
+// The kinds of value that the controls write. A bag's bytes may name any
+// type, and the stream readers of some trust the lengths they read; these
+// read fixed sizes, or lengths checked against what is there.
+bool isStoredKind(quint32 type)
+{
+    switch (type) {
+    case QMetaType::QString:
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Float:
+    case QMetaType::Double:
+    case QMetaType::QPixmap:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool isText(const QVariant& value)
 {
     return value.typeId() == QMetaType::QString;
@@ -197,11 +220,20 @@ bool PropertyBag::load(const QByteArray& bytes)
         count < 0) {
         return false;
     }
+    // Nothing is reserved for the count: the bytes may hold far fewer values.
     std::vector<std::pair<QString, QVariant>> values;
     for (qint32 i = 0; i < count; ++i) {
         QString name;
+        in >> name;
+        const qint64 valueStart = in.device()->pos();
+        quint32 type = 0;
+        in >> type;
+        if (in.status() != QDataStream::Ok || !isStoredKind(type) ||
+            !in.device()->seek(valueStart)) {
+            return false;
+        }
         QVariant value;
-        in >> name >> value;
+        in >> value;
         if (in.status() != QDataStream::Ok) {
             return false;
         }
