@@ -227,18 +227,25 @@ QByteArray encodeForFile(const QString& path, QStringView text)
     return encodeWith(path, text, exists ? &existing : nullptr);
 }
 
-Status readBytes(const QString& path, QByteArray& bytes, ErrorKind kind)
+Status readBytes(const QString& path, QByteArray& bytes, ErrorKind kind, FileKinds kinds)
 {
     bytes.clear();
     const QByteArray native = QFile::encodeName(path);
     if (native.isEmpty()) {
         return statusFromErrno(kind, ENOENT);
     }
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    const bool regularOnly = kinds == FileKinds::RegularOnly;
+    struct stat st;
+    // Opening a FIFO waits for a writer, opening a device may act on it: such
+    // paths are refused before they are opened, and checked again once open.
+    if (regularOnly && ::stat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        return statusFromErrno(kind, EACCES);
+    }
+    const int flags = O_RDONLY | O_CLOEXEC | (regularOnly ? O_NONBLOCK | O_NOCTTY : 0);
+    const int fd = ::open(native.constData(), flags);
     if (fd < 0) {
         return pathStatusFromErrno(kind, errno, native);
     }
-    struct stat st;
     if (::fstat(fd, &st) != 0) {
         const int error = errno;
         ::close(fd);
@@ -247,6 +254,10 @@ Status readBytes(const QString& path, QByteArray& bytes, ErrorKind kind)
     if (S_ISDIR(st.st_mode)) {
         ::close(fd);
         return statusFromErrno(kind, EISDIR);
+    }
+    if (regularOnly && !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return statusFromErrno(kind, EACCES);
     }
     if (st.st_size > 0) {
         bytes.reserve(qsizetype(st.st_size));
