@@ -16,9 +16,9 @@ constexpr quint32 kMagic = 0x51504247; // "QPBG"
 constexpr qint32 kFormatVersion = 1;
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
 
-bool isNumber(const QVariant& value)
+bool isNumberType(quint32 type)
 {
-    switch (value.typeId()) {
+    switch (type) {
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Short:
@@ -33,27 +33,18 @@ bool isNumber(const QVariant& value)
     }
 }
 
+bool isNumber(const QVariant& value)
+{
+    return isNumberType(quint32(value.typeId()));
+}
+
 // The kinds of value that the controls write. A bag's bytes may name any
 // type, and the stream readers of some trust the lengths they read; these
 // read fixed sizes, or lengths checked against what is there.
 bool isStoredKind(quint32 type)
 {
-    switch (type) {
-    case QMetaType::QString:
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Float:
-    case QMetaType::Double:
-    case QMetaType::QPixmap:
-        return true;
-    default:
-        return false;
-    }
+    return isNumberType(type) || type == QMetaType::QString || type == QMetaType::Bool ||
+           type == QMetaType::QPixmap;
 }
 
 bool isText(const QVariant& value)
