@@ -61,8 +61,8 @@ public:
     }
     static constexpr platform::ControlRow AllowRow(qint32 left, qint32 top)
     {
-        return {platform::ControlKind::CommandButton, "cmdAllow", "Allow Editing", left, top, 972,
-                492};
+        return {
+            platform::ControlKind::CommandButton, "cmdAllow", "Allow Editing", left, top, 972, 492};
     }
 
 protected:

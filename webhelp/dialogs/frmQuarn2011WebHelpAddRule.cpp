@@ -45,8 +45,7 @@ constexpr char kSidesNote[] =
 
 constexpr PropertyHelp kPropertyHelp[] = {
     {"background",
-     "A shorthand way of specifying all background properties in a single style rule.", "", "",
-     ""},
+     "A shorthand way of specifying all background properties in a single style rule.", "", "", ""},
     {"background-attachment", "The scroll mode of the background of an element.", "", "",
      "fixed or scroll"},
     {"background-color", "The background color of an element.", "", "", "blue, #ff00ff etc."},
@@ -76,8 +75,8 @@ constexpr PropertyHelp kPropertyHelp[] = {
      "blue, #ff00ff etc."},
     {"display", "The display type of an element.", "", "", "block, inline, list-item or none"},
     {"float",
-     "Determines whether an element floats to the left or right of the containing element.", "",
-     "", "left, right or none"},
+     "Determines whether an element floats to the left or right of the containing element.", "", "",
+     "left, right or none"},
     {"font", "A shorthand way of specifying all font properties in a single style rule.", "", "",
      ""},
     {"font-family", "The font face for text.",
@@ -101,13 +100,11 @@ constexpr PropertyHelp kPropertyHelp[] = {
      "outside or inside", ""},
     {"list-style-type", "The labels to be used in lists, whether ordered or unordered.", "", "",
      "decimal, lower-roman, upper-roman etc."},
-    {"margin",
-     "A shorthand way of specifying all four margin properties in a single style rule.",
+    {"margin", "A shorthand way of specifying all four margin properties in a single style rule.",
      kSidesNote, "", "15pt, 20px etc."},
     {"overflow", "The behaviour of an element when the content doesn't fit.", "", "",
      "clip, scroll and none"},
-    {"padding",
-     "A shorthand way of specifying all four padding properties in a single style rule.",
+    {"padding", "A shorthand way of specifying all four padding properties in a single style rule.",
      kSidesNote, "", "10px, 7pt etc."},
     {"page-break-after", "Specifies page breaks after the element during printing.", "", "",
      "auto, always, left, right"},
@@ -123,8 +120,8 @@ constexpr PropertyHelp kPropertyHelp[] = {
     {"vertical-align", "The vertical alignment for text and images.", "", "",
      "baseline, sub, super, top etc."},
     {"visibility", "The visibility of an element.", "", "", "hidden, visible or inherit"},
-    {"white-space", "The handling rules for spaces, tabs and newline characters in an element.",
-     "", "", "normal, pre or nowrap"},
+    {"white-space", "The handling rules for spaces, tabs and newline characters in an element.", "",
+     "", "normal, pre or nowrap"},
     {"width", "The width of the content region of an element.", "", "640px", ""},
     {"word-spacing", "The spacing between words.", "", "", "normal, 5px, 4pt etc."},
     {"z-index", "The position of the element in the z-order.", "", "", "2 or auto"},
@@ -143,8 +140,8 @@ constexpr PropertyHelp kSidePatterns[] = {
     {"border-top-style", "The style of the top border of an element.", "", "",
      "solid, thin, dotted etc."},
     {"border-top",
-     "A shorthand way of setting the width, colour and style for the top border of an element.",
-     "", "thick solid green", ""},
+     "A shorthand way of setting the width, colour and style for the top border of an element.", "",
+     "thick solid green", ""},
 };
 
 constexpr const char* kSides[] = {"top", "bottom", "left", "right"};
@@ -157,23 +154,24 @@ struct HelpEntry {
     QString typicalValues;
 };
 
+// The entry of `row` for `side`, which stands wherever "top" stands.
+HelpEntry entryFor(const PropertyHelp& row, QLatin1String side)
+{
+    const QLatin1String top("top");
+    return {QString::fromLatin1(row.property).replace(top, side),
+            QString::fromLatin1(row.description).replace(top, side), QString::fromLatin1(row.note),
+            QString::fromLatin1(row.typicalValue), QString::fromLatin1(row.typicalValues)};
+}
+
 QList<HelpEntry> helpEntries()
 {
     QList<HelpEntry> entries;
     for (const PropertyHelp& row : kPropertyHelp) {
-        entries.append({QString::fromLatin1(row.property), QString::fromLatin1(row.description),
-                        QString::fromLatin1(row.note), QString::fromLatin1(row.typicalValue),
-                        QString::fromLatin1(row.typicalValues)});
+        entries.append(entryFor(row, QLatin1String("top")));
     }
-    const QLatin1String top("top");
     for (const PropertyHelp& pattern : kSidePatterns) {
         for (const char* side : kSides) {
-            const QLatin1String word(side);
-            entries.append({QString::fromLatin1(pattern.property).replace(top, word),
-                            QString::fromLatin1(pattern.description).replace(top, word),
-                            QString::fromLatin1(pattern.note),
-                            QString::fromLatin1(pattern.typicalValue),
-                            QString::fromLatin1(pattern.typicalValues)});
+            entries.append(entryFor(pattern, QLatin1String(side)));
         }
     }
     return entries;
@@ -188,9 +186,8 @@ const QList<HelpEntry>& HelpTable()
 QString HelpCaption(const QString& property)
 {
     const QList<HelpEntry>& table = HelpTable();
-    const auto entry = std::find_if(table.begin(), table.end(), [&](const HelpEntry& e) {
-        return e.property == property;
-    });
+    const auto entry = std::find_if(table.begin(), table.end(),
+                                    [&](const HelpEntry& e) { return e.property == property; });
     if (entry == table.end() || entry->description.isEmpty()) {
         return {};
     }

@@ -138,8 +138,7 @@ void frmQuarn2011WebHelpInsert::Form_Load()
     StandardLayout(cmdOK, fraInsert);
 }
 
-void frmQuarn2011WebHelpInsert::AddInsert(qint32 Index, const QString& Name,
-                                          const QString& Content)
+void frmQuarn2011WebHelpInsert::AddInsert(qint32 Index, const QString& Name, const QString& Content)
 {
     if (!validIndex(Index)) {
         return;

@@ -68,6 +68,8 @@ frmQuarn2011WebHelpInsertFile::frmQuarn2011WebHelpInsertFile(QWidget* owner)
 void frmQuarn2011WebHelpInsertFile::Form_Load()
 {
     InsertDialog::Form_Load();
+    // The platform's buttons wrapped a caption that did not fit; Qt's do not.
+    cmdSave->setText(QStringLiteral("Save\r\nChanges"));
     wrkLastInsert.clear();
     setContentText(QString());
     lisInsert->clear();
@@ -205,6 +207,7 @@ QString frmQuarn2011WebHelpInsertFile::AskName(QPushButton* button, const QStrin
         dialog.setCaption(caption);
         dialog.fraName->setTitle(caption);
         dialog.lblName->setCaption(QStringLiteral("Enter the New Name for the Insert."));
+        dialog.FitToCaptions();
     }
     dialog.ParentForm = this;
     Helper::AdjustFormPosition(dialog);

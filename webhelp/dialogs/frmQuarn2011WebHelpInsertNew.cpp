@@ -1,11 +1,9 @@
 #include "webhelp/dialogs/frmQuarn2011WebHelpInsertNew.h"
 
 #include "platform/Runtime.h"
-#include "webhelp/dialogs/Quarn2011WebHelpDialogSubs.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpInsertFile.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -14,17 +12,10 @@
 
 namespace {
 
-using platform::ControlKind;
 namespace Helper = Quarn2011WebHelpHelperSubs;
 
-constexpr platform::ControlRow kControls[] = {
-    {ControlKind::Frame, "fraName", "New Insert", 120, 120, 3132, 972},
-    {ControlKind::Label, "lblName", "Enter the Name for the Insert.", 120, 360, 0, 0, -1, "",
-     "fraName", platform::AutoSize},
-    {ControlKind::TextBox, "txtName", "", 120, 600, 2892, 288, 0, "", "fraName"},
-    DialogProtocol::OKButtonRow(3480, "Click to accept the name."),
-    DialogProtocol::CancelButtonRow(3480, 840),
-};
+constexpr auto kControls = NameDialog::NameRows("New Insert", "Enter the Name for the Insert.",
+                                                "Click to accept the name.");
 
 // The name becomes a file name in the insert folder: it must not reach
 // another folder or make a hidden file.
@@ -42,29 +33,14 @@ bool nameStaysInFolder(const QString& name)
 } // namespace
 
 frmQuarn2011WebHelpInsertNew::frmQuarn2011WebHelpInsertNew(QWidget* owner)
-    : DialogProtocol("frmQuarn2011WebHelpInsertNew", "New Insert", owner)
+    : NameDialog("frmQuarn2011WebHelpInsertNew", "New Insert", kControls, owner)
 {
-    createDialogControls(kControls);
-    fraName = controlWidget<QGroupBox>(QStringLiteral("fraName"));
-    lblName = controlWidget<platform::Label>(QStringLiteral("lblName"));
-    txtName = controlWidget<QLineEdit>(QStringLiteral("txtName"));
-    Load();
-}
-
-void frmQuarn2011WebHelpInsertNew::Form_Load()
-{
-    ReturnValue = false;
-    DialogProtocol::Form_Load();
-    Quarn2011WebHelpDialogSubs::FitCaptions(*this);
-    StandardLayout(cmdOK, fraName);
 }
 
 void frmQuarn2011WebHelpInsertNew::cmdOK_Click()
 {
-    txtName->setFocus();
-    const QString name = platform::trimBlanks(txtName->text());
+    const QString name = TrimmedName(QStringLiteral("Must Enter a Name."));
     if (name.isEmpty()) {
-        Helper::MessageError(ProgramName, QStringLiteral("Must Enter a Name."));
         return;
     }
     if (!nameStaysInFolder(name)) {
