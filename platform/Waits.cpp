@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -42,14 +43,27 @@ void yieldToEventLoop()
 
 bool PacedYield::operator()()
 {
-    constexpr qint64 kLoopIntervalNs = 1000 * 1000;
-    if (m_sinceLoop.isValid() && m_sinceLoop.nsecsElapsed() < kLoopIntervalNs) {
-        return false;
+    if (m_sinceLoop.isValid()) {
+        if (++m_calls < m_nextLook) {
+            return false;
+        }
+        const qint64 elapsed = m_sinceLoop.nsecsElapsed();
+        if (elapsed < kLoopIntervalNs) {
+            // Reading the clock costs more than a short step of work: look
+            // again after about an eighth of the interval, at the rate the
+            // yields have come so far.
+            const qint64 perCall = std::max<qint64>(1, elapsed / m_calls);
+            m_nextLook = m_calls +
+                         qint32(std::clamp<qint64>(kLookIntervalNs / perCall, 1, kMostCallsUnseen));
+            return false;
+        }
     }
     yieldToEventLoop();
     // From the loop's end: a loop that took long does not make the next
     // yield run it again at once.
     m_sinceLoop.start();
+    m_calls = 0;
+    m_nextLook = 1;
     return true;
 }
 

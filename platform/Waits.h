@@ -28,9 +28,11 @@ void yieldToEventLoop();
 // the event loop; a later one runs it only once a millisecond has passed
 // since it last ran. So a long run pays for the loop at most a thousand times
 // a second, while a click, a timer or a Stop is still handled within a
-// millisecond. The caller tests its stop flag after every yield, whether the
-// loop ran or not, so it stops at the same points as with an unpaced yield.
-// One object per run:
+// millisecond. (The clock is read on every yield while yields come slowly;
+// while they come fast, on every few, at most 16 apart and never more than
+// about an eighth of a millisecond apart.) The caller tests its stop flag after every yield,
+// whether the loop ran or not, so it stops at the same points as with an unpaced yield. One object
+// per run:
 //
 //     platform::PacedYield yield;
 //     for (qint32 row = 1; row <= Rows; ++row) {
@@ -45,8 +47,15 @@ public:
     // True when the event loop ran.
     bool operator()();
 
+    static constexpr qint64 kLoopIntervalNs = 1000 * 1000;
+
 private:
+    static constexpr qint64 kLookIntervalNs = kLoopIntervalNs / 8;
+    static constexpr qint64 kMostCallsUnseen = 16;
+
     QElapsedTimer m_sinceLoop; // invalid until the first yield
+    qint32 m_calls = 0;        // yields since the loop ran
+    qint32 m_nextLook = 1;     // the yield at which the clock is read next
 };
 
 } // namespace platform

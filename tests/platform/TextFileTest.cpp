@@ -47,13 +47,21 @@ TEST(TextFile, DetectsUtf8AndFallsBackToWindows1252)
     const Row rows[] = {
         {"ascii", "plain", QStringLiteral("plain"), TextFile::Encoding::Windows1252},
         {"utf-8", "caf\xC3\xA9", QStringLiteral("caf\u00E9"), TextFile::Encoding::Utf8},
-        {"utf-8 with mark", "\xEF\xBB\xBF" "caf\xC3\xA9", QStringLiteral("caf\u00E9"),
-         TextFile::Encoding::Utf8},
+        {"utf-8 with mark",
+         "\xEF\xBB\xBF"
+         "caf\xC3\xA9",
+         QStringLiteral("caf\u00E9"), TextFile::Encoding::Utf8},
         {"windows-1252", "caf\xE9 \x80", QStringLiteral("caf\u00E9 \u20AC"),
          TextFile::Encoding::Windows1252},
-        {"truncated utf-8", "caf\xC3", QStringLiteral("caf\u00C3"), TextFile::Encoding::Windows1252},
+        {"truncated utf-8", "caf\xC3", QStringLiteral("caf\u00C3"),
+         TextFile::Encoding::Windows1252},
         {"overlong utf-8", "\xC0\xAF", QStringLiteral("\u00C0\u00AF"),
          TextFile::Encoding::Windows1252},
+        // Beyond the first eight bytes, where whole words are tested at once.
+        {"windows-1252 in a later word", "plain text \x80 and more",
+         QStringLiteral("plain text \u20AC and more"), TextFile::Encoding::Windows1252},
+        {"utf-8 at the very end", "sixteen letters caf\xC3\xA9",
+         QStringLiteral("sixteen letters caf\u00E9"), TextFile::Encoding::Utf8},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
