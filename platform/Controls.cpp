@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include "platform/EditBox.h"
 #include "platform/Form.h"
 #include "platform/Metrics.h"
 #include "platform/Runtime.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,7 +24,9 @@
 #include <QScrollBar>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace platform {
 
@@ -32,6 +36,22 @@ constexpr char kKindProperty[] = "quarnKind";
 constexpr char kTwipsProperty[] = "quarnTwips";
 constexpr char kLockedProperty[] = "quarnLocked";
 constexpr char kAutoSizeProperty[] = "quarnAutoSize";
+constexpr char kMousePointerProperty[] = "quarnMousePointer";
+
+// The mouse-pointer kinds the platform knows and the Qt cursor of each; the
+// default (0), the icon (4) and the custom pointer (99) have none.
+struct MousePointerRow {
+    qint16 kind;
+    std::optional<Qt::CursorShape> cursor;
+};
+constexpr MousePointerRow kMousePointers[] = {
+    {0, std::nullopt},         {1, Qt::ArrowCursor},    {2, Qt::CrossCursor},
+    {3, Qt::IBeamCursor},      {4, std::nullopt},       {5, Qt::SizeAllCursor},
+    {6, Qt::SizeBDiagCursor},  {7, Qt::SizeVerCursor},  {8, Qt::SizeFDiagCursor},
+    {9, Qt::SizeHorCursor},    {10, Qt::UpArrowCursor}, {11, Qt::WaitCursor},
+    {12, Qt::ForbiddenCursor}, {13, Qt::BusyCursor},    {14, Qt::WhatsThisCursor},
+    {15, Qt::SizeAllCursor},   {99, std::nullopt},
+};
 
 enum Axis { AxisLeft, AxisTop, AxisWidth, AxisHeight };
 using GeometryMemo = std::array<detail::TwipsMemo, 4>;
@@ -139,6 +159,7 @@ bool hasTabStop(ControlKind kind)
     case ControlKind::CheckBox:
     case ControlKind::OptionButton:
     case ControlKind::TextBox:
+    case ControlKind::RichTextBox:
     case ControlKind::PictureBox:
     case ControlKind::ListBox:
     case ControlKind::ComboBox:
@@ -217,6 +238,16 @@ bool writeGeometry(QObject* object, Axis axis, float twips)
     return hasGeometry(kind) && writeAxis(static_cast<QWidget*>(object), axis, twips);
 }
 
+// The widget that takes the focus for `widget`: Qt's tab order passes over a
+// widget with a focus proxy and stops at the proxy.
+QWidget* focusTarget(QWidget* widget)
+{
+    while (widget != nullptr && widget->focusProxy() != nullptr) {
+        widget = widget->focusProxy();
+    }
+    return widget;
+}
+
 // Swallows the user's input on a locked combo box; code may still change it.
 class LockFilter : public QObject {
 public:
@@ -281,6 +312,9 @@ ControlKind kindOf(const QObject* object)
     }
     if (qobject_cast<const QLabel*>(object)) {
         return ControlKind::Label;
+    }
+    if (qobject_cast<const EditBox*>(object)) {
+        return ControlKind::RichTextBox;
     }
     if (qobject_cast<const QLineEdit*>(object) || qobject_cast<const QPlainTextEdit*>(object) ||
         qobject_cast<const QTextEdit*>(object)) {
@@ -435,7 +469,7 @@ bool Control::setFont(const QFont& font)
 
 std::optional<bool> Control::TabStop() const
 {
-    QWidget* w = widget();
+    QWidget* w = focusTarget(widget());
     if (w == nullptr || !hasTabStop(Kind())) {
         return std::nullopt;
     }
@@ -444,7 +478,7 @@ std::optional<bool> Control::TabStop() const
 
 bool Control::setTabStop(bool on)
 {
-    QWidget* w = widget();
+    QWidget* w = focusTarget(widget());
     if (w == nullptr || !hasTabStop(Kind())) {
         return false;
     }
@@ -603,6 +637,31 @@ bool Control::setEnabled(bool on)
     return false;
 }
 
+std::optional<qint16> Control::MousePointer() const
+{
+    if (QWidget* w = widget()) {
+        return qint16(w->property(kMousePointerProperty).toInt());
+    }
+    return std::nullopt;
+}
+
+bool Control::setMousePointer(qint32 kind)
+{
+    QWidget* w = widget();
+    const auto row = std::find_if(std::begin(kMousePointers), std::end(kMousePointers),
+                                  [kind](const MousePointerRow& r) { return r.kind == kind; });
+    if (w == nullptr || row == std::end(kMousePointers)) {
+        return false;
+    }
+    if (row->cursor) {
+        w->setCursor(*row->cursor);
+    } else {
+        w->unsetCursor();
+    }
+    w->setProperty(kMousePointerProperty, int(row->kind));
+    return true;
+}
+
 std::optional<float> Control::Left() const
 {
     return readGeometry(m_object.data(), AxisLeft);
@@ -682,6 +741,12 @@ QWidget* createControlWidget(const ControlRow& row, QWidget* parent)
             widget = new QLineEdit(caption, parent);
         }
         break;
+    case ControlKind::RichTextBox: {
+        auto* box = new EditBox(parent);
+        box->setText(caption);
+        widget = box;
+        break;
+    }
     case ControlKind::PictureBox: {
         auto* picture = new PictureBox(parent);
         picture->setBorderStyle((row.flags & Border) != 0);
@@ -753,6 +818,14 @@ qint16 mouseShiftCode(Qt::KeyboardModifiers modifiers)
     return qint16((modifiers & Qt::ShiftModifier ? 1 : 0) |
                   (modifiers & Qt::ControlModifier ? 2 : 0) |
                   (modifiers & Qt::AltModifier ? 4 : 0));
+}
+
+MouseArguments mouseArguments(const QMouseEvent& event)
+{
+    const bool move = event.type() == QEvent::MouseMove;
+    return {mouseButtonCode(move ? event.buttons() : Qt::MouseButtons(event.button())),
+            mouseShiftCode(event.modifiers()), event.position().x() * Metrics::twipsPerPixelX(),
+            event.position().y() * Metrics::twipsPerPixelY()};
 }
 
 // --- Label ---

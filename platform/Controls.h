@@ -10,6 +10,7 @@
 #include <optional>
 
 class QAction;
+class QMouseEvent;
 
 namespace platform {
 
@@ -34,6 +35,8 @@ enum class ControlKind : qint16 {
     VScrollBar,
     Line,
     Form,
+    // The editor's text box, a platform::EditBox.
+    RichTextBox,
 };
 
 // Switches of one control row.
@@ -90,6 +93,17 @@ QWidget* createControlWidget(const ControlRow& row, QWidget* parent);
 qint16 mouseButtonCode(Qt::MouseButtons buttons);
 qint16 mouseShiftCode(Qt::KeyboardModifiers modifiers);
 
+// A mouse event as the original's mouse handlers receive it: the button
+// pressed or released (those held during a move), the shift keys, and the
+// position in twips from the receiving widget's top left corner.
+struct MouseArguments {
+    qint16 Button = 0;
+    qint16 Shift = 0;
+    double X = 0;
+    double Y = 0;
+};
+MouseArguments mouseArguments(const QMouseEvent& event);
+
 // A handle on one control (or on a form) that reads and writes the
 // properties the layout steps use, with positions in twips relative to the
 // container. A property the kind lacks reads as nullopt and its set returns
@@ -126,6 +140,12 @@ public:
     bool setVisible(bool on);
     std::optional<bool> Enabled() const;
     bool setEnabled(bool on);
+    // The original's mouse-pointer kinds: 0 the default (the container's
+    // pointer), 1 to 15 the standard pointers, 99 a custom one. A kind that
+    // Qt has no cursor for shows the default and still reads back; a kind
+    // the platform does not know is refused.
+    std::optional<qint16> MousePointer() const;
+    bool setMousePointer(qint32 kind);
 
     // Twips relative to the container; a negative width or height is refused.
     std::optional<float> Left() const;

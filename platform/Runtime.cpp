@@ -137,6 +137,20 @@ LeadingNumber leadingNumber(QStringView text)
     return result;
 }
 
+bool isNumeric(QStringView text)
+{
+    const LeadingNumber number = leadingNumber(text);
+    if (number.length == 0 || !number.fits) {
+        return false;
+    }
+    for (qsizetype i = number.length; i < text.size(); ++i) {
+        if (!isLeadingBlank(text[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::optional<qint32> leadingLong(QStringView text)
 {
     const LeadingNumber number = leadingNumber(text);

@@ -40,6 +40,13 @@ LeadingNumber leadingNumber(QStringView text);
 std::optional<qint32> leadingLong(QStringView text);
 std::optional<double> leadingDouble(QStringView text);
 
+// True when the whole text is one number as leadingNumber reads it, with
+// blanks before and after: an optional sign, digits with an optional decimal
+// point, an optional exponent. No thousands separator, currency sign, "&H"
+// prefix or decimal comma, and nothing too large for a Double, so what
+// passes is read whole by leadingNumber.
+bool isNumeric(QStringView text);
+
 // Invariant decimal text of a Double as the settings store writes it: point as
 // separator, at most 15 significant digits, no leading zero before the point
 // (".75", "-.5"), exponent form for large and small magnitudes ("1E+20",

@@ -2,6 +2,7 @@
 
 #include "platform/Metrics.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -11,6 +12,7 @@ namespace {
 
 QRect g_testGeometry;
 QRect g_testWorkArea;
+std::optional<QStringList> g_testFonts;
 
 QRect toTwips(const QRect& pixels)
 {
@@ -52,6 +54,16 @@ void setTestScreen(const QRect& geometry, const QRect& workArea)
 {
     g_testGeometry = geometry;
     g_testWorkArea = workArea;
+}
+
+QStringList fonts()
+{
+    return g_testFonts ? *g_testFonts : QFontDatabase::families();
+}
+
+void setTestFonts(const std::optional<QStringList>& names)
+{
+    g_testFonts = names;
 }
 
 } // namespace platform::Screen

@@ -65,6 +65,25 @@ TEST(Runtime, ReadsTheLeadingNumber)
     }
 }
 
+TEST(Runtime, TellsNumbersThatReadWhole)
+{
+    struct Row {
+        const char* text;
+        bool numeric;
+    };
+    const Row rows[] = {
+        {" 12 ", true},  {"-2.5", true},   {"1e3", true},     {"+.5", true},  {"5.", true},
+        {"\t7\t", true}, {"", false},      {"   ", false},    {".", false},   {"-", false},
+        {"1,5", false},  {"1,000", false}, {"&H10", false},   {"$5", false},  {"12abc", false},
+        {"1 2", false},  {"3E", false},    {"1E+400", false}, {"- 5", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        const QString text = QString::fromLatin1(row.text);
+        EXPECT_EQ(isNumeric(text), row.numeric);
+    }
+}
+
 TEST(Runtime, WritesInvariantDoubleTexts)
 {
     struct Row {

@@ -1,5 +1,7 @@
 #include "tests/support/TestSupport.h"
 
+#include "platform/Beep.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -149,6 +151,16 @@ FileSizeLimit::~FileSizeLimit()
     limit.rlim_cur = rlim_t(m_saved);
     ::setrlimit(RLIMIT_FSIZE, &limit);
     ::signal(SIGXFSZ, m_signal);
+}
+
+BeepCounter::BeepCounter()
+{
+    platform::setBeepHook([this] { ++m_count; });
+}
+
+BeepCounter::~BeepCounter()
+{
+    platform::setBeepHook({});
 }
 
 } // namespace quarntest

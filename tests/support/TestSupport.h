@@ -74,4 +74,18 @@ private:
     void (*m_signal)(int) = nullptr;
 };
 
+// While alive, platform::Beep() is counted instead of sounded.
+class BeepCounter {
+public:
+    BeepCounter();
+    ~BeepCounter();
+    BeepCounter(const BeepCounter&) = delete;
+    BeepCounter& operator=(const BeepCounter&) = delete;
+
+    int count() const { return m_count; }
+
+private:
+    int m_count = 0;
+};
+
 } // namespace quarntest

@@ -11,14 +11,13 @@
 #include "webhelp/lib/Quarn2011WebHelpSubs.h"
 
 #include <QDialog>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QHash>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
-
-#include <iterator>
 
 namespace {
 
@@ -44,48 +43,11 @@ constexpr ControlRow kControls[] = {
     {ControlKind::TextBox, "txtURL", "", 0, 0, 0, 288, -1, "", "picToolbar"},
     {ControlKind::CommandButton, "cmdURL", "Go", 0, 360, 492, 288, -1,
      "Go to the displayed address.", "picToolbar"},
-    // The custom buttons' hidden template, element 0 of cmdButton; last, as
-    // the built-in buttons are made like it.
-    {ControlKind::CommandButton, "cmdButton", "", 0, 0, 360, 315, -1, "", "picToolbar",
-     platform::NoTabStop | platform::Hidden},
 };
 
-// The built-in toolbar buttons: a picture each (named after the button), no
-// caption, no tab stop; placed as a custom button's template is. The format
-// name is the button's name in the toolbar format.
-struct ToolbarButton {
-    const char* name;
-    const char* formatName;
-    const char* toolTip;
-};
-constexpr ToolbarButton kToolbarButtons[] = {
-    {"cmdBack", "back", "Move back."},
-    {"cmdNext", "forward", "Move forward."},
-    {"cmdStop2", "stop", "Stop download."},
-    {"cmdRefresh", "refresh", "Refresh the page."},
-    {"cmdHome", "home", "Go to the home page."},
-    {"cmdIndex", "index", "Go to the index page."},
-    {"cmdSearch", "search", "Search for words and phrases."},
-    {"cmdOpen", "open", "Open a new page."},
-    {"cmdPrint", "print", "Print the page."},
-    {"cmdProperties", "properties", "Display the properties of the page."},
-    {"cmdFull", "full", "Open the current page in a new browser."},
-    {"cmdEdit", "edit", "Edit the page."},
-    {"cmdClose", "close", "Close the toolbar."},
-};
-
-constexpr QSize kPictureSize(16, 16);
 constexpr int kClockTickMs = 100;
-
-float twipsX(qreal pixels)
-{
-    return float(pixels * platform::Metrics::twipsPerPixelX());
-}
-
-float twipsY(qreal pixels)
-{
-    return float(pixels * platform::Metrics::twipsPerPixelY());
-}
+// The help timer's design interval; every arming sets HelpDelay.
+constexpr int kHelpDelayMs = 200;
 
 } // namespace
 
@@ -120,16 +82,6 @@ void Quarn2011WebHelp::createConstituentControls()
     for (const ControlRow& row : kControls) {
         create(row);
     }
-    const ControlRow& buttonTemplate = std::end(kControls)[-1];
-    for (const ToolbarButton& builtIn : kToolbarButtons) {
-        ControlRow row = buttonTemplate;
-        row.name = builtIn.name;
-        row.toolTip = builtIn.toolTip;
-        auto* button = static_cast<QPushButton*>(create(row));
-        button->setIcon(QPixmap(Qorn2011WebHelpResources::ControlPicture(builtIn.name)));
-        button->setIconSize(kPictureSize);
-        m_ToolbarButtonNames.append({QString::fromLatin1(builtIn.formatName), button});
-    }
     const auto take = [&]<class T>(const char* name, T*& control) {
         control = qobject_cast<T*>(made.value(QString::fromLatin1(name)));
     };
@@ -143,22 +95,7 @@ void Quarn2011WebHelp::createConstituentControls()
     take("lblURL", lblURL);
     take("txtURL", txtURL);
     take("cmdURL", cmdURL);
-    take("cmdBack", cmdBack);
-    take("cmdNext", cmdNext);
-    take("cmdStop2", cmdStop2);
-    take("cmdRefresh", cmdRefresh);
-    take("cmdHome", cmdHome);
-    take("cmdIndex", cmdIndex);
-    take("cmdSearch", cmdSearch);
-    take("cmdOpen", cmdOpen);
-    take("cmdPrint", cmdPrint);
-    take("cmdProperties", cmdProperties);
-    take("cmdFull", cmdFull);
-    take("cmdEdit", cmdEdit);
-    take("cmdClose", cmdClose);
-    QPushButton* element0 = nullptr;
-    take("cmdButton", element0);
-    cmdButton = {element0};
+    createToolbarButtons();
 
     picTest->setPicture(QPixmap(Qorn2011WebHelpResources::ControlPicture("picTest")));
     QPalette gauge = picGauge2->palette();
@@ -181,6 +118,8 @@ void Quarn2011WebHelp::createConstituentControls()
     QZProperty->setObjectName(QStringLiteral("QZProperty"));
     tmrHelp = new QTimer(this);
     tmrHelp->setObjectName(QStringLiteral("tmrHelp"));
+    tmrHelp->setSingleShot(true);
+    tmrHelp->setInterval(kHelpDelayMs);
     tmrClock = new QTimer(this);
     tmrClock->setObjectName(QStringLiteral("tmrClock"));
     tmrClock->setInterval(kClockTickMs);
@@ -190,6 +129,7 @@ void Quarn2011WebHelp::createConstituentControls()
     // Handlers
     connect(cmdStop, &QPushButton::clicked, this, &Quarn2011WebHelp::cmdStop_Click);
     connect(tmrClock, &QTimer::timeout, this, &Quarn2011WebHelp::tmrClock_Timer);
+    connect(tmrHelp, &QTimer::timeout, this, &Quarn2011WebHelp::tmrHelp_Timer);
     connectBrowserPane();
     connectPull();
 }
@@ -275,6 +215,9 @@ void Quarn2011WebHelp::endRunningWork()
     tmrClock->stop();
     m_ClockRunning = false;
     endRunningPull();
+    if (m_PrintSelectedLoop) {
+        m_PrintSelectedLoop->quit();
+    }
     if (brwBrowser) {
         // The browser's last reports must not reach a control that is going.
         brwBrowser->disconnect(this);
@@ -289,23 +232,20 @@ void Quarn2011WebHelp::endRunningWork()
 
 void Quarn2011WebHelp::mousePressEvent(QMouseEvent* event)
 {
-    UserControl_MouseDown(platform::mouseButtonCode(event->button()),
-                          platform::mouseShiftCode(event->modifiers()),
-                          twipsX(event->position().x()), twipsY(event->position().y()));
+    const platform::MouseArguments mouse = platform::mouseArguments(*event);
+    UserControl_MouseDown(mouse.Button, mouse.Shift, float(mouse.X), float(mouse.Y));
 }
 
 void Quarn2011WebHelp::mouseMoveEvent(QMouseEvent* event)
 {
-    UserControl_MouseMove(platform::mouseButtonCode(event->buttons()),
-                          platform::mouseShiftCode(event->modifiers()),
-                          twipsX(event->position().x()), twipsY(event->position().y()));
+    const platform::MouseArguments mouse = platform::mouseArguments(*event);
+    UserControl_MouseMove(mouse.Button, mouse.Shift, float(mouse.X), float(mouse.Y));
 }
 
 void Quarn2011WebHelp::mouseReleaseEvent(QMouseEvent* event)
 {
-    UserControl_MouseUp(platform::mouseButtonCode(event->button()),
-                        platform::mouseShiftCode(event->modifiers()),
-                        twipsX(event->position().x()), twipsY(event->position().y()));
+    const platform::MouseArguments mouse = platform::mouseArguments(*event);
+    UserControl_MouseUp(mouse.Button, mouse.Shift, float(mouse.X), float(mouse.Y));
 }
 
 void Quarn2011WebHelp::resizeEvent(QResizeEvent* event)

@@ -17,6 +17,7 @@ class QEventLoop;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
+class QMouseEvent;
 class QPushButton;
 class QTimer;
 class QVariant;
@@ -111,6 +112,30 @@ public:
     // The button row's top, the button height and width of the last layout;
     // all 0 while the toolbar is hidden.
     void ToolbarButtonSizePosition(qint32& Top, qint32& Height, qint32& Width) const;
+    // A button by its name in the toolbar format: built-in names first, then
+    // the custom names without regard to case. A name no button has gives
+    // False, -1 or 0 and changes nothing.
+    bool ToolbarButtonEnabled(const QString& Button) const;
+    void ToolbarButtonEnabledSet(const QString& Button, bool State);
+    // As the last layout of a shown toolbar left it.
+    bool ToolbarButtonVisible(const QString& Button) const;
+    // Twips inside the toolbar; -1 while the button is hidden.
+    qint32 ToolbarButtonLeft(const QString& Button) const;
+    qint32 ToolbarButtonMousePointer(const QString& Button) const;
+    // A kind the platform does not know, or one beyond 16 bits, changes nothing.
+    void ToolbarButtonMousePointerSet(const QString& Button, qint32 Value);
+    // Up to 100 custom buttons, which only raise ToolbarClick; a toolbar
+    // format or the default format shows them. False with ErrorMessage set
+    // when the name is empty, taken or one too many; a BitMap file that does
+    // not load leaves the button without a picture.
+    bool ButtonAdd(const QString& Name, const QString& BitMap, const QString& ToolTip,
+                   QString& ErrorMessage);
+    bool ButtonAddPicture(const QString& Name, const QPixmap& BitMap, const QString& ToolTip,
+                          QString& ErrorMessage);
+    void ButtonClear();
+    // Runs the action of the built-in button of that name without raising
+    // ToolbarClick; any other name only moves the focus to the browser.
+    void ButtonClick(const QString& Button);
 
     // Browser pane and navigation (Quarn2011WebHelpBrowser.cpp), with the
     // address box's handlers. The browser's events reach the host as the
@@ -211,6 +236,50 @@ public:
     void IndexAdd(const QString& Hyperlink, const QString& Name, bool Indent = false,
                   const QString& Extra = QString(), const QString& IndexCharacter = QString());
     void IndexClear();
+    // Asks for the help page HelpPage, a file name without a folder, of
+    // DirectoryHelp (of DirectoryHelpRemote while HelpRemote is set; that
+    // folder is not tested). The help timer navigates HelpDelay ms after the
+    // last request, so a burst of requests loads only its last page; a
+    // request for the page on show, or for the page already waiting, starts
+    // nothing. False only when the name or the folder will not do; the file
+    // itself is not looked for (HelpPageExists).
+    bool HelpPageLoad(const QString& HelpPage, QString& ErrorMessage);
+    // Builds a page of HelpPart1 to HelpPart3 with the robots value
+    // "NoIndex" (HelpRobots keeps the host's value), writes it to the next
+    // work file and has the help timer show it, whatever is on show or
+    // waiting. A failed write still gives True, with "Help Page can't be
+    // loaded - " and the writer's text, and shows nothing.
+    bool HelpPageLoadInternal(QString& ErrorMessage);
+    // The page waiting for the help timer, if any, loads now.
+    void HelpPageLoadNow();
+    // Builds a page of HelpPart1 to HelpPart3 and saves it as FilePath (a
+    // name without "/" goes into DirectoryHelp), writing the file only when
+    // its text changed. With HelpRefresh set and HelpRefreshURL empty the
+    // page refreshes itself. Once the checks have passed the result is True,
+    // also when the write fails ("Help Page can't be saved - " and the
+    // writer's text); the page generators read the outcome from
+    // HelpPageSaveResult.
+    bool HelpPageSaveInternal(const QString& FilePath, QString& ErrorMessage);
+    // Whether DirectoryHelp holds HelpPage; HelpRemote is not asked.
+    bool HelpPageExists(const QString& HelpPage);
+    // The address of the help page last shown, as the browser reported it
+    // (a local page as a "file:" address) and HelpPageComplete's handler left
+    // it.
+    QString HelpPageCurrent() const { return m_HelpPageCurrent; }
+    // The page that waits for the help timer; "" when none waits.
+    QString HelpPageNext() const { return m_HelpPageNext; }
+    // The HTML of the last page built for a work file.
+    QString HelpPageInternal() const { return m_HelpPageInternal; }
+    // Prints, in ascending order of their paths (letter case counting), the
+    // files that SelectMask matches less those that IgnoreMask matches; a
+    // mask without "/" is taken in DirectoryHelp. Each page is loaded into
+    // the browser, printed once it has loaded, and the browser goes back to
+    // the address it showed before. The stop frame shows meanwhile; its Stop
+    // button ends the run (True, what was printed stays printed). Help pages
+    // asked for during the run load after it. A second run from inside the
+    // first one's waits is refused.
+    bool PrintSelectedPages(const QString& SelectMask, const QString& IgnoreMask,
+                            QString& ErrorMessage);
 
     // Search over help pages (Quarn2011WebHelpSearch.cpp). Setting the search
     // page lays the control out again.
@@ -292,7 +361,15 @@ public:
     QString PullURL() const { return m_PullURL; }
     void setPullURL(const QString& value);
 
-    // Stop frame (Quarn2011WebHelpStop.cpp)
+    // Stop frame (Quarn2011WebHelpStop.cpp): a heading, a gauge and a Stop
+    // button over the top of the page while a long operation runs, which
+    // tests StopPressed or the stop flag between its steps.
+    void StopShow(const QString& Heading);
+    // Leaves StopPressed as it is, for the caller to read.
+    void StopHide();
+    void StopGaugeReset();
+    // Not limited: above 1 the bar is cut off at the box's edge.
+    void StopGaugeShow(float ShowFraction);
     // The Stop button was pressed since the stop frame was last shown.
     bool StopPressed() const { return m_StopPressed; }
     void setStopPressed(bool value);
@@ -813,6 +890,38 @@ public:
     void setEditStyleWordSpacing(const QString& value);
     QString EditStyleZIndex() const { return m_EditStyleZIndex; }
     void setEditStyleZIndex(const QString& value);
+    // Entries of the histories (1 to 50) and of the inserts (1 to 10); any
+    // other entry reads "" and drops what it is given, yet a set is always
+    // announced.
+    QString EditHTMLEMailAddresses(qint16 X) const { return m_EditHTMLEMailAddresses.value(X); }
+    void setEditHTMLEMailAddresses(qint16 X, const QString& value);
+    QString EditHTMLEMailNames(qint16 X) const { return m_EditHTMLEMailNames.value(X); }
+    void setEditHTMLEMailNames(qint16 X, const QString& value);
+    QString EditHTMLImageNames(qint16 X) const { return m_EditHTMLImageNames.value(X); }
+    void setEditHTMLImageNames(qint16 X, const QString& value);
+    QString EditHTMLImageURLs(qint16 X) const { return m_EditHTMLImageURLs.value(X); }
+    void setEditHTMLImageURLs(qint16 X, const QString& value);
+    QString EditHTMLLinkNames(qint16 X) const { return m_EditHTMLLinkNames.value(X); }
+    void setEditHTMLLinkNames(qint16 X, const QString& value);
+    QString EditHTMLLinkTargets(qint16 X) const { return m_EditHTMLLinkTargets.value(X); }
+    void setEditHTMLLinkTargets(qint16 X, const QString& value);
+    QString EditHTMLLinkTitles(qint16 X) const { return m_EditHTMLLinkTitles.value(X); }
+    void setEditHTMLLinkTitles(qint16 X, const QString& value);
+    QString EditHTMLLinkURLs(qint16 X) const { return m_EditHTMLLinkURLs.value(X); }
+    void setEditHTMLLinkURLs(qint16 X, const QString& value);
+    QString EditHTMLInserts(qint16 X) const { return m_EditHTMLInserts.value(X); }
+    void setEditHTMLInserts(qint16 X, const QString& value);
+    QString EditHTMLInsertNames(qint16 X) const { return m_EditHTMLInsertNames.value(X); }
+    void setEditHTMLInsertNames(qint16 X, const QString& value);
+    // The editor's parameters, at most 200 pairs (more are dropped), and the
+    // caption of its Parameters button; neither member announces anything.
+    void EditHTMLParametersClear(const QString& Caption = QString());
+    void EditHTMLParametersAdd(const QString& Name, const QString& Value);
+    // The editor options, histories and inserts from and to one section of
+    // the settings store under RegistryApp; a save replaces the section
+    // (Quarn2011WebHelpEditorSettings.cpp).
+    void RegistryGetSettingsEdit(const QString& Section);
+    void RegistrySaveSettingsEdit(const QString& Section);
     // Shows every editor button again.
     void DialogHTMLFragmentHideClear();
 
@@ -1181,17 +1290,42 @@ private:
     // The custom buttons' names in the order they were added; the k-th is
     // cmdButton element k.
     QStringList m_ButtonNames;
-    // The built-in buttons by their lower-case names in the toolbar format.
-    QList<std::pair<QString, QPushButton*>> m_ToolbarButtonNames;
+    // The built-in buttons: what each is called and does.
+    struct ToolbarButton;
+    // Watches the toolbar and every button for the host's mouse events.
+    QObject* m_ToolbarMouseFilter = nullptr;
+    static std::span<const ToolbarButton> toolbarButtons();
     // What the last layout laid: row top, button height and width.
     qint32 m_ToolbarLaidTop = 0;
     qint32 m_ToolbarLaidHeight = 0;
     qint32 m_ToolbarLaidWidth = 0;
     QPushButton* toolbarButton(const QString& name) const;
+    bool ToolbarButtonFromName(const QString& Button, QPushButton*& Control) const;
+    bool ButtonAddNew(const QString& Name, const QString& ToolTip, QString& ErrorMessage);
+    // Element 0 of cmdButton and the built-in buttons, made alike.
+    void createToolbarButtons();
+    // A hidden button like the template, wired to the click protocol and the
+    // mouse events.
+    QPushButton* newToolbarButton(const char* name, const QString& toolTip);
+    // The one click handler of every toolbar button.
+    void toolbarButton_Click(QPushButton* button);
+    // The host's MouseDown, MouseMove or MouseUp for a mouse event on a
+    // toolbar button or the toolbar's background.
+    void toolbarMouse(const QWidget* source, const QMouseEvent& event);
+    // The actions of the buttons that have steps of their own
+    // (Quarn2011WebHelpToolbarActions.cpp).
+    void ToolbarHomeAction();
+    void ToolbarIndexAction();
+    void ToolbarOpenAction();
+    void ToolbarEditAction();
+    void ToolbarPropertiesAction();
+    void ToolbarSearchAction();
 
     // Browser pane and navigation: private
     // Connects the browser's events and the address box to their handlers.
     void connectBrowserPane();
+    // The keyboard focus goes to the browser (a platform refusal is skipped).
+    void focusBrowser();
     void brwBrowser_BeforeNavigate2(QString& URL, QString& TargetFrameName, bool& Cancel);
     void brwBrowser_NavigateComplete2(const QString& URL);
     void brwBrowser_DocumentComplete(const QString& URL);
@@ -1215,11 +1349,67 @@ private:
     QString m_HomePage;
 
     // Help pages and index: private
+    // The outcome of the last HelpPageSaveInternal, for the page generators'
+    // PageCreated2 (a generator turns ErrorFound into its own False). Every
+    // save clears NewFile and ErrorFound; a refusal sets ErrorFound, and one
+    // before the page is built leaves BytesWritten as it was.
+    struct HelpPageSaveResult {
+        // The file was written.
+        bool NewFile = false;
+        // The save was refused or its write failed.
+        bool ErrorFound = false;
+        // Characters of the page that the last save built.
+        qint64 BytesWritten = 0;
+    };
+    HelpPageSaveResult m_HelpPageSaveResult;
+    // The whole page of the three parts (those not empty once trimmed of
+    // blanks and line ends) in the help-page template; PageCreateProgress
+    // reports its start, the page writer and its end. The search results
+    // page is built with it too.
+    QString HelpPageInternalBuild(const QString& Part1, const QString& Part2, const QString& Part3);
+    // HelpPageLoadInternal's steps after its checks, which the search results
+    // page shares: the page of the three parts with the robots value
+    // "NoIndex" becomes HelpPageInternal and goes into the next work file,
+    // which the help timer then shows. A failed write arms nothing (that
+    // slot may hold a page of an earlier use) and puts ErrorPrefix and the
+    // writer's text into ErrorMessage.
+    void HelpPageShowInWorkFile(const QString& Part1, const QString& Part2, const QString& Part3,
+                                const QString& ErrorPrefix, QString& ErrorMessage);
+    // The help folder with "/" at its end; false with "Property
+    // [DirectoryHelp] ..." when it is not set or not there.
+    bool DirectoryHelpChecked(QString& Folder, QString& ErrorMessage);
+    // Has the help timer navigate to Path HelpDelay ms from now.
+    void helpTimerArm(const QString& Path);
+    void tmrHelp_Timer();
+    // HelpRefreshURL and the refresh target with it, unannounced: what the
+    // page generators call when they copy their template into the Help
+    // values.
+    void storeHelpRefreshURL(const QString& value);
+    // The address that the refresh META of a built page points at: the value
+    // HelpRefreshURL was last given, or, while HelpPageSaveInternal saves a
+    // page that refreshes itself, that page's file name.
+    QString m_HelpRefreshTarget;
     // The next completed top-level document is a help page.
     bool m_HelpPageLoading = false;
     QString m_HelpPageNext;
     QString m_HelpPageCurrent;
     QString m_HelpPageInternal;
+    // Page printing: set before a page is loaded, cleared by the completion
+    // of the top-level document.
+    bool m_PageWaiting = false;
+    // A PrintSelectedPages run is on; the help timer holds its navigations
+    // back meanwhile, and m_HelpPageHeld says that one waits for the end.
+    bool m_PrintSelectedRunning = false;
+    bool m_HelpPageHeld = false;
+    // The wait of the running PrintSelectedPages; null while none waits.
+    QPointer<QEventLoop> m_PrintSelectedLoop;
+    // The page list's two-way exchange sort; false when the Stop button
+    // ended it or the control went during its yields.
+    bool PrintSelectedPagesSort(QStringList& Pages);
+    // Runs the event loop until done() holds, timeoutMs have passed or, with
+    // stopEnds, StopPressed is set; true when done() holds. False also when
+    // the control went meanwhile.
+    bool PrintSelectedPagesWait(const std::function<bool()>& done, qint32 timeoutMs, bool stopEnds);
     QString m_HelpAuthor;
     QString m_HelpBackground;
     QString m_HelpBackgroundColour;
@@ -1490,6 +1680,17 @@ private:
     QStringList m_EditHTMLLinkURLs = QStringList(51);
     QStringList m_EditHTMLInserts = QStringList(11);
     QStringList m_EditHTMLInsertNames = QStringList(11);
+    // Stores entry X when the list has it, and announces `name` in any case.
+    void setEditListEntry(QStringList& list, qint16 X, const QString& value, const char* name);
+    // The parameter list: pairs 1 to the count; what the editor runs hand on.
+    qint32 EditHTMLParameterCount() const { return m_EditHTMLParameterCount; }
+    QString EditHTMLParameterName(qint32 N) const;
+    QString EditHTMLParameterValue(qint32 N) const;
+    QString EditHTMLParametersCaption() const { return m_EditHTMLParametersCaption; }
+    qint32 m_EditHTMLParameterCount = 0;
+    QStringList m_EditHTMLParameterNames = QStringList(201);
+    QStringList m_EditHTMLParameterValues = QStringList(201);
+    QString m_EditHTMLParametersCaption;
     // The editor buttons to hide: the first m_HiddenButtonCount names.
     QStringList m_HiddenButtons;
     qint32 m_HiddenButtonCount = 0;

@@ -4,11 +4,11 @@
 
 #include "platform/browser/AbstractBrowserComponent.h"
 #include "platform/browser/BrowserSettings.h"
+#include "platform/Beep.h"
 #include "platform/Metrics.h"
 #include "platform/Registry.h"
 #include "platform/Runtime.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -92,6 +92,13 @@ void Quarn2011WebHelp::connectBrowserPane()
     connect(brwBrowser, &Browser::CommandStateChange, this,
             &Quarn2011WebHelp::brwBrowser_CommandStateChange);
     connect(brwBrowser, &Browser::NewWindow2, this, &Quarn2011WebHelp::brwBrowser_NewWindow2);
+}
+
+void Quarn2011WebHelp::focusBrowser()
+{
+    if (brwBrowser) {
+        brwBrowser->setFocus();
+    }
 }
 
 bool Quarn2011WebHelp::LoadURL(const QString& URL, QString& ErrorMessage)
@@ -285,6 +292,7 @@ void Quarn2011WebHelp::brwBrowser_NavigateComplete2(const QString& URL)
 
 void Quarn2011WebHelp::brwBrowser_DocumentComplete(const QString& URL)
 {
+    m_PageWaiting = false;
     QString url = URL;
     const QString title = brwBrowser->LocationName();
     if (!m_HelpPageLoading) {
@@ -393,9 +401,7 @@ void Quarn2011WebHelp::cmdURL_Click()
     }
     QString errorMessage;
     if (!LoadURL(url, errorMessage)) {
-        QApplication::beep();
+        platform::Beep();
     }
-    if (brwBrowser) {
-        brwBrowser->setFocus();
-    }
+    focusBrowser();
 }

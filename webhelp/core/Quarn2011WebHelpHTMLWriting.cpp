@@ -230,7 +230,7 @@ HTML::HelpPageTemplate Quarn2011WebHelp::helpPageTemplate() const
     page.HelpDescription = m_HelpDescription;
     page.HelpRobots = m_HelpRobots;
     page.HelpRefresh = m_HelpRefresh;
-    page.RefreshURL = m_HelpRefreshURL;
+    page.RefreshURL = m_HelpRefreshTarget;
     page.HelpFont = m_HelpFont;
     page.HelpBackground = m_HelpBackground;
     page.HelpBackgroundColour = m_HelpBackgroundColour;

@@ -178,6 +178,7 @@ void Quarn2011WebHelp::UserControl_InitProperties()
     }
     m_EditHTMLInserts.fill(QString(), 11);
     m_EditHTMLInsertNames.fill(QString(), 11);
+    EditHTMLParametersClear();
     HelpPageInitialise();
     IndexClear();
     PageReset();
@@ -296,6 +297,11 @@ void Quarn2011WebHelp::storePersisted(const PersistedProperty& row, const QVaria
             }
         },
         row.field);
+    // Whatever gives HelpRefreshURL its value gives the refresh target the same.
+    if (const auto* text = std::get_if<QString W::*>(&row.field);
+        text && *text == &W::m_HelpRefreshURL) {
+        m_HelpRefreshTarget = m_HelpRefreshURL;
+    }
 }
 
 // In the bag's order, for reading and writing alike; the write moves
@@ -1249,7 +1255,7 @@ void Quarn2011WebHelp::setHelpRefresh(qint32 value)
 
 void Quarn2011WebHelp::setHelpRefreshURL(const QString& value)
 {
-    m_HelpRefreshURL = value;
+    storeHelpRefreshURL(value);
     announce("HelpRefreshURL");
 }
 

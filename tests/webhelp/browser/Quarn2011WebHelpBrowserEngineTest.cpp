@@ -1,5 +1,6 @@
 #include "webhelp/core/Quarn2011WebHelp.h"
 
+#include "platform/browser/PrintTarget.h"
 #include "tests/support/browser/BrowserEngineEnvironment.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/TestSupport.h"
@@ -9,6 +10,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -218,4 +221,42 @@ TEST_F(Quarn2011WebHelpBrowserEngineTest, AHostCancelsANavigation)
                           u" Second Page"_s});
     EXPECT_EQ(control->LocationName(), u"Second Page"_s);
     EXPECT_EQ(buttonStates(), u"-RB-"_s);
+}
+
+// Each help page is printed once it has loaded: two pages, each into a PDF
+// of its own, and the browser back on the page it showed before.
+TEST_F(Quarn2011WebHelpBrowserEngineTest, PrintsSelectedHelpPagesOneByOne)
+{
+    ASSERT_TRUE(load(u"/page.html"_s)) << text().toStdString();
+    const QString shown = control->LocationURL();
+    quarntest::TempDir dir;
+    const struct {
+        const char* name;
+        const char* text;
+    } pages[] = {{"first.html", "The first help page."}, {"second.html", "The second help page."}};
+    for (const auto& page : pages) {
+        quarntest::writeAll(dir.file(QLatin1String(page.name)),
+                            QByteArray("<html><head><title>Help</title></head><body><p>") +
+                                page.text + "</p></body></html>");
+    }
+    control->setDirectoryHelp(dir.path());
+    // Each page's print goes to a file named after it.
+    QObject::connect(control.get(), &Quarn2011WebHelp::DocumentComplete, control.get(),
+                     [&](const QString& url, const QString&) {
+                         platform::setPrintToFile(dir.file(QUrl(url).fileName() + u".pdf"_s));
+                     });
+    const auto restore = qScopeGuard([] { platform::setPrintToFile(QString()); });
+
+    QString error;
+    ASSERT_TRUE(control->PrintSelectedPages(u"*.html"_s, {}, error)) << error.toStdString();
+    EXPECT_EQ(error, QString());
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.name);
+        const QString printed = quarntest::pdfText(dir.file(QLatin1String(page.name) + u".pdf"_s));
+        EXPECT_TRUE(printed.contains(QLatin1String(page.text))) << printed.toStdString();
+        EXPECT_EQ(printed.count(u"help page."_s), 1) << printed.toStdString();
+    }
+    ASSERT_TRUE(waitUntil([&] { return control->LocationURL() == shown && !control->Busy(); },
+                          kLoadTimeout));
+    EXPECT_EQ(log.starting(u"HelpPageComplete"_s), QStringList());
 }

@@ -34,13 +34,6 @@ namespace {
 
 using Access = Quarn2011WebHelpTestAccess;
 
-void sendMouse(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButton button,
-               Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
-{
-    QMouseEvent event(type, at, target->mapToGlobal(at), button, buttons, modifiers);
-    QApplication::sendEvent(target, &event);
-}
-
 } // namespace
 
 TEST_F(Quarn2011WebHelpTest, LifeCycleRaisesItsStatusTextsInOrder)

@@ -8,7 +8,9 @@
 #include "tests/support/TestSupport.h"
 #include "webhelp/core/Quarn2011WebHelp.h"
 
+#include <QApplication>
 #include <QList>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>
@@ -42,6 +44,27 @@ struct Quarn2011WebHelpTestAccess {
     static qint32& browserOffset(W& control) { return control.m_BrowserOffset; }
     static bool& helpPageLoading(W& control) { return control.m_HelpPageLoading; }
     static QString helpPageCurrent(const W& control) { return control.m_HelpPageCurrent; }
+    static QTimer& helpTimer(W& control) { return *control.tmrHelp; }
+    // The last save's outcome as "NewFile ErrorFound BytesWritten", e.g.
+    // "True False 120".
+    static QString helpPageSaveResult(const W& control)
+    {
+        const auto& result = control.m_HelpPageSaveResult;
+        const auto text = [](bool on) {
+            return on ? QStringLiteral("True") : QStringLiteral("False");
+        };
+        return text(result.NewFile) + QLatin1Char(' ') + text(result.ErrorFound) +
+               QLatin1Char(' ') + QString::number(result.BytesWritten);
+    }
+    static void storeHelpRefreshURL(W& control, const QString& value)
+    {
+        control.storeHelpRefreshURL(value);
+    }
+    static bool pageWaiting(const W& control) { return control.m_PageWaiting; }
+    static bool printSelectedPagesSort(W& control, QStringList& pages)
+    {
+        return control.PrintSelectedPagesSort(pages);
+    }
     static bool refreshPending(const W& control) { return control.m_RefreshPending; }
     static void keyPress(W& control, qint16 KeyAscii) { control.txtURL_KeyPress(KeyAscii); }
     // The container's reports of an asynchronous read, as if the reader sent them.
@@ -78,6 +101,20 @@ struct Quarn2011WebHelpTestAccess {
                 &control.m_EditHTMLLinkTitles,     &control.m_EditHTMLLinkURLs,
                 &control.m_EditHTMLInserts,        &control.m_EditHTMLInsertNames};
     }
+    // The parameter list as "name=value" pairs, 1 to the count, and its caption.
+    static QStringList editParameters(const W& control)
+    {
+        QStringList pairs;
+        for (qint32 n = 1; n <= control.EditHTMLParameterCount(); ++n) {
+            pairs << control.EditHTMLParameterName(n) + QLatin1Char('=') +
+                         control.EditHTMLParameterValue(n);
+        }
+        return pairs;
+    }
+    static QString editParametersCaption(const W& control)
+    {
+        return control.EditHTMLParametersCaption();
+    }
     static qint32 indexCount(const W& control) { return control.m_IndexCount; }
     static qint32 indexCapacity(const W& control) { return control.m_IndexCapacity; }
     // Entry `i` of the help index as "hyperlink|name|indent|extra|character".
@@ -88,18 +125,22 @@ struct Quarn2011WebHelpTestAccess {
                            control.m_IndexExtra.value(i), control.m_IndexCharacter.value(i)}
             .join(QLatin1Char('|'));
     }
-    // A custom button as the button members add one: the next cmdButton
-    // element, made like the template, and its name.
+    // A custom button made as ButtonAdd makes one, without its checks, so
+    // that it may also carry a name ButtonAdd refuses.
     static QPushButton* addCustomButton(W& control, const QString& name)
     {
-        auto* button = new QPushButton(control.picToolbar);
-        button->setObjectName(QStringLiteral("cmdButton"));
-        // For the tests to tell the custom buttons apart.
-        button->setAccessibleName(name);
-        button->hide();
+        QPushButton* button = control.newToolbarButton("cmdButton", QString());
         control.cmdButton.append(button);
         control.m_ButtonNames.append(name);
         return button;
+    }
+    // cmdButton, element 0 the template.
+    static QList<QPushButton*> customButtons(const W& control) { return control.cmdButton; }
+    // The name a custom button was added with; "" for any other button.
+    static QString customButtonName(const W& control, const QPushButton* button)
+    {
+        const qsizetype index = control.cmdButton.indexOf(button);
+        return index >= 1 ? control.m_ButtonNames.value(index - 1) : QString();
     }
 };
 
@@ -205,6 +246,7 @@ protected:
     }
     void TearDown() override
     {
+        hostForm.reset();
         platform::setBrowserComponentFactory({});
         platform::Metrics::setTwipsPerPixel(0, 0);
     }
@@ -232,12 +274,58 @@ protected:
         return control;
     }
 
+    // A new control on a host form of its own, the form as wide and 400
+    // pixels high; the host listens from the start. The form, shown, owns
+    // the control and replaces the last one; it goes in TearDown, which the
+    // log must outlive (a member of the fixture).
+    Quarn2011WebHelp& placeOnForm(EventLog& log, int widthPixels = 600)
+    {
+        hostForm = std::make_unique<QWidget>();
+        auto* control = new Quarn2011WebHelp(hostForm.get(),
+                                             [&log](Quarn2011WebHelp& made) { log.listen(made); });
+        control->UserControl_InitProperties();
+        control->resize(widthPixels, 400);
+        hostForm->resize(widthPixels, 400);
+        hostForm->show();
+        return *control;
+    }
+
     quarntest::FakeBrowserComponent* browserOf(Quarn2011WebHelp& control) const
     {
         return control.findChild<quarntest::FakeBrowserComponent*>(QStringLiteral("brwBrowser"));
     }
 
     QList<QPointer<quarntest::FakeBrowserComponent>> browsers;
+    std::unique_ptr<QWidget> hostForm;
+};
+
+inline void sendMouse(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButton button,
+                      Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QMouseEvent event(type, at, target->mapToGlobal(at), button, buttons, modifiers);
+    QApplication::sendEvent(target, &event);
+}
+
+// A placed control whose first page has loaded, the host listening to its
+// browser pane's events; the log and the fake's navigations start empty.
+class Quarn2011WebHelpPlacedTest : public Quarn2011WebHelpTest {
+protected:
+    void SetUp() override
+    {
+        Quarn2011WebHelpTest::SetUp();
+        control = place(log, &EventLog::listenBrowser);
+        browser = browserOf(*control);
+        browser->navigations.clear();
+    }
+    void TearDown() override
+    {
+        control.reset();
+        Quarn2011WebHelpTest::TearDown();
+    }
+
+    EventLog log;
+    std::unique_ptr<Quarn2011WebHelp> control;
+    quarntest::FakeBrowserComponent* browser = nullptr;
 };
 
 template <class T> T* child(const QObject& control, const char* name)

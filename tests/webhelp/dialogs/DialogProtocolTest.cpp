@@ -1,0 +1,310 @@
+#include "webhelp/dialogs/DialogProtocol.h"
+
+#include "platform/Metrics.h"
+#include "platform/Screen.h"
+#include "tests/webhelp/dialogs/DialogTestHost.h"
+#include "webhelp/dialogs/Quarn2011WebHelpDialogSubs.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpAttribute.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpFind.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpFontName.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpFontSize.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpGeneral.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpLine.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpList.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpParams.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpReference.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpSpecial.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using quarntest::DialogTestHost;
+namespace DialogSubs = Quarn2011WebHelpDialogSubs;
+
+// One dialog form as the protocol sees it. `fill` gives start values under
+// which OK succeeds; `results` lists the result fields as texts ("" for an
+// empty text or a zero number).
+struct DialogRow {
+    const char* name;
+    std::function<std::unique_ptr<DialogProtocol>()> create;
+    QString caption;
+    bool enterPressesOK;
+    bool escCancels;
+    // Twips at 15 twips per pixel. Where a caption in the tests' font is wider
+    // than designed, its frame and the form are wider too (FitCaptions).
+    qint32 width;
+    qint32 height;
+    std::function<void(DialogProtocol&)> fill;
+    std::function<qint64(DialogProtocol&)> returnValue;
+    std::function<QStringList(DialogProtocol&)> results;
+};
+
+template <class Form>
+DialogRow dialogRow(const char* caption, bool enterPressesOK, bool escCancels, qint32 width,
+                    qint32 height, std::function<void(Form&)> fill,
+                    std::function<QStringList(Form&)> results)
+{
+    return {Form::staticMetaObject.className(),
+            [] { return std::make_unique<Form>(); },
+            QString::fromUtf8(caption),
+            enterPressesOK,
+            escCancels,
+            width,
+            height,
+            [fill](DialogProtocol& form) { fill(static_cast<Form&>(form)); },
+            [](DialogProtocol& form) { return qint64(static_cast<Form&>(form).ReturnValue); },
+            [results](DialogProtocol& form) { return results(static_cast<Form&>(form)); }};
+}
+
+QString numberText(qint32 value)
+{
+    return value == 0 ? QString() : QString::number(value);
+}
+
+void addRows(QListWidget* list, const QStringList& rows)
+{
+    for (const QString& row : rows) {
+        list->addItem(row);
+    }
+}
+
+QList<DialogRow> dialogRows()
+{
+    return {
+        dialogRow<frmQuarn2011WebHelpFontSize>(
+            "Choose Font Size", true, true, 4182, 2892,
+            [](auto& f) { f.lisFonts->setCurrentRow(12); },
+            [](auto& f) { return QStringList{f.ReturnFontSize}; }),
+        dialogRow<frmQuarn2011WebHelpFontName>(
+            "Choose Font Face", true, true, 4182, 2892,
+            [](auto& f) { f.lisFonts->setCurrentRow(0); },
+            [](auto& f) { return QStringList{f.ReturnFontName}; }),
+        dialogRow<frmQuarn2011WebHelpAttribute>(
+            "Choose Attribute", true, true, 4902, 3132,
+            [](auto& f) {
+                addRows(f.lisAttribute, {QStringLiteral("<B>\tBold")});
+                f.lisAttribute->setCurrentRow(0);
+            },
+            [](auto& f) {
+                return QStringList{f.ReturnAttribute, f.ReturnAttribute2};
+            }),
+        dialogRow<frmQuarn2011WebHelpSpecial>(
+            "Choose Special Characters", true, true, 4182, 2892,
+            [](auto& f) {
+                addRows(f.lisCharacters, {QStringLiteral("&\t&amp;")});
+                f.lisCharacters->setCurrentRow(0);
+            },
+            [](auto& f) { return QStringList{f.ReturnCharacter}; }),
+        dialogRow<frmQuarn2011WebHelpParams>(
+            "Choose Parameter Value", true, true, 4662, 3012,
+            [](auto& f) {
+                DialogSubs::ListAddSorted(f.lisNames, QStringLiteral("Name"), 7);
+                f.lisNames->setCurrentRow(0);
+            },
+            [](auto& f) { return QStringList{numberText(f.ReturnParameter)}; }),
+        dialogRow<frmQuarn2011WebHelpGeneral>(
+            "General Tag", true, true, 5502, 2652,
+            [](auto& f) { f.txtName->setText(QStringLiteral("p")); },
+            [](auto& f) {
+                return QStringList{
+                    f.ReturnGeneralName,   f.ReturnGeneralParam1, f.ReturnGeneralParam2,
+                    f.ReturnGeneralParam3, f.ReturnGeneralValue1, f.ReturnGeneralValue2,
+                    f.ReturnGeneralValue3, f.ReturnGeneralStart,  f.ReturnGeneralEnd};
+            }),
+        dialogRow<frmQuarn2011WebHelpReference>(
+            "Reference", true, true, 4875, 1572,
+            [](auto& f) { f.txtName->setText(QStringLiteral("top")); },
+            [](auto& f) {
+                return QStringList{f.ReturnReference, f.ReturnReferenceName};
+            }),
+        dialogRow<frmQuarn2011WebHelpLine>(
+            "Line", true, true, 5040, 2892, [](auto&) {},
+            [](auto& f) {
+                return QStringList{f.ReturnLineHeight, f.ReturnLineWidth, f.ReturnLineColour,
+                                   f.ReturnLine, f.ReturnLineOptions};
+            }),
+        dialogRow<frmQuarn2011WebHelpList>(
+            "List", true, true, 5400, 2772, [](auto& f) { f.optUL->setChecked(true); },
+            [](auto& f) {
+                return QStringList{f.ReturnList, f.ReturnListOptions,
+                                   numberText(f.ReturnListItems)};
+            }),
+        dialogRow<frmQuarn2011WebHelpFind>(
+            "Find and Replace", false, false, 5862, 3252,
+            [](auto& f) { f.txtFind->setText(QStringLiteral("x")); },
+            [](auto& f) {
+                return QStringList{f.ReturnFind,
+                                   f.ReturnFindTo,
+                                   f.ReturnReplace,
+                                   f.ReturnFindMode,
+                                   numberText(f.ReturnFindCase),
+                                   numberText(f.ReturnFindWords)};
+            }),
+    };
+}
+
+using DialogProtocolTest = quarntest::DialogTest;
+
+TEST_F(DialogProtocolTest, EveryFormHasItsCaptionAndTheSizeOfItsReferences)
+{
+    for (const DialogRow& row : dialogRows()) {
+        SCOPED_TRACE(row.name);
+        const std::unique_ptr<DialogProtocol> form = row.create();
+        EXPECT_TRUE(form->Loaded());
+        EXPECT_EQ(form->objectName(), QString::fromLatin1(row.name));
+        EXPECT_EQ(form->Caption(), row.caption);
+        EXPECT_EQ(form->Width(), row.width);
+        EXPECT_EQ(form->Height(), row.height);
+        EXPECT_EQ(form->BorderStyle(), platform::Form::BorderFixedDialog);
+        EXPECT_EQ(row.returnValue(*form), 0);
+    }
+}
+
+TEST_F(DialogProtocolTest, EveryCaptionFitsItsControlAndTheControlItsContainer)
+{
+    for (const DialogRow& row : dialogRows()) {
+        const std::unique_ptr<DialogProtocol> form = row.create();
+        for (const platform::Control& control : form->controls()) {
+            const platform::ControlKind kind = control.Kind();
+            if (kind != platform::ControlKind::CheckBox &&
+                kind != platform::ControlKind::OptionButton &&
+                kind != platform::ControlKind::Label) {
+                continue;
+            }
+            SCOPED_TRACE(testing::Message() << row.name << " " << control.Name().toStdString());
+            const QWidget* widget = control.widget();
+            EXPECT_GE(widget->width(), widget->sizeHint().width());
+            EXPECT_GE(widget->x(), 0);
+            EXPECT_LE(widget->geometry().right(), widget->parentWidget()->width() - 1);
+        }
+    }
+}
+
+TEST_F(DialogProtocolTest, CancelTheCloseBoxAndEscWriteNoResult)
+{
+    const std::function<void(DialogProtocol&)> ways[] = {
+        [](DialogProtocol& form) { form.cmdCancel->click(); },
+        [](DialogProtocol& form) { form.close(); },
+        [](DialogProtocol& form) { DialogTestHost::pressKey(&form, Qt::Key_Escape); },
+    };
+    for (const DialogRow& row : dialogRows()) {
+        for (qsizetype way = 0; way < qsizetype(std::size(ways)); ++way) {
+            SCOPED_TRACE(testing::Message() << row.name << " way " << way);
+            if (way == 2 && !row.escCancels) {
+                continue;
+            }
+            const std::unique_ptr<DialogProtocol> form = row.create();
+            DialogTestHost host;
+            host.show<DialogProtocol>(*form, row.fill, ways[way]);
+            EXPECT_FALSE(form->isVisible());
+            EXPECT_EQ(row.returnValue(*form), 0);
+            for (const QString& result : row.results(*form)) {
+                EXPECT_EQ(result, QString());
+            }
+        }
+    }
+}
+
+TEST_F(DialogProtocolTest, EnterRunsOKOnlyWhereItIsTheDefaultButton)
+{
+    for (const DialogRow& row : dialogRows()) {
+        SCOPED_TRACE(row.name);
+        const std::unique_ptr<DialogProtocol> form = row.create();
+        DialogTestHost host;
+        bool openAfterEnter = false;
+        host.show<DialogProtocol>(*form, row.fill, [&](DialogProtocol& f) {
+            // A button that had the focus must not take Enter for itself.
+            f.cmdCancel->setFocus();
+            DialogTestHost::pressKey(&f, Qt::Key_Return);
+            openAfterEnter = f.isVisible();
+            if (openAfterEnter) {
+                f.cmdCancel->click();
+            }
+        });
+        EXPECT_EQ(openAfterEnter, !row.enterPressesOK);
+        EXPECT_EQ(row.returnValue(*form) != 0, row.enterPressesOK);
+        EXPECT_EQ(host.dialogs.messageBoxes.size(), 0);
+    }
+}
+
+TEST_F(DialogProtocolTest, TheSizeRulesFollowTheScreensTwipsPerPixel)
+{
+    // 12 twips per pixel: frame 36, caption 240, bottom margin 84.
+    platform::Metrics::setTwipsPerPixel(12, 12);
+    frmQuarn2011WebHelpFontSize form;
+    EXPECT_EQ(form.Width(), 4164);
+    EXPECT_EQ(form.Height(), 2808);
+}
+
+TEST_F(DialogProtocolTest, ADialogPlacedOffTheWorkAreaOpensInsideIt)
+{
+    platform::Screen::setTestScreen({0, 0, 1280, 1024}, {0, 30, 800, 600});
+    static const struct {
+        const char* name;
+        qint32 top, left;
+    } cases[] = {{"beyond the bottom right", 20000, 20000}, {"above the top left", -3000, -3000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmQuarn2011WebHelpFontSize form;
+        DialogTestHost host;
+        host.Top = c.top;
+        host.Left = c.left;
+        QRect shown;
+        host.show(form, {}, [&](frmQuarn2011WebHelpFontSize& f) {
+            shown = QRect(f.Left(), f.Top(), f.Width(), f.Height());
+            f.cmdCancel->click();
+        });
+        EXPECT_GE(shown.left(), 0);
+        EXPECT_GE(shown.top(), 450);
+        EXPECT_LE(shown.left() + shown.width(), 12000);
+        EXPECT_LE(shown.top() + shown.height(), 9450);
+    }
+}
+
+TEST_F(DialogProtocolTest, DialogOnTopMakesTheDialogTopmostAtItsFirstActivationOnly)
+{
+    for (const bool onTop : {false, true}) {
+        SCOPED_TRACE(onTop);
+        frmQuarn2011WebHelpFontSize form;
+        DialogTestHost host;
+        host.DialogOnTop = onTop;
+        bool topmostBeforeShow = true;
+        bool topmostShown = !onTop;
+        bool topmostAfterAgain = true;
+        host.show(
+            form, [&](frmQuarn2011WebHelpFontSize& f) { topmostBeforeShow = f.Topmost(); },
+            [&](frmQuarn2011WebHelpFontSize& f) {
+                topmostShown = f.Topmost();
+                // Another activation applies nothing again.
+                f.setTopmost(false);
+                QEvent activate(QEvent::WindowActivate);
+                QApplication::sendEvent(&f, &activate);
+                topmostAfterAgain = f.Topmost();
+                f.cmdCancel->click();
+            });
+        EXPECT_FALSE(topmostBeforeShow);
+        EXPECT_EQ(topmostShown, onTop);
+        EXPECT_FALSE(topmostAfterAgain);
+    }
+}
+
+TEST_F(DialogProtocolTest, TabMovesBetweenTheInputsOnlyAndOKHasItsFont)
+{
+    frmQuarn2011WebHelpAttribute form;
+    EXPECT_EQ(platform::Control(form.cmdOK).TabStop(), false);
+    EXPECT_EQ(platform::Control(form.cmdCancel).TabStop(), false);
+    EXPECT_EQ(platform::Control(form.lisAttribute).TabStop(), true);
+    EXPECT_EQ(form.cmdOK->font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(form.cmdOK->font().pointSizeF(), 9.75);
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class QLineEdit;
+class QListWidget;
+class QWidget;
+
+namespace platform {
+class Form;
+class PictureBox;
+} // namespace platform
+
+// What the dialog forms share beyond their protocol: placing a pop-up dialog
+// under the button that opens it, the colour swatch under a colour box and
+// its "..." button, room for the captions, the attributes of the tags they
+// write, and the lists.
+//
+// Lists: a row is selected when it is the list's current row and is
+// selected (ListIndex); a form's Click handler of a list is connected to
+// QListWidget::currentRowChanged, so that it runs on every change of the
+// row, also one made from code.
+namespace Quarn2011WebHelpDialogSubs {
+
+// Where a pop-up dialog opens under `button` of `form` (screen twips):
+// Top = the button's top + its height + CaptionHeight + 120,
+// Left = the button's left - 1200. With ThroughFrame the button's edges are
+// ControlAbsoluteTop and ControlAbsoluteLeft (the frames that hold it
+// counted); without, the form's edge plus the button's own, as some dialogs
+// were designed. The caller still runs AdjustFormPosition on the pop-up.
+void PopupPosition(const platform::Form& form, QWidget* button, bool ThroughFrame, qint32& Top,
+                   qint32& Left);
+
+// Makes picColour the swatch of txtColour: borderless, 60 twips high,
+// 30 twips under the box, and shown by ColourSwatchShow on every change of
+// the box's text (also from code) and on every click into it.
+void ColourSwatchPlace(platform::PictureBox* picColour, QLineEdit* txtColour);
+// Shows the colour that `text` names (a colour name or "#rrggbb", blanks
+// around it and letter case aside) as the swatch's background; hides the
+// swatch for an empty text or one that names no colour. The text is not
+// changed.
+void ColourSwatchShow(platform::PictureBox* picColour, const QString& text);
+// The "..." button of a colour box: the focus goes into `box`, the colour
+// dialog opens with the form's icon under `button` (PopupPosition through
+// the frame), and a chosen colour is written into the box as
+// ColourActualToName in capitals ("RED", "#123456"); a cancel keeps the text.
+void ColourButtonChoose(platform::Form& form, QWidget* button, QLineEdit* box);
+
+// The stand-in for the designed font can be wider than the captions were
+// designed for. Each check box, option button and label that is not sized
+// to its caption grows to it; a frame then grows to hold its controls with
+// FormMarginX to spare on the right, and the controls that stood right of a
+// frame that grew move right by as much. Run before the size rules, so that
+// the form grows too; where every caption fits, nothing moves.
+void FitCaptions(platform::Form& form);
+
+// An attribute as the dialogs write it into a tag: a blank, the name, "="
+// and the value in double quotes. The value stands as given: nothing is
+// escaped, and an empty one gives an empty pair of quotes.
+QString AttributeText(const QString& Name, const QString& Value);
+
+// Adds a row to a sorted list at its place without regard to case (after
+// the rows equal to it), with `itemData` as its Qt::UserRole data; returns
+// the new row's index.
+qint32 ListAddSorted(QListWidget* list, const QString& text, qint32 itemData = 0);
+// Selects the first row equal to `text` without regard to case and returns
+// its index; -1, and the selection unchanged, when no row is equal.
+qint32 ListSelectText(QListWidget* list, const QString& text);
+// The selected row, -1 when none is.
+qint32 ListIndex(const QListWidget* list);
+// The selected row's text, "" when no row is selected.
+QString ListText(const QListWidget* list);
+
+} // namespace Quarn2011WebHelpDialogSubs
