@@ -3,7 +3,7 @@
 # platform/browser/ includes the engine or the print system. Run by the
 # target quarn_include_rule with -DSOURCE_DIR=<the source tree>.
 set(engine_or_print "^[ \t]*#[ \t]*include[ \t]*<(QtWebEngine[A-Za-z]*/|QWebEngine|QtPrintSupport/|QPrint|QAbstractPrintDialog|QPageSetupDialog)")
-set(above_platform "^[ \t]*#[ \t]*include[ \t]*<(QtWebEngine[A-Za-z]*/|QWebEngine|QtPrintSupport/|QPrint|QAbstractPrintDialog|QPageSetupDialog|curl/|unistd\\.h|sys/|fcntl\\.h|dirent\\.h|pwd\\.h|fnmatch\\.h|signal\\.h)")
+set(above_platform "^[ \t]*#[ \t]*include[ \t]*<(QtWebEngine[A-Za-z]*/|QWebEngine|QtPrintSupport/|QPrint|QAbstractPrintDialog|QPageSetupDialog|curl/|fontconfig/|unistd\\.h|sys/|fcntl\\.h|dirent\\.h|pwd\\.h|fnmatch\\.h|signal\\.h)")
 
 set(failures "")
 function(check_files pattern rule)
@@ -33,7 +33,7 @@ foreach(file IN LISTS platform_files)
 endforeach()
 
 if(failures)
-    message(FATAL_ERROR "Only platform/ may include the browser engine, the print system, libcurl "
+    message(FATAL_ERROR "Only platform/ may include the browser engine, the print system, libcurl, fontconfig "
                         "or POSIX headers, and only platform/browser/ the engine and printing:"
                         "${failures}")
 endif()
