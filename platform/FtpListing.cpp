@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace platform::Internet::FtpListing {
 
 namespace {
@@ -13,6 +15,17 @@ QDateTime utcTime(const QDate& date, const QTime& time) {
         return {};
     }
     return QDateTime(date, time, Qt::UTC);
+}
+
+// A size fact is digits only; a sign, a blank or a number past qint64 leaves
+// the size unknown (0) rather than negative or wrapped.
+qint64 sizeFact(QStringView text) {
+    const bool digits = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+    bool ok = false;
+    const qint64 size = digits ? text.toLongLong(&ok) : 0;
+    return ok ? size : 0;
 }
 
 // "YYYYMMDDHHMMSS" with optional fractions of a second.
@@ -161,7 +174,7 @@ std::optional<FindRecord> parseMlsdLine(QStringView line) {
                 record.attributes = FindAttribute::Directory;
             }
         } else if (name == QLatin1String("size") || name == QLatin1String("sizd")) {
-            record.size = value.toLongLong();
+            record.size = sizeFact(value);
         } else if (name == QLatin1String("modify")) {
             record.lastWriteTime = machineTime(value);
         } else if (name == QLatin1String("create")) {

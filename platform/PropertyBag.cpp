@@ -16,9 +16,9 @@ constexpr quint32 kMagic = 0x51504247; // "QPBG"
 constexpr qint32 kFormatVersion = 1;
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
 
-bool isNumber(const QVariant& value)
+bool isNumberType(quint32 type)
 {
-    switch (value.typeId()) {
+    switch (type) {
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Short:
@@ -31,6 +31,20 @@ bool isNumber(const QVariant& value)
     default:
         return false;
     }
+}
+
+bool isNumber(const QVariant& value)
+{
+    return isNumberType(quint32(value.typeId()));
+}
+
+// The kinds of value that the controls write. A bag's bytes may name any
+// type, and the stream readers of some trust the lengths they read; these
+// read fixed sizes, or lengths checked against what is there.
+bool isStoredKind(quint32 type)
+{
+    return isNumberType(type) || type == QMetaType::QString || type == QMetaType::Bool ||
+           type == QMetaType::QPixmap;
 }
 
 bool isText(const QVariant& value)
@@ -197,11 +211,20 @@ bool PropertyBag::load(const QByteArray& bytes)
         count < 0) {
         return false;
     }
+    // Nothing is reserved for the count: the bytes may hold far fewer values.
     std::vector<std::pair<QString, QVariant>> values;
     for (qint32 i = 0; i < count; ++i) {
         QString name;
+        in >> name;
+        const qint64 valueStart = in.device()->pos();
+        quint32 type = 0;
+        in >> type;
+        if (in.status() != QDataStream::Ok || !isStoredKind(type) ||
+            !in.device()->seek(valueStart)) {
+            return false;
+        }
         QVariant value;
-        in >> name >> value;
+        in >> value;
         if (in.status() != QDataStream::Ok) {
             return false;
         }

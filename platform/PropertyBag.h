@@ -35,7 +35,8 @@ public:
     void clear() { m_values.clear(); }
 
     // The whole bag as bytes, and back; load gives false (and an empty bag)
-    // for bytes that are no saved bag.
+    // for bytes that are no saved bag, or that hold a value other than a
+    // text, a number, a Boolean or a picture.
     QByteArray save() const;
     bool load(const QByteArray& bytes);
     Status saveToFile(const QString& path) const;

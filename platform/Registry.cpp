@@ -30,8 +30,15 @@ const QStringList kFileHeader = {
     QStringLiteral(
         "[key\\path] opens a key; below it \"name\"=\"text\", \"name\"=expand:\"text\","),
     QStringLiteral("\"name\"=dword:0000000a, and @= for the key's default value."),
-    QStringLiteral("Texts escape \\\\ \\\" \\r \\n \\t. Lines that fit none of these are dropped."),
+    QStringLiteral("Texts escape \\\\ \\\" \\r \\n \\t. Lines that fit none of these are kept."),
 };
+
+// The header's lines, and the last line as earlier versions wrote it, which
+// the reader leaves out so that the header is written once.
+const QStringList kHeaderLines =
+    kFileHeader +
+    QStringList{QStringLiteral(
+        "Texts escape \\\\ \\\" \\r \\n \\t. Lines that fit none of these are dropped.")};
 
 // Tells whether the file changed since it was last read: a writer replaces
 // it by a rename (a new inode), a hand edit changes its time or size.
@@ -66,6 +73,9 @@ struct Hives {
     QString currentUserPath;
     FileStamp currentUserStamp;
     bool currentUserLoaded = false;
+    // The bytes of a per-user file that held nothing readable, for the copy
+    // that the next write keeps of it.
+    QByteArray unreadableFile;
 };
 
 Hives& hives()
@@ -76,7 +86,8 @@ Hives& hives()
 
 // Brings the per-user tree up to date with its file (which may have moved
 // with XDG_CONFIG_HOME). A file that cannot be read is an error, so that a
-// write never replaces what it could not see.
+// write never replaces what it could not see; so is a path that is no
+// regular file (a FIFO would block the read, a device never end it).
 Status refreshCurrentUser(Hives& h)
 {
     const QString path = registryFilePath();
@@ -86,13 +97,18 @@ Status refreshCurrentUser(Hives& h)
     }
     h.currentUserLoaded = false;
     h.currentUser = RegistryTree();
+    h.unreadableFile.clear();
     if (stamp.exists) {
         QByteArray bytes;
-        const Status status = TextFile::readBytes(path, bytes, ErrorKind::System);
+        const Status status =
+            TextFile::readBytes(path, bytes, ErrorKind::System, TextFile::FileKinds::RegularOnly);
         if (!status) {
             return status;
         }
-        h.currentUser = RegistryTree::parse(TextFile::decodeText(bytes));
+        h.currentUser = RegistryTree::parse(TextFile::decodeText(bytes), kHeaderLines);
+        if (h.currentUser.heldNothingReadable()) {
+            h.unreadableFile = bytes;
+        }
     }
     h.currentUserPath = path;
     h.currentUserStamp = stamp;
@@ -150,10 +166,25 @@ template <typename Change> Status writeCurrentUser(Change&& change)
     if (!status) {
         return status;
     }
+    // A file that is no registry file is kept beside the new one before the
+    // first write replaces it, and that write starts from an empty hive.
+    const bool replacesUnreadable = !h.unreadableFile.isEmpty();
     bool changed = false;
+    if (replacesUnreadable) {
+        h.currentUserLoaded = false;
+        h.currentUser = RegistryTree();
+    }
     status = change(h.currentUser, changed);
     if (!status || !changed) {
         return status;
+    }
+    if (replacesUnreadable) {
+        status =
+            TextFile::writeBytes(path + QLatin1String(".bad"), h.unreadableFile, ErrorKind::System);
+        if (!status) {
+            return status;
+        }
+        h.unreadableFile.clear();
     }
     // The cached tree is ahead of the file until the write has succeeded.
     h.currentUserLoaded = false;
@@ -185,8 +216,7 @@ bool isStorableType(RegistryValueType type)
 
 bool validPath(const QStringList& path)
 {
-    return std::all_of(path.begin(), path.end(),
-                       [](const QString& name) { return RegistryTree::isValidKeyName(name); });
+    return RegistryTree::isValidKeyPath(path);
 }
 
 // The stored spelling of each level of an existing key.

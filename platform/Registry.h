@@ -65,7 +65,11 @@ struct RegistryValue {
 };
 
 // The per-user file: $XDG_CONFIG_HOME/quarn/registry.txt ($HOME/.config when
-// XDG_CONFIG_HOME is unset or not absolute), looked up on every call.
+// XDG_CONFIG_HOME is unset or not absolute), looked up on every call. Lines of
+// a hand-edited file that fit no layout stay where they are when the file is
+// written; a file that holds nothing readable is copied to "registry.txt.bad"
+// before the next write replaces it; a path that is no regular file (a FIFO,
+// a device, a folder) fails every call with 5 and is never written.
 QString registryFilePath();
 
 // "%NAME%" replaced by the environment variable NAME; a name that is not set,

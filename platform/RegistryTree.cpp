@@ -3,6 +3,7 @@
 #include "platform/Runtime.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace platform {
 
@@ -176,39 +177,57 @@ bool parseValueLine(QStringView line, QString& name, RegistryValue& value)
     return parseData(line.mid(pos), value);
 }
 
-void serializeKey(const RegistryTree::Key& key, const QString& path, bool isRoot, QString& out)
+void appendValueLine(QString& out, const QString& name, const RegistryValue& value)
 {
-    if (!isRoot || !key.values.empty()) {
-        if (!out.isEmpty()) {
-            out += QLatin1String("\r\n");
-        }
-        out += QLatin1Char('[') + path + QLatin1String("]\r\n");
-        for (const auto& [name, value] : key.values) {
-            if (name.isEmpty()) {
-                out += QLatin1Char('@');
-            } else {
-                appendQuoted(out, name);
-            }
-            out += QLatin1Char('=');
-            switch (value.type) {
-            case RegString:
-                appendQuoted(out, value.text);
-                break;
-            case RegExpandString:
-                out += kExpandPrefix;
-                appendQuoted(out, value.text);
-                break;
-            default:
-                out +=
-                    kDWordPrefix + QStringLiteral("%1").arg(value.dword, 8, 16, QLatin1Char('0'));
-                break;
-            }
-            out += QLatin1String("\r\n");
-        }
+    if (name.isEmpty()) {
+        out += QLatin1Char('@');
+    } else {
+        appendQuoted(out, name);
     }
-    for (const RegistryTree::Key& child : key.children) {
-        serializeKey(child, isRoot ? child.name : path + QLatin1Char('\\') + child.name, false,
-                     out);
+    out += QLatin1Char('=');
+    switch (value.type) {
+    case RegString:
+        appendQuoted(out, value.text);
+        break;
+    case RegExpandString:
+        out += kExpandPrefix;
+        appendQuoted(out, value.text);
+        break;
+    default:
+        out += kDWordPrefix + QStringLiteral("%1").arg(value.dword, 8, 16, QLatin1Char('0'));
+        break;
+    }
+    out += QLatin1String("\r\n");
+}
+
+// The key line, then the values with the kept lines among them where they stood.
+void appendKeyBlock(QString& out, const RegistryTree::Key& key, QStringView path)
+{
+    if (!out.isEmpty()) {
+        out += QLatin1String("\r\n");
+    }
+    out += QLatin1Char('[');
+    out += path;
+    out += QLatin1String("]\r\n");
+    const size_t count = key.values.size();
+    const auto place = [count](const RegistryTree::KeptLine& line) {
+        return std::min(line.afterValues, count);
+    };
+    std::vector<const RegistryTree::KeptLine*> kept;
+    kept.reserve(key.keptLines.size());
+    for (const RegistryTree::KeptLine& line : key.keptLines) {
+        kept.push_back(&line);
+    }
+    std::stable_sort(kept.begin(), kept.end(),
+                     [&](const auto* a, const auto* b) { return place(*a) < place(*b); });
+    auto next = kept.begin();
+    for (size_t i = 0; i <= count; ++i) {
+        for (; next != kept.end() && place(**next) == i; ++next) {
+            out += (*next)->text + QLatin1String("\r\n");
+        }
+        if (i < count) {
+            appendValueLine(out, key.values[i].first, key.values[i].second);
+        }
     }
 }
 
@@ -298,8 +317,15 @@ QStringList RegistryTree::splitPath(QStringView keyPath)
 
 bool RegistryTree::isValidKeyName(QStringView name)
 {
-    return !name.isEmpty() && !name.contains(QLatin1Char('\\')) &&
-           std::none_of(name.begin(), name.end(), isControl);
+    return !name.isEmpty() && name.size() <= MaxKeyNameLength &&
+           !name.contains(QLatin1Char('\\')) && std::none_of(name.begin(), name.end(), isControl);
+}
+
+bool RegistryTree::isValidKeyPath(const QStringList& path)
+{
+    return path.size() <= MaxKeyDepth &&
+           std::all_of(path.begin(), path.end(),
+                       [](const QString& name) { return isValidKeyName(name); });
 }
 
 const RegistryTree::Key* RegistryTree::find(const QStringList& path) const
@@ -346,41 +372,104 @@ bool RegistryTree::remove(const QStringList& path)
     return parent && parent->removeChild(path.last());
 }
 
-RegistryTree RegistryTree::parse(QStringView text)
+RegistryTree RegistryTree::parse(QStringView text, const QStringList& header)
 {
     RegistryTree tree;
-    Key* current = nullptr;
+    Key* current = nullptr; // the key that takes the value lines below
+    Key* above = nullptr;   // the last key read, which keeps the lines below it
+    bool belowRefusedKey = false;
+    bool anyLine = false;
+    bool readable = false;
+    const auto keep = [&](QStringView line) {
+        if (!above) {
+            tree.m_leadingLines.append(line.toString());
+            return;
+        }
+        above->keptLines.push_back(
+            {belowRefusedKey ? KeptLine::AfterAllValues : above->values.size(), line.toString()});
+    };
     for (QStringView line : text.split(QLatin1Char('\n'))) {
-        line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) ||
-            line.startsWith(QLatin1Char('#'))) {
+        if (line.endsWith(QLatin1Char('\r'))) {
+            line.chop(1);
+        }
+        const QStringView trimmed = line.trimmed();
+        if (trimmed.isEmpty()) {
             continue;
         }
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            const QStringList path = splitPath(line.mid(1, line.size() - 2));
-            const bool valid = std::all_of(
-                path.begin(), path.end(), [](const QString& name) { return isValidKeyName(name); });
-            current = valid ? &tree.ensure(path) : nullptr;
+        anyLine = true;
+        if (trimmed.startsWith(QLatin1Char(';')) || trimmed.startsWith(QLatin1Char('#'))) {
+            readable = true;
+            const bool headerLine = !above && trimmed.startsWith(QLatin1String("; ")) &&
+                                    header.contains(trimmed.mid(2));
+            if (!headerLine) {
+                keep(line);
+            }
+            continue;
+        }
+        if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
+            const QStringList path = splitPath(trimmed.mid(1, trimmed.size() - 2));
+            if (isValidKeyPath(path)) {
+                current = above = &tree.ensure(path);
+                belowRefusedKey = false;
+                readable = true;
+            } else {
+                current = nullptr;
+                belowRefusedKey = true;
+                keep(line);
+            }
             continue;
         }
         QString name;
         RegistryValue value;
-        if (current && parseValueLine(line, name, value)) {
+        if (current && parseValueLine(trimmed, name, value)) {
             current->setValue(name, value);
+            readable = true;
+        } else {
+            keep(line);
         }
     }
+    tree.m_nothingReadable = anyLine && !readable;
     return tree;
 }
 
 QString RegistryTree::serialize(const QStringList& header) const
 {
+    // Without recursion, and with one path that grows and shrinks as the
+    // walk goes down and up, however deep the keys.
     QString body;
-    serializeKey(m_root, QString(), true, body);
+    if (!m_root.values.empty() || !m_root.keptLines.empty()) {
+        appendKeyBlock(body, m_root, QString());
+    }
+    struct Level {
+        const Key* key;
+        size_t nextChild;
+        qsizetype pathLength;
+    };
+    std::vector<Level> levels{{&m_root, 0, 0}};
+    QString path;
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (level.nextChild == level.key->children.size()) {
+            levels.pop_back();
+            continue;
+        }
+        const Key& child = level.key->children[level.nextChild++];
+        path.truncate(level.pathLength);
+        if (levels.size() > 1) {
+            path += QLatin1Char('\\');
+        }
+        path += child.name;
+        appendKeyBlock(body, child, path);
+        levels.push_back({&child, 0, path.size()});
+    }
     QString out;
     for (const QString& line : header) {
         out += QLatin1String("; ") + line + QLatin1String("\r\n");
     }
-    if (!header.isEmpty() && !body.isEmpty()) {
+    for (const QString& line : m_leadingLines) {
+        out += line + QLatin1String("\r\n");
+    }
+    if (!out.isEmpty() && !body.isEmpty()) {
         out += QLatin1String("\r\n");
     }
     return out + body;

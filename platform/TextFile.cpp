@@ -74,7 +74,9 @@ Decoded decode(const QByteArray& bytes)
         result.encoding = result.byteOrderMark ? Encoding::Utf8 : Encoding::Windows1252;
         return result;
     }
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // The mark is gone already; a second one is the text's own character.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
     QString text = decoder.decode(body);
     if (!decoder.hasError()) {
         result.text = std::move(text);
@@ -126,9 +128,10 @@ QString declaredCharset(QStringView html)
                     ++i;
                 }
                 const qsizetype start = i;
-                while (i < tag.size() && (tag[i].isLetterOrNumber() || tag[i] == QLatin1Char('-') ||
-                                          tag[i] == QLatin1Char('_') || tag[i] == QLatin1Char('.') ||
-                                          tag[i] == QLatin1Char(':'))) {
+                while (i < tag.size() &&
+                       (tag[i].isLetterOrNumber() || tag[i] == QLatin1Char('-') ||
+                        tag[i] == QLatin1Char('_') || tag[i] == QLatin1Char('.') ||
+                        tag[i] == QLatin1Char(':'))) {
                     ++i;
                 }
                 if (i > start) {
@@ -186,8 +189,7 @@ QByteArray asciiWithReferences(QStringView text)
 // instead, or in an HTML page with references, so it reads back as itself.
 QByteArray windows1252Unambiguous(QStringView text, bool html)
 {
-    QByteArray bytes =
-        html ? Windows1252::encodeWithReferences(text) : Windows1252::encode(text);
+    QByteArray bytes = html ? Windows1252::encodeWithReferences(text) : Windows1252::encode(text);
     if (!hasNonAscii(bytes) || !isValidUtf8(bytes)) {
         return bytes;
     }
@@ -238,18 +240,25 @@ QByteArray encodeForFile(const QString& path, QStringView text)
     return encodeWith(path, text, exists ? &existing : nullptr);
 }
 
-Status readBytes(const QString& path, QByteArray& bytes, ErrorKind kind)
+Status readBytes(const QString& path, QByteArray& bytes, ErrorKind kind, FileKinds kinds)
 {
     bytes.clear();
     const QByteArray native = QFile::encodeName(path);
     if (native.isEmpty()) {
         return statusFromErrno(kind, ENOENT);
     }
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    const bool regularOnly = kinds == FileKinds::RegularOnly;
+    struct stat st;
+    // Opening a FIFO waits for a writer, opening a device may act on it: such
+    // paths are refused before they are opened, and checked again once open.
+    if (regularOnly && ::stat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        return statusFromErrno(kind, EACCES);
+    }
+    const int flags = O_RDONLY | O_CLOEXEC | (regularOnly ? O_NONBLOCK | O_NOCTTY : 0);
+    const int fd = ::open(native.constData(), flags);
     if (fd < 0) {
         return pathStatusFromErrno(kind, errno, native);
     }
-    struct stat st;
     if (::fstat(fd, &st) != 0) {
         const int error = errno;
         ::close(fd);
@@ -258,6 +267,10 @@ Status readBytes(const QString& path, QByteArray& bytes, ErrorKind kind)
     if (S_ISDIR(st.st_mode)) {
         ::close(fd);
         return statusFromErrno(kind, EISDIR);
+    }
+    if (regularOnly && !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return statusFromErrno(kind, EACCES);
     }
     // Straight into the buffer, sized to the file; a file that grows while
     // it is read is read to its end all the same.
@@ -326,8 +339,8 @@ Status appendText(const QString& path, QStringView text, ErrorKind kind)
     if (!existingDecoded(path, existing)) {
         return writeText(path, text, kind);
     }
-    const bool keepsUtf8 = existing.encoding == Encoding::Utf8 &&
-                           (existing.nonAscii || existing.byteOrderMark);
+    const bool keepsUtf8 =
+        existing.encoding == Encoding::Utf8 && (existing.nonAscii || existing.byteOrderMark);
     const bool fits = Windows1252::fits(text);
     if (!keepsUtf8 && !fits && !isHtmlPath(path) && existing.nonAscii) {
         // The old Windows-1252 bytes and new UTF-8 bytes would not read back

@@ -41,14 +41,21 @@ bool isHtmlPath(const QString& path);
 // The bytes that writeText would write for `text` to `path`.
 QByteArray encodeForFile(const QString& path, QStringView text);
 
-Status readBytes(const QString& path, QByteArray& bytes, ErrorKind kind = ErrorKind::Runtime);
+// What a read accepts: anything that opens as a file, or only a regular file
+// (a FIFO, a device or a folder is refused as access denied without being
+// waited on).
+enum class FileKinds { Any, RegularOnly };
+
+Status readBytes(const QString& path, QByteArray& bytes, ErrorKind kind = ErrorKind::Runtime,
+                 FileKinds kinds = FileKinds::Any);
 Status readText(const QString& path, QString& text, ErrorKind kind = ErrorKind::Runtime);
 Status readDecoded(const QString& path, Decoded& decoded, ErrorKind kind = ErrorKind::Runtime);
 
 // Replaces the file atomically (a temporary file in the same folder, then a
 // rename); an existing file keeps its permissions and a read-only file is
 // refused. A link is followed and its target replaced.
-Status writeBytes(const QString& path, const QByteArray& bytes, ErrorKind kind = ErrorKind::Runtime);
+Status writeBytes(const QString& path, const QByteArray& bytes,
+                  ErrorKind kind = ErrorKind::Runtime);
 Status writeText(const QString& path, QStringView text, ErrorKind kind = ErrorKind::Runtime);
 // Adds text at the end, keeping the file's encoding readable as one: a
 // Windows-1252 file that must take characters it cannot hold is rewritten as UTF-8.

@@ -50,6 +50,28 @@ TEST(FtpListing, ReadsMachineListingLines) {
     const auto odd = FtpListing::parseMlsdLine(u"type=file;modify=bad; x");
     ASSERT_TRUE(odd);
     EXPECT_FALSE(odd->lastWriteTime.isValid());
+
+    // A size the server gets wrong is unknown: never negative, never wrapped.
+    static const struct {
+        const char* line;
+        qint64 size;
+    } sizes[] = {
+        {"type=file;size=-00115170500; a.txt", 0},
+        {"type=file;size=-1; a.txt", 0},
+        {"type=file;size=+5; a.txt", 0},
+        {"type=file;size=5x; a.txt", 0},
+        {"type=file;size=; a.txt", 0},
+        {"type=file;size=99999999999999999999; a.txt", 0},
+        {"type=file;size=9223372036854775807; a.txt", Q_INT64_C(9223372036854775807)},
+        {"type=file;sizd=0042; a.txt", 42},
+    };
+    for (const auto& c : sizes) {
+        SCOPED_TRACE(c.line);
+        const auto record = FtpListing::parseMlsdLine(QString::fromUtf8(c.line));
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->name, QStringLiteral("a.txt"));
+        EXPECT_EQ(record->size, c.size);
+    }
 }
 
 TEST(FtpListing, ReadsUnixAndDosListLines) {

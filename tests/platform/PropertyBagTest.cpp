@@ -1,7 +1,11 @@
 #include "platform/PropertyBag.h"
 #include "tests/support/TestSupport.h"
 
+#include <QBitArray>
 #include <QColor>
+#include <QDataStream>
+#include <QDate>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
 
@@ -64,6 +68,7 @@ TEST(PropertyBag, SavedBagLoadsIntoAnother)
     bag.WriteProperty(u"Ratio"_s, 0.5f, u"0.75"_s);
     bag.WriteProperty(u"Flag"_s, true, false);
     bag.WriteProperty(u"Count"_s, qint32(-7), qint32(0));
+    bag.WriteProperty(u"Size"_s, qint64(1) << 40, qint64(0));
     bag.WriteProperty(u"Icon"_s, QPixmap::fromImage(image));
 
     quarntest::TempDir dir;
@@ -75,6 +80,7 @@ TEST(PropertyBag, SavedBagLoadsIntoAnother)
     EXPECT_EQ(other.ReadProperty(u"Ratio"_s), QVariant(0.5f));
     EXPECT_EQ(other.ReadProperty(u"Flag"_s), QVariant(true));
     EXPECT_EQ(other.ReadProperty(u"Count"_s), QVariant(qint32(-7)));
+    EXPECT_EQ(other.ReadProperty(u"Size"_s), QVariant(qint64(1) << 40));
     const QVariant icon = other.ReadProperty(u"Icon"_s);
     ASSERT_EQ(icon.typeId(), QMetaType::QPixmap);
     EXPECT_EQ(icon.value<QPixmap>().toImage().convertToFormat(QImage::Format_ARGB32), image);
@@ -94,4 +100,85 @@ TEST(PropertyBag, SavedBagLoadsIntoAnother)
         EXPECT_FALSE(loaded.load(row.bytes));
         EXPECT_TRUE(loaded.isEmpty());
     }
+}
+
+namespace {
+
+// A bag of `count` values as save() lays it out, of which only the first is
+// there: the name "A" and then `value`, the bytes of a streamed QVariant.
+QByteArray bagHolding(const QByteArray& value, qint32 count = 1)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << quint32(0x51504247) << qint32(1) << count << u"A"_s;
+    out.writeRawData(value.constData(), int(value.size()));
+    out << quint32(0x51504247);
+    return bytes;
+}
+
+QByteArray streamed(const QVariant& value)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << value;
+    return bytes;
+}
+
+// A QVariant header (type, null flag) and the raw bytes that follow it.
+QByteArray variantHeader(quint32 type, const QByteArray& rest)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << type << qint8(0);
+    return bytes + rest;
+}
+
+} // namespace
+
+// Bags come from files that anyone may have changed: only the kinds of value
+// that the controls write are read, and nothing in the bytes can make the
+// reader crash or reserve memory that the bytes do not fill.
+TEST(PropertyBag, LoadsOnlyTheKindsOfValueItWrites)
+{
+    const QByteArray fixture =
+        quarntest::readAll(quarntest::fixture(u"faults/property-bag-bit-array.bag"_s));
+    ASSERT_EQ(fixture.size(), 35);
+    struct Row {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Row refused[] = {
+        {"a bit array of length -4", fixture},
+        {"a bit array", bagHolding(streamed(QBitArray(3, true)))},
+        {"a list of texts", bagHolding(streamed(QStringList{u"a"_s}))},
+        {"a date", bagHolding(streamed(QDate(2011, 1, 1)))},
+        {"no value", bagHolding(streamed(QVariant()))},
+        {"a type of the host's own",
+         bagHolding(variantHeader(QMetaType::User, QByteArray::fromHex("0000000454797065")))},
+        {"a text past the end",
+         bagHolding(variantHeader(QMetaType::QString, QByteArray::fromHex("7FFFFFFE00610062")))},
+        {"a text of an odd length",
+         bagHolding(variantHeader(QMetaType::QString, QByteArray::fromHex("00000003006100")))},
+        {"a name past the end", QByteArray::fromHex("5150424700000001000000017FFFFFFE0041")},
+    };
+    for (const Row& row : refused) {
+        SCOPED_TRACE(row.name);
+        PropertyBag bag;
+        bag.WriteProperty(u"Kept"_s, u"x"_s);
+        EXPECT_FALSE(bag.load(row.bytes));
+        EXPECT_TRUE(bag.isEmpty());
+    }
+
+    // A count of two thousand million values with one there.
+    QElapsedTimer clock;
+    clock.start();
+    PropertyBag bag;
+    EXPECT_FALSE(bag.load(bagHolding(streamed(u"text"_s), 0x7FFFFFFF)));
+    EXPECT_TRUE(bag.isEmpty());
+    EXPECT_LT(clock.elapsed(), 1000);
+    // The same bag with its true count loads.
+    ASSERT_TRUE(bag.load(bagHolding(streamed(u"text"_s))));
+    EXPECT_EQ(bag.ReadProperty(u"a"_s), QVariant(u"text"_s));
 }

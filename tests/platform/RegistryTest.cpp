@@ -8,11 +8,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace platform;
@@ -30,6 +35,20 @@ mode_t modeOf(const QString& path)
 QString readText(const QString& path)
 {
     return QString::fromUtf8(quarntest::readAll(path));
+}
+
+// The per-user file as the user left it.
+void placeRegistryFile(const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(registryFilePath()).absolutePath());
+    quarntest::writeAll(registryFilePath(), bytes);
+}
+
+QString keyPath(int depth, const QString& name = QStringLiteral("k"))
+{
+    QStringList names;
+    names.fill(name, depth);
+    return names.join(QLatin1Char('\\'));
 }
 
 } // namespace
@@ -108,6 +127,34 @@ TEST(RegistryTree, HandEditedFileIsReadLeniently)
     EXPECT_EQ(parent->children[0].name, QStringLiteral("Key"));
     EXPECT_EQ(parent->children[1].name, QStringLiteral("Other"));
     EXPECT_TRUE(tree.root().values.empty());
+}
+
+TEST(RegistryTree, KeysBeyondTheLimitsAreRefused)
+{
+    const QString longName(RegistryTree::MaxKeyNameLength, QLatin1Char('n'));
+    struct Row {
+        const char* name;
+        QString path;
+        bool valid;
+    };
+    const Row rows[] = {
+        {"512 levels", keyPath(512), true},
+        {"513 levels", keyPath(513), false},
+        {"a name of 255 characters", QStringLiteral("Software\\") + longName, true},
+        {"a name of 256 characters", QStringLiteral("Software\\") + longName + u'n', false},
+    };
+    ScopedConfigHome home;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const RegistryTree tree = RegistryTree::parse(QLatin1Char('[') + row.path +
+                                                      QStringLiteral("]\r\n\"v\"=\"1\"\r\n"));
+        const RegistryTree::Key* key = tree.find(RegistryTree::splitPath(row.path));
+        EXPECT_EQ(key != nullptr, row.valid);
+        EXPECT_EQ(tree.leadingLines().size(), row.valid ? 0 : 2);
+        RegistryKey created;
+        EXPECT_EQ(created.create(RegistryHive::CurrentUser, row.path).number,
+                  row.valid ? 0 : SystemError::InvalidParameter);
+    }
 }
 
 TEST(Registry, ExpandsEnvironmentStrings)
@@ -317,6 +364,153 @@ TEST(Registry, FileIsPrivateAndFollowsOtherWriters)
         EXPECT_EQ(registryReadString(RegistryHive::CurrentUser, QStringLiteral("Software\\Theirs"),
                                      QStringLiteral("B")),
                   QStringLiteral("2"));
+    }
+}
+
+// A key 30,000 levels deep once overflowed the stack of the next write.
+TEST(Registry, AKeyTooDeepIsKeptAsALineAndTheFileStillWritten)
+{
+    ScopedConfigHome home;
+    const QByteArray fixture =
+        quarntest::readAll(quarntest::fixture(QStringLiteral("faults/registry-deep-key.txt")));
+    ASSERT_FALSE(fixture.isEmpty());
+    placeRegistryFile(fixture);
+    const QString deepLine = QLatin1Char('[') + keyPath(30000) + QLatin1Char(']');
+
+    EXPECT_EQ(registryReadString(RegistryHive::CurrentUser, u"Software\\Kept"_s, u"Name"_s),
+              u"value"_s);
+    RegistryKey deep;
+    EXPECT_EQ(deep.open(RegistryHive::CurrentUser, keyPath(30000)).number,
+              SystemError::InvalidParameter);
+    EXPECT_EQ(deep.open(RegistryHive::CurrentUser, u"k"_s).number, SystemError::FileNotFound);
+
+    ASSERT_TRUE(registryWriteString(RegistryHive::CurrentUser, u"Software\\Kept"_s, u"New"_s,
+                                    u"written"_s));
+    const QString text = readText(registryFilePath());
+    EXPECT_LT(text.size(), 2 * fixture.size());
+    // The deep key's lines after every value of the key above them, so that
+    // no value falls under the refused key when the file is read again.
+    EXPECT_TRUE(
+        text.contains(u"[Software\\Kept]\r\n\"Name\"=\"value\"\r\n\"New\"=\"written\"\r\n"_s +
+                      deepLine + u"\r\n\"Deep\"=\"1\"\r\n"_s));
+    EXPECT_EQ(text.count(deepLine), 1);
+    EXPECT_EQ(registryReadString(RegistryHive::CurrentUser, u"Software\\Kept"_s, u"New"_s),
+              u"written"_s);
+}
+
+TEST(Registry, HandEditedLinesSurviveAWriteWhereTheyStood)
+{
+    ScopedConfigHome home;
+    placeRegistryFile("; the user's own note\n"
+                      "[Software\\Quarn\\Main]\n"
+                      "Start Page=http://x\n"
+                      "\"Search Page\"=\"http://y\"\n"
+                      "  # why the next line is so\n"
+                      "\"Broken\"=\"no end\n");
+    ASSERT_TRUE(registryWriteString(RegistryHive::CurrentUser, u"Software\\Quarn\\Main"_s,
+                                    u"Added"_s, u"z"_s));
+    // Parent keys get key lines of their own.
+    const QString kept = u"; the user's own note\r\n"
+                         "\r\n"
+                         "[Software]\r\n"
+                         "\r\n"
+                         "[Software\\Quarn]\r\n"
+                         "\r\n"
+                         "[Software\\Quarn\\Main]\r\n"
+                         "Start Page=http://x\r\n"
+                         "\"Search Page\"=\"http://y\"\r\n"
+                         "  # why the next line is so\r\n"
+                         "\"Broken\"=\"no end\r\n"
+                         "\"Added\"=\"z\"\r\n"_s;
+    const QString first = readText(registryFilePath());
+    EXPECT_TRUE(first.startsWith(u"; Registry of the current user"_s));
+    EXPECT_TRUE(first.endsWith(kept)) << first.toStdString();
+
+    // Written again, the file changes only where a value changed: the header
+    // stays one header.
+    ASSERT_TRUE(registryWriteString(RegistryHive::CurrentUser, u"Software\\Quarn\\Main"_s,
+                                    u"Added"_s, u"zz"_s));
+    QString second = readText(registryFilePath());
+    EXPECT_EQ(second.replace(u"\"zz\""_s, u"\"z\""_s), first);
+    EXPECT_EQ(
+        registryReadString(RegistryHive::CurrentUser, u"Software\\Quarn\\Main"_s, u"Search Page"_s),
+        u"http://y"_s);
+}
+
+TEST(Registry, AFileWithNothingReadableIsKeptBesideTheNewOne)
+{
+    ScopedConfigHome home;
+    QByteArray noise(4096, '\0');
+    QRandomGenerator random(22);
+    for (char& byte : noise) {
+        byte = char(random.bounded(256));
+        // No line may read as a comment.
+        if (byte == ';' || byte == '#') {
+            byte = 'x';
+        }
+    }
+    placeRegistryFile(noise);
+    EXPECT_EQ(registryReadString(RegistryHive::CurrentUser, u"Software\\A"_s, u"B"_s), QString());
+    EXPECT_FALSE(QFile::exists(registryFilePath() + u".bad"_s));
+
+    ASSERT_TRUE(registryWriteString(RegistryHive::CurrentUser, u"Software\\A"_s, u"B"_s, u"c"_s));
+    EXPECT_EQ(quarntest::readAll(registryFilePath() + u".bad"_s), noise);
+    const QString fresh = readText(registryFilePath());
+    EXPECT_TRUE(fresh.startsWith(u"; Registry of the current user"_s));
+    EXPECT_TRUE(fresh.endsWith(u"[Software\\A]\r\n\"B\"=\"c\"\r\n"_s));
+    EXPECT_EQ(registryReadString(RegistryHive::CurrentUser, u"Software\\A"_s, u"B"_s), u"c"_s);
+}
+
+TEST(Registry, APathThatIsNoRegularFileIsRefusedAtOnce)
+{
+    struct Row {
+        const char* name;
+        std::function<void(const QString&)> make;
+    };
+    const Row rows[] = {
+        {"a FIFO",
+         [](const QString& path) {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+         }},
+        {"a folder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }},
+        {"a device", [](const QString& path) { ASSERT_TRUE(QFile::link(u"/dev/zero"_s, path)); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScopedConfigHome home;
+        const QString path = registryFilePath();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        row.make(path);
+        // Should a read wait on the FIFO after all, a writer that comes and
+        // goes ends the wait, and the test fails instead of hanging.
+        std::atomic<bool> done = false;
+        std::thread rescue([&] {
+            for (int i = 0; i < 500 && !done; ++i) {
+                QThread::msleep(10);
+            }
+            if (!done) {
+                const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    ::close(fd);
+                }
+            }
+        });
+        QElapsedTimer clock;
+        clock.start();
+        bool found = true;
+        EXPECT_EQ(registryReadString(RegistryHive::CurrentUser, u"Software"_s, u"V"_s, &found),
+                  QString());
+        EXPECT_FALSE(found);
+        RegistryKey key;
+        const Status status = key.open(RegistryHive::CurrentUser, u"Software"_s);
+        EXPECT_EQ(status.number, SystemError::AccessDenied);
+        EXPECT_EQ(status.description, systemErrorText(SystemError::AccessDenied));
+        EXPECT_FALSE(registryWriteString(RegistryHive::CurrentUser, u"Software"_s, u"V"_s, u"1"_s));
+        EXPECT_LT(clock.elapsed(), 2000);
+        done = true;
+        rescue.join();
+        EXPECT_FALSE(QFileInfo(path).isFile());
+        EXPECT_FALSE(QFile::exists(path + u".bad"_s));
     }
 }
 

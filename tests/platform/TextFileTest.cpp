@@ -1,4 +1,5 @@
 #include "platform/TextFile.h"
+#include "platform/ProfileStrings.h"
 #include "platform/Windows1252.h"
 #include "tests/support/TestSupport.h"
 
@@ -74,6 +75,10 @@ TEST(TextFile, DetectsUtf8AndFallsBackToWindows1252)
          "\xEF\xBB\xBF"
          "caf\xC3\xA9",
          QStringLiteral("caf\u00E9"), TextFile::Encoding::Utf8},
+        {"a second mark is text",
+         "\xEF\xBB\xBF\xEF\xBB\xBF"
+         "caf\xC3\xA9",
+         QStringLiteral("\uFEFFcaf\u00E9"), TextFile::Encoding::Utf8},
         {"windows-1252", "caf\xE9 \x80", QStringLiteral("caf\u00E9 \u20AC"),
          TextFile::Encoding::Windows1252},
         {"truncated utf-8", "caf\xC3", QStringLiteral("caf\u00C3"),
@@ -94,14 +99,37 @@ TEST(TextFile, DetectsUtf8AndFallsBackToWindows1252)
     }
 }
 
+// Each read-modify-write used to drop one more of the marks.
+TEST(TextFile, RewritesKeepEveryMarkButTheFirstAsText)
+{
+    const QByteArray bytes = readAll(quarntest::fixture("faults/utf8-two-byte-order-marks.ini"));
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF\xEF\xBB\xBF["));
+    const TextFile::Decoded decoded = TextFile::decode(bytes);
+    EXPECT_EQ(decoded.text, QStringLiteral("\uFEFF[Startup]\r\nLeft=2400\r\n"));
+    EXPECT_TRUE(decoded.byteOrderMark);
+
+    quarntest::TempDir dir;
+    const QString path = dir.file("two-marks.ini");
+    writeAll(path, bytes);
+    QString text;
+    ASSERT_TRUE(TextFile::readText(path, text).ok());
+    ASSERT_TRUE(TextFile::writeText(path, text).ok());
+    EXPECT_EQ(readAll(path), bytes);
+    for (const char* value : {"1", "2"}) {
+        SCOPED_TRACE(value);
+        ASSERT_TRUE(writeProfileString(path, "Other", "Key", value).ok());
+        EXPECT_TRUE(readAll(path).startsWith("\xEF\xBB\xBF\xEF\xBB\xBF[Startup]\r\nLeft=2400\r\n"));
+    }
+}
+
 TEST(TextFile, ChoosesTheEncodingOfAWrite)
 {
     quarntest::TempDir dir;
     const QString utf8Page = QStringLiteral(
         "<HTML><HEAD><meta charset=\"UTF-8\"></HEAD><BODY>\u00E9 \u03A9</BODY></HTML>");
-    const QString ansiPage = QStringLiteral(
-        "<HTML><HEAD><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; "
-        "charset=windows-1252\"></HEAD><BODY>\u00E9 \u03A9</BODY></HTML>");
+    const QString ansiPage =
+        QStringLiteral("<HTML><HEAD><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; "
+                       "charset=windows-1252\"></HEAD><BODY>\u00E9 \u03A9</BODY></HTML>");
 
     // A page in the charset it declares.
     ASSERT_TRUE(TextFile::writeText(dir.file("u.html"), utf8Page).ok());
@@ -169,7 +197,8 @@ TEST(TextFile, FailedWriteKeepsTheOldFile)
 
     // A missing folder is a missing path; a missing file in a folder is a missing file.
     QByteArray bytes;
-    EXPECT_EQ(TextFile::readBytes(dir.file("none/x.txt"), bytes).number, RuntimeError::PathNotFound);
+    EXPECT_EQ(TextFile::readBytes(dir.file("none/x.txt"), bytes).number,
+              RuntimeError::PathNotFound);
     EXPECT_EQ(TextFile::readBytes(dir.file("x.txt"), bytes).number, RuntimeError::FileNotFound);
     EXPECT_EQ(TextFile::readBytes(dir.file("x.txt"), bytes, ErrorKind::System).number,
               SystemError::FileNotFound);
@@ -234,8 +263,9 @@ TEST(TextFile, TextWhoseWindows1252BytesLookLikeUtf8ReadsBackTheSame)
     EXPECT_EQ(readAll(dir.file("m.txt")), QByteArray("\xC3\xA9t\xC3\xA9 \xE9"));
 
     // A page that declares Windows-1252 keeps its declaration true.
-    const QString page = QStringLiteral("<HTML><HEAD><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; "
-                                        "charset=windows-1252\"></HEAD><BODY>\u00C3\u00A9</BODY></HTML>");
+    const QString page =
+        QStringLiteral("<HTML><HEAD><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; "
+                       "charset=windows-1252\"></HEAD><BODY>\u00C3\u00A9</BODY></HTML>");
     ASSERT_TRUE(TextFile::writeText(dir.file("p.html"), page).ok());
     ASSERT_TRUE(TextFile::readText(dir.file("p.html"), back).ok());
     EXPECT_TRUE(back.contains(QStringLiteral("<BODY>&#195;&#169;</BODY>"))) << back.toStdString();

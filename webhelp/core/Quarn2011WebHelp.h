@@ -22,6 +22,8 @@ class QPushButton;
 class QTimer;
 class QVariant;
 class Quarn2011Properties;
+class frmQuarn2011WebHelpHTMLFragment;
+class frmQuarn2011WebHelpSearch;
 
 namespace common {
 class SettingsStore;
@@ -922,12 +924,25 @@ public:
     // (Quarn2011WebHelpEditorSettings.cpp).
     void RegistryGetSettingsEdit(const QString& Section);
     void RegistrySaveSettingsEdit(const QString& Section);
+    // Hides one editor button by its hide name ("Link", "Save As", ...):
+    // blanks round it and dots after it are dropped, case does not count,
+    // and at most 100 names are kept.
+    void DialogHTMLFragmentHide(const QString& Button);
     // Shows every editor button again.
     void DialogHTMLFragmentHideClear();
 
     // Dialog launchers and standard dialogs (Quarn2011WebHelpDialogs.cpp)
     bool DialogOnTop() const { return m_DialogOnTop; }
     void setDialogOnTop(bool value);
+    // The Top that GetControlPosition arrives with, one per dialog, so that
+    // the host can tell which dialog is about to open.
+    struct GetControlPositionMarker {
+        // The HTML editor on a help page or a fragment.
+        static constexpr qint32 Editor = -38965;
+        static constexpr qint32 OpenURL = -34465;
+        static constexpr qint32 PageProperties = -38265;
+        static constexpr qint32 Search = -94165;
+    };
 
     // Page and table generators (Quarn2011WebHelpPages.cpp)
     QString PageAnchorBottom() const { return m_PageAnchorBottom; }
@@ -1691,13 +1706,59 @@ private:
     QStringList m_EditHTMLParameterNames = QStringList(201);
     QStringList m_EditHTMLParameterValues = QStringList(201);
     QString m_EditHTMLParametersCaption;
-    // The editor buttons to hide: the first m_HiddenButtonCount names.
-    QStringList m_HiddenButtons;
+    // The editor buttons to hide: slots 1 to m_HiddenButtonCount, upper case.
+    QStringList m_HiddenButtons = QStringList(101);
     qint32 m_HiddenButtonCount = 0;
+    bool DialogHTMLFragmentNotHidden(const QString& Name) const;
+
+    // The editor window of the run in progress, and what the control hands
+    // it and takes back (webhelp/editor/Quarn2011WebHelpEditorBridge.cpp).
+    QPointer<frmQuarn2011WebHelpHTMLFragment> frmHTMLFragment;
+    // Holds `window` in frmHTMLFragment and takes its return events.
+    void EditFormAttach(frmQuarn2011WebHelpHTMLFragment* window);
+    void EditFormSetup(const QString& Mode, qint32 Top, qint32 Left,
+                       const QString& DirectoryFragment, qint32 Height, qint32 Width);
+    void EditFormLoadSettings(bool FullEdit);
+    void EditFormLoadParameters();
+    void EditFormSaveSettings();
+    void frmHTMLFragment_EMailReturn(qint32 Index, const QString& Address, const QString& Name);
+    void frmHTMLFragment_ImageReturn(qint32 Index, const QString& URL, const QString& Name);
+    void frmHTMLFragment_LinkReturn(qint32 Index, const QString& URL, const QString& Name,
+                                    const QString& Title, const QString& Target);
+    void frmHTMLFragment_InsertReturn(qint32 Index, const QString& Name, const QString& Insert);
 
     // Dialog launchers and standard dialogs: private
     bool m_DialogDirectoryBusy = false;
     bool m_DialogOnTop = false;
+
+    // Dialog placement: private (Quarn2011WebHelpDialogs.cpp)
+    // Where a dialog of the control opens, in screen twips. The host is
+    // asked first: GetControlPosition with Top preset to Marker and Left as
+    // passed in. A host that leaves Top at the marker has not answered; then
+    // Top is the control's top within its form plus CaptionHeight, plus
+    // MenuHeight when that form shows a menu, and Left the control's left
+    // within its form. The form's own place on the screen is not added, so
+    // an unanswered dialog opens as if the form stood at the screen's top
+    // left; the opener's AdjustFormPosition keeps it on the work area. A
+    // control that is not on a platform::Form counts as standing at 0, 0.
+    void DialogPosition(qint32& Top, qint32& Left, qint32 Marker);
+    // The one rule for a dialog opened from a toolbar button: DialogPosition
+    // with Marker, then 120 twips below the toolbar and 1200 twips left of
+    // Button's left edge (a hidden button's edge counts as it stands). The
+    // Open, Edit and Properties actions (cmdOpen, cmdEdit, cmdProperties),
+    // the editor's file runs (cmdEdit) and Search (cmdSearch) place their
+    // dialogs with it.
+    void DialogPositionUnderButton(QWidget* Button, qint32 Marker, qint32& Top, qint32& Left);
+
+    // Search dialog: private (Quarn2011WebHelpDialogs.cpp)
+    // Search's preset of its dialog from the search properties: the phrase
+    // (SearchLast), the six option boxes, the matches to show (First 100,
+    // 25 or 10 for SearchResultsLines of at least that, else All) and the
+    // location. SearchLocation 1 or 2 chooses the local help or the
+    // Internet, hides the location frame, moves the phrase and option frames
+    // up and sets the caption; 3 keeps the frames and chooses the local help,
+    // then the Internet when SearchRemote is set. Ends with SetFormSize.
+    void SearchDialogPreset(frmQuarn2011WebHelpSearch& form);
 
     // Page and table generators: private
     // The record fields that SeparatePageValue answers for while a separate

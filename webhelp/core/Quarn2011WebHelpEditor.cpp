@@ -1,10 +1,39 @@
 #include "webhelp/core/Quarn2011WebHelp.h"
 
+#include "platform/Runtime.h"
+
 namespace {
 
 constexpr qint32 kParametersMax = 200;
+constexpr qint32 kHiddenButtonsMax = 100;
 
 } // namespace
+
+// The blanks go before the dots, so "B ." keeps its blank and hides nothing.
+void Quarn2011WebHelp::DialogHTMLFragmentHide(const QString& Button)
+{
+    QString name = platform::trimBlanks(Button);
+    while (name.endsWith(QLatin1Char('.'))) {
+        name.chop(1);
+    }
+    if (name.isEmpty()) {
+        return;
+    }
+    if (DialogHTMLFragmentNotHidden(name) && m_HiddenButtonCount < kHiddenButtonsMax) {
+        ++m_HiddenButtonCount;
+        m_HiddenButtons[m_HiddenButtonCount] = name.toUpper();
+    }
+}
+
+bool Quarn2011WebHelp::DialogHTMLFragmentNotHidden(const QString& Name) const
+{
+    for (qint32 slot = 1; slot <= m_HiddenButtonCount; ++slot) {
+        if (platform::equalsNoCase(m_HiddenButtons.at(slot), Name)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // The names stay in their slots; the next names hidden overwrite them.
 void Quarn2011WebHelp::DialogHTMLFragmentHideClear()

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace Quarn2011WebHelpHTML {
 
@@ -155,7 +156,10 @@ QString FormatCell(const QString& InputString, qint32 CellWidth, const QString& 
     const QString separator = TrailString + CellBreak + LeadString;
     QString out;
     const auto append = [&out](const QString& piece) {
-        out = out.isEmpty() ? piece : out + CellBreak + piece;
+        if (!out.isEmpty()) {
+            out += CellBreak;
+        }
+        out += piece;
     };
     qsizetype from = 0;
     for (qsizetype found = platform::indexOfNoCase(InputString, CellBreak, from); found >= 0;
@@ -173,27 +177,120 @@ QString FormatCell(const QString& InputString, qint32 CellWidth, const QString& 
     return out;
 }
 
-QString FormatCellLine(const QString& Line, qint32 Width, const QString& Separator)
-{
-    QString rest = platform::trimBlanks(Line);
-    QString out;
-    const auto append = [&out, &Separator](const QString& piece) {
-        out = out.isEmpty() ? piece : out + Separator + piece;
-    };
-    const qsizetype width = std::max<qint32>(Width, 1);
-    while (shownLength(rest) > width) {
-        // The break is counted in the characters as they stand, entities in full.
-        const qsizetype blank =
-            rest.lastIndexOf(QLatin1Char(' '), std::min(width, rest.size() - 1));
-        if (blank >= 0) {
-            append(rest.left(blank));
-            rest = rest.mid(blank + 1);
-        } else {
-            append(rest.left(width));
-            rest = rest.mid(width);
+namespace {
+
+// The shown length of a cell line's tail, for starts that only grow. An
+// entity of the table begins with "&" and holds no other "&", no blank and
+// none of the table's characters, so no entity (not even one that an earlier
+// row's character completes, as "&amp;lt;") reaches over a blank or a "&" of
+// the text: the line falls into segments there, each measured once, and a
+// tail that starts inside a segment holds no "&" up to the next one.
+class TailLengths {
+public:
+    explicit TailLengths(const QString& text) : m_text(text), m_entities(text.contains(u'&'))
+    {
+        m_segmented = m_entities && entitiesStayInSegments();
+        if (!m_segmented) {
+            return;
+        }
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (i == 0 || text[i] == u'&' || text[i] == u' ' || text[i - 1] == u' ') {
+                m_starts.push_back(i);
+            }
+        }
+        m_shownFrom.assign(m_starts.size() + 1, 0);
+        for (size_t segment = m_starts.size(); segment-- > 0;) {
+            const qsizetype start = m_starts[segment];
+            const qsizetype length = end(segment) - start;
+            const qsizetype shown =
+                text[start] == u'&' ? shownLength(text.mid(start, length)) : length;
+            m_shownFrom[segment] = shown + m_shownFrom[segment + 1];
         }
     }
-    append(rest);
+
+    qsizetype from(qsizetype position)
+    {
+        if (!m_entities || position >= m_text.size()) {
+            return std::max<qsizetype>(m_text.size() - position, 0);
+        }
+        if (!m_segmented) {
+            return shownLength(m_text.mid(position));
+        }
+        while (m_segment + 1 < m_starts.size() && m_starts[m_segment + 1] <= position) {
+            ++m_segment;
+        }
+        if (position == m_starts[m_segment]) {
+            return m_shownFrom[m_segment];
+        }
+        return end(m_segment) - position + m_shownFrom[m_segment + 1];
+    }
+
+private:
+    static bool entitiesStayInSegments()
+    {
+        const Quarn2011WebHelpSubs::EntityTableData& table = Quarn2011WebHelpSubs::EntityTable();
+        const qint32 rows = std::clamp(table.Count, 0, Quarn2011WebHelpSubs::EntityTableData::Rows);
+        for (qint32 row = 0; row < rows; ++row) {
+            const QString& entity = table.Entities[row];
+            if (entity.isEmpty()) {
+                continue;
+            }
+            const QStringView inner = QStringView(entity).mid(1);
+            if (entity.front() != u'&' || inner.contains(u'&') || inner.contains(u' ')) {
+                return false;
+            }
+            for (qint32 other = 0; other < rows; ++other) {
+                for (const QChar c : table.Characters[other]) {
+                    if (inner.contains(c, Qt::CaseInsensitive)) {
+                        return false;
+                    }
+                }
+            }
+        }
+        return true;
+    }
+
+    qsizetype end(size_t segment) const
+    {
+        return segment + 1 < m_starts.size() ? m_starts[segment + 1] : m_text.size();
+    }
+
+    const QString& m_text;
+    bool m_entities = false;
+    bool m_segmented = false;
+    std::vector<qsizetype> m_starts;
+    std::vector<qsizetype> m_shownFrom; // from each segment's start to the end
+    size_t m_segment = 0;
+};
+
+} // namespace
+
+QString FormatCellLine(const QString& Line, qint32 Width, const QString& Separator)
+{
+    const QString text = platform::trimBlanks(Line);
+    TailLengths shown(text);
+    QString out;
+    const auto append = [&out, &Separator](QStringView piece) {
+        if (!out.isEmpty()) {
+            out += Separator;
+        }
+        out += piece;
+    };
+    const qsizetype width = std::max<qint32>(Width, 1);
+    qsizetype from = 0;
+    while (shown.from(from) > width) {
+        // The break is counted in the characters as they stand, entities in full.
+        const QStringView rest = QStringView(text).mid(from);
+        const qsizetype blank = rest.lastIndexOf(u' ', std::min(width, rest.size() - 1));
+        if (blank >= 0) {
+            append(rest.left(blank));
+            from += blank + 1;
+        } else {
+            append(rest.left(width));
+            from += std::min(width, rest.size());
+        }
+    }
+    append(QStringView(text).mid(from));
     return out;
 }
 

@@ -2,11 +2,13 @@
 
 #include "platform/browser/AbstractBrowserComponent.h"
 #include "platform/Controls.h"
+#include "platform/Form.h"
 #include "platform/Metrics.h"
 #include "platform/UrlReader.h"
 #include "tests/support/browser/FakeBrowserComponent.h"
 #include "tests/support/TestSupport.h"
 #include "webhelp/core/Quarn2011WebHelp.h"
+#include "webhelp/editor/frmQuarn2011WebHelpHTMLFragment.h"
 
 #include <QApplication>
 #include <QList>
@@ -78,6 +80,50 @@ struct Quarn2011WebHelpTestAccess {
     }
     static qint32& separatePageFields(W& control) { return control.m_SeparatePageFields; }
     static qint32& hiddenButtonCount(W& control) { return control.m_HiddenButtonCount; }
+    // The hidden names in their slots, 1 to the count.
+    static QStringList hiddenButtons(const W& control)
+    {
+        return control.m_HiddenButtons.mid(1, control.m_HiddenButtonCount);
+    }
+    static bool notHidden(const W& control, const QString& name)
+    {
+        return control.DialogHTMLFragmentNotHidden(name);
+    }
+    // The editor bridge, on the window that a run would hold.
+    static void attachEditor(W& control, frmQuarn2011WebHelpHTMLFragment* window)
+    {
+        control.EditFormAttach(window);
+    }
+    static void editFormSetup(W& control, const QString& Mode, qint32 Top, qint32 Left,
+                              const QString& DirectoryFragment, qint32 Height, qint32 Width)
+    {
+        control.EditFormSetup(Mode, Top, Left, DirectoryFragment, Height, Width);
+    }
+    static void editFormLoadSettings(W& control, bool FullEdit)
+    {
+        control.EditFormLoadSettings(FullEdit);
+    }
+    static void editFormLoadParameters(W& control) { control.EditFormLoadParameters(); }
+    static void editFormSaveSettings(W& control) { control.EditFormSaveSettings(); }
+    // The remembered find settings: text, find-to, replacement, case, words.
+    static void setLastFind(W& control, const QString& find, const QString& findTo,
+                            const QString& replace, bool matchCase, bool wholeWords)
+    {
+        control.m_FindText = find;
+        control.m_FindToText = findTo;
+        control.m_ReplaceText = replace;
+        control.m_FindMatchCase = matchCase;
+        control.m_FindWholeWords = wholeWords;
+    }
+    static QString lastFind(const W& control)
+    {
+        return QStringList{control.m_FindText, control.m_FindToText, control.m_ReplaceText,
+                           control.m_FindMatchCase ? QStringLiteral("True")
+                                                   : QStringLiteral("False"),
+                           control.m_FindWholeWords ? QStringLiteral("True")
+                                                    : QStringLiteral("False")}
+            .join(QLatin1Char('|'));
+    }
     static bool& searchLoaded(W& control) { return control.m_SearchLoaded; }
     static QList<qint32> helpEditorRectangle(const W& control)
     {
@@ -133,6 +179,19 @@ struct Quarn2011WebHelpTestAccess {
         control.cmdButton.append(button);
         control.m_ButtonNames.append(name);
         return button;
+    }
+    static void dialogPosition(W& control, qint32& Top, qint32& Left, qint32 Marker)
+    {
+        control.DialogPosition(Top, Left, Marker);
+    }
+    static void dialogPositionUnderButton(W& control, QWidget* Button, qint32 Marker, qint32& Top,
+                                          qint32& Left)
+    {
+        control.DialogPositionUnderButton(Button, Marker, Top, Left);
+    }
+    static void searchDialogPreset(W& control, frmQuarn2011WebHelpSearch& form)
+    {
+        control.SearchDialogPreset(form);
     }
     // cmdButton, element 0 the template.
     static QList<QPushButton*> customButtons(const W& control) { return control.cmdButton; }
@@ -274,14 +333,14 @@ protected:
         return control;
     }
 
-    // A new control on a host form of its own, the form as wide and 400
-    // pixels high; the host listens from the start. The form, shown, owns
-    // the control and replaces the last one; it goes in TearDown, which the
-    // log must outlive (a member of the fixture).
+    // A new control on a host form of its own, the form's client area as
+    // wide and 400 pixels high; the host listens from the start. The form,
+    // shown, owns the control and replaces the last one; it goes in
+    // TearDown, which the log must outlive (a member of the fixture).
     Quarn2011WebHelp& placeOnForm(EventLog& log, int widthPixels = 600)
     {
-        hostForm = std::make_unique<QWidget>();
-        auto* control = new Quarn2011WebHelp(hostForm.get(),
+        hostForm = std::make_unique<platform::Form>();
+        auto* control = new Quarn2011WebHelp(hostForm->clientArea(),
                                              [&log](Quarn2011WebHelp& made) { log.listen(made); });
         control->UserControl_InitProperties();
         control->resize(widthPixels, 400);
@@ -296,7 +355,7 @@ protected:
     }
 
     QList<QPointer<quarntest::FakeBrowserComponent>> browsers;
-    std::unique_ptr<QWidget> hostForm;
+    std::unique_ptr<platform::Form> hostForm;
 };
 
 inline void sendMouse(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButton button,

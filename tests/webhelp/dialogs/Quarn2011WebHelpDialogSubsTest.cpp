@@ -149,6 +149,45 @@ TEST_F(DialogSubsTest, TheColourButtonWritesTheChosenColourInCapitals)
     }
 }
 
+// An instruction over two rows of a frame, and a button beside the frame.
+constexpr platform::ControlRow kInstructionRows[] = {
+    {ControlKind::Frame, "fraSetup", "Setup", 120, 120, 3000, 1800},
+    {ControlKind::Label, "lblSetup", "", 120, 360, 2760, 384, -1, "", "fraSetup",
+     platform::WordWrap},
+    {ControlKind::TextBox, "txtFirst", "", 1200, 960, 1200, 288, 0, "", "fraSetup"},
+    {ControlKind::TextBox, "txtSecond", "", 1200, 1320, 1200, 288, 1, "", "fraSetup"},
+    {ControlKind::CommandButton, "cmdOK", "OK", 3360, 240, 972, 492},
+};
+
+TEST_F(DialogSubsTest, ALongInstructionPushesTheRowsBelowItDown)
+{
+    static const struct {
+        const char* name;
+        int words;
+        bool moves;
+    } cases[] = {{"one line", 3, false}, {"many lines", 60, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Form form;
+        form.createControls(kInstructionRows);
+        const Control label = form.control(QStringLiteral("lblSetup"));
+        Control(label).setCaption(QStringList(c.words, QStringLiteral("word")).join(u' '));
+        DialogSubs::InstructionFit(label.widget());
+
+        const float bottom = label.Top().value_or(0) + label.Height().value_or(0);
+        const float first = form.control(QStringLiteral("txtFirst")).Top().value_or(0);
+        const float shift = first - 960;
+        EXPECT_EQ(shift > 0, c.moves);
+        if (c.moves) {
+            EXPECT_EQ(first, bottom + 120);
+        }
+        EXPECT_EQ(form.control(QStringLiteral("txtSecond")).Top(), 1320 + shift);
+        EXPECT_EQ(form.control(QStringLiteral("fraSetup")).Height(), 1800 + shift);
+        EXPECT_EQ(form.control(QStringLiteral("cmdOK")).Top(), 240.0f);
+        EXPECT_EQ(label.Top(), 360.0f);
+    }
+}
+
 TEST_F(DialogSubsTest, CaptionsWiderThanDesignedWidenTheirFrameAndMoveWhatStandsRightOfIt)
 {
     // The first check box is designed far too narrow for its caption.

@@ -1,12 +1,17 @@
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 
+#include "platform/Runtime.h"
 #include "webhelp/lib/Quarn2011WebHelpSubs.h"
+#include "tests/support/TestSupport.h"
 
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 using namespace Quarn2011WebHelpHTML;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -62,6 +67,89 @@ TEST_F(HTMLWrap, FormatCell)
     }
     EXPECT_EQ(FormatCellLine(QStringLiteral(" aaaa bbbb cccc "), 11, QStringLiteral("|")),
               "aaaa bbbb|cccc");
+}
+
+// Cell lines as they were cut before the cutting became linear: the rest of
+// the line copied and measured again for every piece. The output of the
+// linear cutting must not differ from it in a single character.
+QString formatCellLineAsBefore(const QString& Line, qint32 Width, const QString& Separator)
+{
+    const auto shownLength = [](QString shown) {
+        const Quarn2011WebHelpSubs::EntityTableData& table = Quarn2011WebHelpSubs::EntityTable();
+        for (qint32 row = 0; row < table.Count; ++row) {
+            if (!table.Entities[row].isEmpty()) {
+                shown.replace(table.Entities[row], table.Characters[row], Qt::CaseInsensitive);
+            }
+        }
+        return shown.size();
+    };
+    QString rest = platform::trimBlanks(Line);
+    QString out;
+    const qsizetype width = std::max<qint32>(Width, 1);
+    while (shownLength(rest) > width) {
+        const qsizetype blank = rest.lastIndexOf(u' ', std::min(width, rest.size() - 1));
+        const QString piece = blank >= 0 ? rest.left(blank) : rest.left(width);
+        rest = blank >= 0 ? rest.mid(blank + 1) : rest.mid(width);
+        out = out.isEmpty() ? piece : out + Separator + piece;
+    }
+    return out.isEmpty() ? rest : out + Separator + rest;
+}
+
+TEST_F(HTMLWrap, FormatCellLineCutsAsBefore)
+{
+    // Pieces that meet at the cuts: entities cut hard, entities that only an
+    // earlier entity makes ("&amp;lt;"), blanks in runs, words at the width.
+    const QStringList pieces = {
+        u"a"_s,        u"bb"_s,   u" "_s,        u"  "_s,     u"&amp;"_s,
+        u"&AMP;"_s,    u"&lt;"_s, u"&amp;lt;"_s, u"&nbsp;"_s, u"&amp;nbsp;"_s,
+        u"&frac14;"_s, u"&"_s,    u";"_s,        u"lt;"_s,    u"abcdefghijkl"_s,
+        u"\u00E9"_s};
+    QRandomGenerator random(22);
+    const auto compare = [&] {
+        for (int round = 0; round < 3000; ++round) {
+            QString line;
+            const int count = random.bounded(1, 40);
+            for (int i = 0; i < count; ++i) {
+                line += pieces[random.bounded(qsizetype(pieces.size()))];
+            }
+            const qint32 width = random.bounded(1, 25);
+            SCOPED_TRACE(QStringLiteral("%1 at %2").arg(line).arg(width).toStdString());
+            ASSERT_EQ(FormatCellLine(line, width, u"|"_s),
+                      formatCellLineAsBefore(line, width, u"|"_s));
+        }
+    };
+    compare();
+    // A table whose entities could reach over a blank or into one another is
+    // measured whole, as before.
+    Quarn2011WebHelpSubs::EntityTableData& table = Quarn2011WebHelpSubs::EntityTable();
+    table.Entities[2] = u"&l t;"_s;
+    table.Characters[3] = u"b"_s;
+    compare();
+}
+
+TEST_F(HTMLWrap, FormatCellTakesTimeInProportionToTheText)
+{
+    // 48,000 characters took seconds when every cut measured the rest again.
+    const QString cell = QString::fromUtf8(
+        quarntest::readAll(quarntest::fixture(u"faults/format-cell-48000.txt"_s)));
+    ASSERT_EQ(cell.size(), 48000);
+    const struct {
+        const char* name;
+        QString text;
+    } rows[] = {
+        {"the fixture", cell},
+        {"a megabyte of words", cell.repeated(22)},
+        {"a megabyte without a blank", QStringLiteral("x&amp;&lt;yz").repeated(80000)},
+        {"a megabyte of short lines", QStringLiteral("ab cd<br>").repeated(110000)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QElapsedTimer clock;
+        clock.start();
+        const QString out = FormatCell(row.text, 20, u"-"_s, u"+"_s);
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_TRUE(out.startsWith(FormatCell(row.text.left(200), 20, u"-"_s, u"+"_s).left(100)));
+    }
 }
 
 TEST_F(HTMLWrap, LineNextAndTextLineWrap)
