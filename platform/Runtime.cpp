@@ -256,6 +256,11 @@ QString trimRightBlanks(QStringView text)
 
 QString trimBlanks(QStringView text)
 {
+    return blanksTrimmed(text).toString();
+}
+
+QStringView blanksTrimmed(QStringView text)
+{
     qsizetype i = 0;
     qsizetype n = text.size();
     while (i < n && text[i] == QLatin1Char(' ')) {
@@ -264,7 +269,7 @@ QString trimBlanks(QStringView text)
     while (n > i && text[n - 1] == QLatin1Char(' ')) {
         --n;
     }
-    return text.mid(i, n - i).toString();
+    return text.mid(i, n - i);
 }
 
 bool equalsNoCase(QStringView a, QStringView b)

@@ -69,6 +69,8 @@ QString hoursMinutesSecondsText(qint64 seconds);
 // Trim blanks (the space character) only, as the runtime's Trim does; tabs,
 // CR and LF stay.
 QString trimBlanks(QStringView text);
+// The same as a view into the text, for a caller that only copies it on.
+QStringView blanksTrimmed(QStringView text);
 QString trimLeftBlanks(QStringView text);
 QString trimRightBlanks(QStringView text);
 
