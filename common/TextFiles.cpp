@@ -4,9 +4,8 @@
 #include "platform/FileSystem.h"
 #include "platform/Runtime.h"
 #include "platform/TextFile.h"
+#include "platform/Waits.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -23,12 +22,6 @@ constexpr char16_t kQuote = u'"';
 
 // How much of a file FileTestAscii looks at.
 constexpr qint64 kAsciiTestBytes = 2048;
-
-// With a progress point on every line, yielding on every one would cost more
-// than the reading: the event loop then runs at this interval instead, the
-// clock being looked at every so many points.
-constexpr qint64 kYieldIntervalMs = 20;
-constexpr quint32 kPointsPerClockCheck = 64;
 
 bool caseMatters(QStringView text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) {
@@ -389,11 +382,7 @@ private:
             return true;
         }
         raise(message, count);
-        if (every != 0 || !m_sinceYield.isValid() ||
-            (++m_points % kPointsPerClockCheck == 0 && m_sinceYield.hasExpired(kYieldIntervalMs))) {
-            QCoreApplication::processEvents();
-            m_sinceYield.start();
-        }
+        m_yield();
         if (!m_reader.m_cancel) {
             return true;
         }
@@ -407,8 +396,7 @@ private:
     QString& m_error;
     const QString m_values;
     QString m_trimming;
-    QElapsedTimer m_sinceYield; // invalid until the first yield
-    quint32 m_points = 0;
+    platform::PacedYield m_yield;
     bool m_owner = false;
 };
 

@@ -17,7 +17,7 @@ void waitMilliseconds(qint64 milliseconds) {
         return;
     }
     if (milliseconds <= 0) {
-        QCoreApplication::processEvents();
+        yieldToEventLoop();
         return;
     }
     QElapsedTimer clock;
@@ -33,6 +33,24 @@ void waitMilliseconds(qint64 milliseconds) {
         timer.start(std::chrono::milliseconds(left));
         loop.exec();
     }
+}
+
+void yieldToEventLoop()
+{
+    QCoreApplication::processEvents();
+}
+
+bool PacedYield::operator()()
+{
+    constexpr qint64 kLoopIntervalNs = 1000 * 1000;
+    if (m_sinceLoop.isValid() && m_sinceLoop.nsecsElapsed() < kLoopIntervalNs) {
+        return false;
+    }
+    yieldToEventLoop();
+    // From the loop's end: a loop that took long does not make the next
+    // yield run it again at once.
+    m_sinceLoop.start();
+    return true;
 }
 
 qint64 monotonicMilliseconds() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QtGlobal>
 
 // Waits that keep the program alive: the event loop runs while they wait, so
@@ -12,5 +13,40 @@ void waitMilliseconds(qint64 milliseconds);
 
 // Milliseconds since an arbitrary fixed point, from the monotonic clock.
 qint64 monotonicMilliseconds();
+
+// Yielding to the event loop in the middle of work: what is pending (input,
+// timers, posted events, a Stop) is handled, then the caller goes on. Every
+// member that yields calls one of the two below, never processEvents itself.
+
+// Runs the event loop once, whatever the time since it last ran: the yield
+// where a host counts the yields one by one (an FTP find's entries, a mask
+// operation's files, a transfer's chunks).
+void yieldToEventLoop();
+
+// The yield of a run that yields per line, row, record or entry (readers,
+// writers, page and table builders). The first yield of a run always runs
+// the event loop; a later one runs it only once a millisecond has passed
+// since it last ran. So a long run pays for the loop at most a thousand times
+// a second, while a click, a timer or a Stop is still handled within a
+// millisecond. The caller tests its stop flag after every yield, whether the
+// loop ran or not, so it stops at the same points as with an unpaced yield.
+// One object per run:
+//
+//     platform::PacedYield yield;
+//     for (qint32 row = 1; row <= Rows; ++row) {
+//         ...
+//         yield();
+//         if (StopFlag) {
+//             break;
+//         }
+//     }
+class PacedYield {
+public:
+    // True when the event loop ran.
+    bool operator()();
+
+private:
+    QElapsedTimer m_sinceLoop; // invalid until the first yield
+};
 
 } // namespace platform

@@ -2,8 +2,7 @@
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 
 #include "platform/Runtime.h"
-
-#include <QCoreApplication>
+#include "platform/Waits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -257,6 +256,7 @@ QString CreateTable(qint32 Rows, qint32 Columns, const platform::StringTable& Ce
     TableBuilder builder(Columns, CellValues, CellTags, SpaceColumns, Font, spaceFill, emptyFill);
     // Finished rows are gathered in blocks, so the table grows once per block.
     QString block;
+    platform::PacedYield yield;
     for (qint32 r = 1; r <= Rows; ++r) {
         QString row = CreateTableRowStart(RowTags) + LineEnd;
         builder.writeRow(r, RowTags, row);
@@ -265,7 +265,7 @@ QString CreateTable(qint32 Rows, qint32 Columns, const platform::StringTable& Ce
             table += block;
             block.clear();
         }
-        QCoreApplication::processEvents();
+        yield();
     }
     return table + block + CreateTableEnd();
 }

@@ -2,8 +2,7 @@
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
 #include "platform/StringTable.h"
-
-#include <QCoreApplication>
+#include "platform/Waits.h"
 
 namespace Quarn2011WebHelpHelperSubs {
 
@@ -71,12 +70,13 @@ bool WriteFileFromCSVDatabase(const QString& Title, const QString& FilePath,
     QString text;
     appendLine(text, [&](qint32 f) { return FieldNames.value(f); });
     QString chunk;
+    platform::PacedYield yield;
     for (qint32 r = 1; r <= NumberRecords; ++r) {
         appendLine(chunk, [&](qint32 f) { return FieldValues.value(r, f); });
         if (r % RecordsPerChunk == 0) {
             text += chunk;
             chunk.truncate(0);
-            QCoreApplication::processEvents();
+            yield();
             if (StopFlag) {
                 ErrorMessage = QStringLiteral("Write Interrupted.");
                 return false;
