@@ -59,4 +59,9 @@ bool quitAfterStart() {
     return qEnvironmentVariable("QUARN_QUIT_AFTER_START") == QLatin1String("1");
 }
 
+QString smokeTestPage()
+{
+    return qEnvironmentVariable("QUARN_SMOKE_PAGE");
+}
+
 } // namespace platform

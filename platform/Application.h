@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+
 namespace platform {
 
 // What must happen before the QApplication exists: the display platform and
@@ -18,5 +20,8 @@ bool addApplicationPreparation(ApplicationPreparation step);
 // True when the program was asked to quit after its first event-loop turn
 // (environment QUARN_QUIT_AFTER_START=1), which the headless smoke test uses.
 bool quitAfterStart();
+// The page that the smoke test asks the program to show before it quits
+// (environment QUARN_SMOKE_PAGE, a local file); "" for none.
+QString smokeTestPage();
 
 } // namespace platform

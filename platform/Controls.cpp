@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -163,6 +164,7 @@ bool hasTabStop(ControlKind kind)
     case ControlKind::PictureBox:
     case ControlKind::ListBox:
     case ControlKind::ComboBox:
+    case ControlKind::Grid:
     case ControlKind::HScrollBar:
     case ControlKind::VScrollBar:
         return true;
@@ -325,6 +327,9 @@ ControlKind kindOf(const QObject* object)
     }
     if (qobject_cast<const QListView*>(object)) {
         return ControlKind::ListBox;
+    }
+    if (qobject_cast<const QTableView*>(object)) {
+        return ControlKind::Grid;
     }
     if (const auto* bar = qobject_cast<const QScrollBar*>(object)) {
         return bar->orientation() == Qt::Horizontal ? ControlKind::HScrollBar
@@ -758,6 +763,9 @@ QWidget* createControlWidget(const ControlRow& row, QWidget* parent)
         break;
     case ControlKind::ListBox:
         widget = new QListWidget(parent);
+        break;
+    case ControlKind::Grid:
+        widget = new QTableWidget(parent);
         break;
     case ControlKind::ComboBox: {
         auto* combo = new QComboBox(parent);

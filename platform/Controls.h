@@ -35,6 +35,12 @@ enum class ControlKind : qint16 {
     VScrollBar,
     Line,
     Form,
+    // The platform's grid of cells (a QTableWidget).
+    Grid,
+    // A control of the system's own that a form holds, such as the web-help
+    // control: it has a place and a size, but the form's controls never sit
+    // in it.
+    UserControl,
     // The editor's text box, a platform::EditBox.
     RichTextBox,
 };

@@ -214,9 +214,10 @@ std::unique_ptr<QFileDialog> createFileDialog(const FileDialogRequest& request)
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    // Neither dialog insists that the file exists nor asks before replacing one.
+    // Neither dialog insists that the file exists, nor asks before replacing
+    // one unless the caller wants it to.
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, !(save && request.confirmOverwrite));
     const QStringList filters = fileDialogNameFilters(request.filter);
     if (!filters.isEmpty()) {
         dialog->setNameFilters(filters);

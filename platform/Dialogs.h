@@ -70,6 +70,8 @@ struct FileDialogRequest {
     QString directory;  // start folder; "" lets the platform choose
     QString fileName;   // name shown in the name box
     QString defaultExt; // appended to a name typed without an extension
+    // A save dialog asks before it gives the name of a file that exists.
+    bool confirmOverwrite = false;
     DialogOwner owner;
 };
 

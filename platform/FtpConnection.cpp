@@ -252,6 +252,11 @@ void FtpConnection::configure(Job& job, bool fresh) {
 
 void FtpConnection::pump(const std::function<bool()>& enough) {
     while (true) {
+        if (detail::interrupted()) {
+            m_done = true;
+            m_result = CURLE_ABORTED_BY_CALLBACK;
+            return;
+        }
         int running = 0;
         const CURLMcode code = curl_multi_perform(multiOf(m_multi), &running);
         int left = 0;

@@ -110,6 +110,8 @@ private:
 namespace detail {
 bool tracing();
 void trace(const QString& line);
+// The calling thread was asked to stop (setThreadInterruptFlag).
+bool interrupted();
 } // namespace detail
 
 } // namespace platform::Internet

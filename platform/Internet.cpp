@@ -44,6 +44,7 @@ Registry& registry() {
 
 // The last reply is the thread's, as the platform's was.
 thread_local QString t_lastResponse;
+thread_local const std::atomic<bool>* t_interrupt = nullptr;
 
 std::shared_ptr<Entry> entryOf(Handle handle) {
     Registry& r = registry();
@@ -192,6 +193,11 @@ bool tracing() {
     return bool(r.trace);
 }
 
+bool interrupted()
+{
+    return t_interrupt && t_interrupt->load();
+}
+
 void trace(const QString& line) {
     TraceHandler handler;
     {
@@ -252,6 +258,11 @@ void setTraceHandler(TraceHandler handler) {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     r.trace = std::move(handler);
+}
+
+void setThreadInterruptFlag(const std::atomic<bool>* flag)
+{
+    t_interrupt = flag;
 }
 
 bool isCommandSafe(QStringView text) {

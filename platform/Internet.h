@@ -9,6 +9,7 @@
 #include <QStringView>
 #include <QtGlobal>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 
@@ -87,6 +88,13 @@ void setConnectedStateProvider(ConnectedStateProvider provider);
 // password of the PASS command masked. Nothing is traced without a handler.
 using TraceHandler = std::function<void(const QString& line)>;
 void setTraceHandler(TraceHandler handler);
+
+// Lets another thread break off what the calling thread does here, as
+// closing its handles from another thread did on the original platform: once
+// `flag` is set, the call that runs on this thread and every later one ends
+// within a moment with 12017 (the operation was cancelled). nullptr takes the
+// flag away; the flag must outlive its use.
+void setThreadInterruptFlag(const std::atomic<bool>* flag);
 
 // False for a text that holds CR, LF or NUL: such a name or login would end
 // an FTP command early and add another. Every call here refuses one.

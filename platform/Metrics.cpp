@@ -80,6 +80,7 @@ int systemMetric(int index)
     case SM_CYMENU:
         return 20;
     case SM_CXFRAME:
+    case SM_CYFRAME:
         return 4;
     default:
         return 0;

@@ -12,7 +12,7 @@
 //   caption height (4)        20 px
 //   fixed dialog frame (7)     3 px
 //   menu bar height (15)      20 px
-//   sizable frame (32)         4 px
+//   sizable frame (32, 33)     4 px, across and down
 // The numbers in brackets are the original platform's metric indexes.
 namespace platform::Metrics {
 
@@ -31,6 +31,7 @@ enum SystemMetric : int {
     SM_CXDLGFRAME = 7,
     SM_CYMENU = 15,
     SM_CXFRAME = 32,
+    SM_CYFRAME = 33,
 };
 
 // The metric in pixels; 0 for an index the layer does not know.

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 
 class QNetworkAccessManager;
@@ -21,7 +22,7 @@ struct AsyncReadReport {
     QString Status;       // what the code is about: a host, an address, a file, an error
 };
 
-// The container's asynchronous read of a URL (http, https, file) into a
+// The container's asynchronous read of a URL (http, https, ftp, file) into a
 // temporary file ending in ".tmp" in the private temporary folder. Reads run
 // side by side under names chosen by the caller; progress and the end come
 // as reports through the event loop, never from inside the call that started
@@ -30,7 +31,10 @@ struct AsyncReadReport {
 // arrives, 6 data ends, 11 sending the request, 13 content type, 14 file
 // name); 0 is an error, with its text in Status, and ends the read without a
 // completion report. An HTTP error status is an error; certificates are
-// checked.
+// checked. An ftp address logs in with its user and password (anonymously
+// without a user), takes its path from the login directory ("%2F" first for
+// one from the root) and reads in binary over the internet functions, on a
+// thread of its own. No status text shows a password.
 class UrlReader : public QObject {
     Q_OBJECT
 
@@ -67,6 +71,8 @@ signals:
 
 private:
     struct Read;
+    struct FtpTransfer;
+    struct FtpAddress;
 
     void start(const std::shared_ptr<Read>& read);
     void headersArrived(const std::shared_ptr<Read>& read);
@@ -77,6 +83,15 @@ private:
     bool report(const std::shared_ptr<Read>& read, qint32 code, const QString& status);
     void fail(const std::shared_ptr<Read>& read, const QString& text);
     void end(std::shared_ptr<Read> read, bool removeFile); // by value: it leaves the table
+
+    void startFtp(const std::shared_ptr<Read>& read);
+    // The worker thread's side of an ftp read, and what it hands back.
+    static void runFtp(const std::shared_ptr<FtpTransfer>& transfer, const FtpAddress& address);
+    static void postFtp(const std::shared_ptr<FtpTransfer>& transfer,
+                        std::function<void(UrlReader&, const std::shared_ptr<Read>&)> step);
+    void ftpOpened(const std::shared_ptr<Read>& read, qint64 size);
+    void ftpData(const std::shared_ptr<Read>& read, const QByteArray& data);
+    void ftpEnded(const std::shared_ptr<Read>& read);
 
     QNetworkAccessManager* m_network = nullptr;
     QHash<QString, std::shared_ptr<Read>> m_reads;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -41,7 +42,8 @@ public:
 
     explicit AbstractBrowserComponent(QWidget* parent = nullptr) : QWidget(parent) {}
 
-    // An address, a local path (made a file URL) or "about:..." text.
+    // An address, a local path (made a file URL) or "about:..." text; a text
+    // that navigationUrl cannot make into an address is ignored.
     virtual void Navigate(const QString& url) = 0;
     // Into the frame or window named `targetFrameName`; a name that no frame
     // has opens a new window. An empty name is the plain Navigate.
@@ -96,6 +98,12 @@ signals:
     // The end of a print that ExecWB started; ErrorText says why it failed.
     void PrintFinished(bool Success, const QString& ErrorText);
 };
+
+// The address that Navigate goes to for a text: an address with its scheme,
+// an absolute local path as a file URL, or what a user types into an address
+// box ("www.example.com" is an http address). Invalid when the text is none
+// of these ("hello world <b>", "http://a b").
+QUrl navigationUrl(const QString& text);
 
 // The component that the controls create: the real one, unless a test has
 // put a factory of its own in place (an empty function restores the real one).

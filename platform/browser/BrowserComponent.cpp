@@ -1,5 +1,6 @@
 #include "platform/browser/BrowserComponent.h"
 
+#include "platform/browser/BrowserDownloads.h"
 #include "platform/browser/BrowserEngine.h"
 #include "platform/browser/BrowserHistoryState.h"
 #include "platform/browser/BrowserPage.h"
@@ -11,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -40,24 +40,6 @@ constexpr char DefaultPage[] = "about:blank";
 QString urlText(const QUrl& url)
 {
     return url.toString(QUrl::FullyEncoded);
-}
-
-// What Navigate accepts: an address with its scheme, an absolute local path,
-// or what a user would type into an address box ("www.example.com").
-QUrl toUrl(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty()) {
-        return {};
-    }
-    if (QDir::isAbsolutePath(trimmed)) {
-        return QUrl::fromLocalFile(trimmed);
-    }
-    const QUrl url(trimmed, QUrl::TolerantMode);
-    if (url.isValid() && !url.scheme().isEmpty()) {
-        return url;
-    }
-    return QUrl::fromUserInput(trimmed);
 }
 
 bool isAboutUrl(const QUrl& url)
@@ -101,6 +83,7 @@ BrowserComponent::BrowserComponent(QWidget* parent) : AbstractBrowserComponent(p
     m_history = new BrowserHistoryState(m_page->action(QWebEnginePage::Back),
                                         m_page->action(QWebEnginePage::Forward), this);
     m_printer = new BrowserPrinter(m_page, this);
+    m_downloads = new BrowserDownloads(m_page, this);
     m_settleGuard.setSingleShot(true);
     m_settleGuard.setInterval(RefusalSettleGuardMs);
     connect(&m_settleGuard, &QTimer::timeout, this, [this] {
@@ -113,6 +96,8 @@ BrowserComponent::BrowserComponent(QWidget* parent) : AbstractBrowserComponent(p
     connect(m_history, &BrowserHistoryState::CommandStateChange, this,
             &BrowserComponent::CommandStateChange);
     connect(m_printer, &BrowserPrinter::finished, this, &BrowserComponent::PrintFinished);
+    connect(m_downloads, &BrowserDownloads::StatusTextChange, this,
+            &BrowserComponent::StatusTextChange);
     connect(m_page, &QWebEnginePage::linkHovered, m_statusText, &BrowserStatusText::linkHovered);
     connect(m_page, &QWebEnginePage::loadingChanged, this,
             [this](const QWebEngineLoadingInfo& info) {
@@ -158,7 +143,7 @@ BrowserComponent::~BrowserComponent()
 
 void BrowserComponent::Navigate(const QString& url)
 {
-    const QUrl target = toUrl(url);
+    const QUrl target = navigationUrl(url);
     if (!target.isValid()) {
         return;
     }
@@ -189,7 +174,7 @@ void BrowserComponent::Navigate(const QString& url, const QString& targetFrameNa
         Navigate(url);
         return;
     }
-    const QUrl target = toUrl(url);
+    const QUrl target = navigationUrl(url);
     if (!target.isValid()) {
         return;
     }
@@ -262,7 +247,7 @@ bool BrowserComponent::goToSetting(const QString& valueName)
     if (address.isEmpty()) {
         address = QString::fromLatin1(DefaultPage);
     }
-    if (!toUrl(address).isValid()) {
+    if (!navigationUrl(address).isValid()) {
         return false;
     }
     Navigate(address);

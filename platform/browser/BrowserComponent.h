@@ -13,6 +13,7 @@ class QEventLoop;
 
 namespace platform {
 
+class BrowserDownloads;
 class BrowserHistoryState;
 class BrowserPage;
 class BrowserPrinter;
@@ -22,7 +23,8 @@ class BrowserStatusText;
 // engine's view and page behind a zero-margin layout and makes what the
 // engine lacks: the event sequence of a load, the status-text stream,
 // back/forward states, ready state and busy flag, start and search pages,
-// and printing with the page-setup header and footer.
+// printing with the page-setup header and footer, and saving the files that
+// pages ask for.
 class BrowserComponent final : public AbstractBrowserComponent {
     Q_OBJECT
 
@@ -73,6 +75,7 @@ private:
     BrowserStatusText* m_statusText = nullptr;
     BrowserHistoryState* m_history = nullptr;
     BrowserPrinter* m_printer = nullptr;
+    BrowserDownloads* m_downloads = nullptr;
 
     bool m_offline = false;
     qint32 m_readyState = READYSTATE_UNINITIALIZED;

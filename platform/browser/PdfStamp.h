@@ -7,9 +7,8 @@
 
 // Laying the pages of one PDF document over those of another, so that printed
 // pages keep the engine's text as text and still carry a header and footer of
-// our own. Reads documents with classic cross-reference tables (those that the
-// browser engine and Qt's PDF writer make) and adds the result as an
-// incremental update, so the original bytes stay as they are.
+// our own. Reads every kind of cross-reference (tables and streams, objects
+// in object streams); each overlay page becomes a form drawn over its page.
 namespace platform::PdfStamp {
 
 // The media box of every page, in page order, in points; empty with `error`

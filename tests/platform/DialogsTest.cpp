@@ -145,6 +145,27 @@ TEST(DialogsTest, QtFileDialogsAppendTheDefaultExtensionAndNeverAsk)
     EXPECT_FALSE(platform::dialogBackend().fileDialog(cancelled).has_value());
 }
 
+TEST(DialogsTest, QtSaveDialogAsksBeforeReplacingOnlyWhenTold)
+{
+    static const struct {
+        platform::FileDialogRequest::Mode mode;
+        bool confirm;
+        bool asks;
+    } cases[] = {
+        {platform::FileDialogRequest::Save, true, true},
+        {platform::FileDialogRequest::Save, false, false},
+        {platform::FileDialogRequest::Open, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << c.confirm);
+        platform::FileDialogRequest request;
+        request.mode = c.mode;
+        request.confirmOverwrite = c.confirm;
+        const auto dialog = platform::createFileDialog(request);
+        EXPECT_EQ(!dialog->testOption(QFileDialog::DontConfirmOverwrite), c.asks);
+    }
+}
+
 TEST(DialogsTest, QtColourDialogGivesRedInTheLowestByte)
 {
     whenModalShows([](QWidget* modal) {

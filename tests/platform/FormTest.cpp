@@ -75,6 +75,7 @@ constexpr ControlRow kRows[] = {
     {ControlKind::VScrollBar, "vsbPage", "", 4200, 1200, 255, 900, 10},
     {ControlKind::HScrollBar, "hsbPage", "", 120, 2100, 1500, 255, 11},
     {ControlKind::OptionButton, "optA", "Option &A", 1800, 2100, 1200, 255, 12},
+    {ControlKind::Grid, "grdData", "", 3000, 2100, 1500, 600, 13},
 };
 
 TEST_F(FormTest, ShownFormKeepsItsTwipsGeometry)
@@ -195,7 +196,7 @@ TEST_F(FormTest, ControlTablesCreateNamedPlacedControls)
         ControlKind::CheckBox,      ControlKind::TextBox,      ControlKind::CommandButton,
         ControlKind::CommandButton, ControlKind::ComboBox,     ControlKind::ListBox,
         ControlKind::PictureBox,    ControlKind::Image,        ControlKind::VScrollBar,
-        ControlKind::HScrollBar,    ControlKind::OptionButton,
+        ControlKind::HScrollBar,    ControlKind::OptionButton, ControlKind::Grid,
     };
     for (qsizetype i = 0; i < controls.size(); ++i) {
         SCOPED_TRACE(kRows[i].name);
@@ -252,6 +253,7 @@ TEST_F(FormTest, PropertiesAKindLacksAreSkipped)
         {"cboSize", false, true, true, false, true, true},
         {"hsbPage", false, true, false, false, true, false},
         {"vsbPage", false, true, false, false, true, false},
+        {"grdData", false, true, false, false, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

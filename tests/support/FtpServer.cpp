@@ -24,10 +24,13 @@ from pyftpdlib.handlers import FTPHandler
 from pyftpdlib.servers import FTPServer
 
 root, port, machine_listing = sys.argv[1], int(sys.argv[2]), sys.argv[3] == "1"
+anonymous = sys.argv[4] == "1"
 user = sys.stdin.readline().rstrip("\n")
 password = sys.stdin.readline().rstrip("\n")
 authorizer = DummyAuthorizer()
 authorizer.add_user(user, password, root, perm="elradfmwMT")
+if anonymous:
+    authorizer.add_anonymous(root)
 
 class Handler(FTPHandler):
     pass
@@ -66,7 +69,8 @@ bool FtpServer::start() {
     m_process->setProgram(QStringLiteral("/usr/bin/python3"));
     m_process->setArguments(
         {QStringLiteral("-c"), QString::fromLatin1(kServerScript), root(), QString::number(m_port),
-         m_options.withoutMachineListing ? QStringLiteral("0") : QStringLiteral("1")});
+         m_options.withoutMachineListing ? QStringLiteral("0") : QStringLiteral("1"),
+         m_options.anonymous ? QStringLiteral("1") : QStringLiteral("0")});
     m_process->setStandardErrorFile(m_work.filePath(QStringLiteral("server.log")),
                                     QIODevice::Append);
     m_process->start();
@@ -155,19 +159,35 @@ ConnectedState::~ConnectedState() {
 }
 
 FtpTrace::FtpTrace() {
-    platform::Internet::setTraceHandler([this](const QString& line) { m_lines.append(line); });
+    platform::Internet::setTraceHandler([this](const QString& line) {
+        std::lock_guard lock(m_mutex);
+        m_lines.append(line);
+    });
 }
 
 FtpTrace::~FtpTrace() {
     platform::Internet::setTraceHandler({});
 }
 
+QStringList FtpTrace::lines() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_lines;
+}
+
 qsizetype FtpTrace::count(const QString& start) const {
+    std::lock_guard lock(m_mutex);
     qsizetype n = 0;
     for (const QString& line : m_lines) {
         n += line.startsWith(start) ? 1 : 0;
     }
     return n;
+}
+
+void FtpTrace::clear()
+{
+    std::lock_guard lock(m_mutex);
+    m_lines.clear();
 }
 
 ShortTimeouts::ShortTimeouts() {

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <mutex>
 
 namespace quarntest {
 
@@ -18,6 +19,8 @@ public:
     struct Options {
         // Without the machine listing (MLSD), as older servers are.
         bool withoutMachineListing = false;
+        // Also an anonymous login, which may read the same folder.
+        bool anonymous = false;
     };
 
     FtpServer();
@@ -75,7 +78,7 @@ public:
 };
 
 // While alive, collects what the internet functions send and read ("> USER
-// quarn", "< 230 Login successful.").
+// quarn", "< 230 Login successful."), also on other threads.
 class FtpTrace {
 public:
     FtpTrace();
@@ -83,12 +86,13 @@ public:
     FtpTrace(const FtpTrace&) = delete;
     FtpTrace& operator=(const FtpTrace&) = delete;
 
-    const QStringList& lines() const { return m_lines; }
+    QStringList lines() const;
     // Lines that begin with `start`.
     qsizetype count(const QString& start) const;
-    void clear() { m_lines.clear(); }
+    void clear();
 
 private:
+    mutable std::mutex m_mutex;
     QStringList m_lines;
 };
 

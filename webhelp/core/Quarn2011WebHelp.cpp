@@ -70,6 +70,8 @@ Quarn2011WebHelp::~Quarn2011WebHelp()
 
 void Quarn2011WebHelp::createConstituentControls()
 {
+    // The platform reads the control's place on its form like any control's.
+    platform::detail::setControlKind(this, ControlKind::UserControl);
     QHash<QString, QWidget*> made;
     const auto create = [&](const ControlRow& row) {
         QWidget* container = *row.container != '\0'

@@ -22,6 +22,7 @@ class QPushButton;
 class QTimer;
 class QVariant;
 class Quarn2011Properties;
+class frmQuarn2011WebHelpSearch;
 
 namespace common {
 class SettingsStore;
@@ -928,6 +929,15 @@ public:
     // Dialog launchers and standard dialogs (Quarn2011WebHelpDialogs.cpp)
     bool DialogOnTop() const { return m_DialogOnTop; }
     void setDialogOnTop(bool value);
+    // The Top that GetControlPosition arrives with, one per dialog, so that
+    // the host can tell which dialog is about to open.
+    struct GetControlPositionMarker {
+        // The HTML editor on a help page or a fragment.
+        static constexpr qint32 Editor = -38965;
+        static constexpr qint32 OpenURL = -34465;
+        static constexpr qint32 PageProperties = -38265;
+        static constexpr qint32 Search = -94165;
+    };
 
     // Page and table generators (Quarn2011WebHelpPages.cpp)
     QString PageAnchorBottom() const { return m_PageAnchorBottom; }
@@ -1698,6 +1708,35 @@ private:
     // Dialog launchers and standard dialogs: private
     bool m_DialogDirectoryBusy = false;
     bool m_DialogOnTop = false;
+
+    // Dialog placement: private (Quarn2011WebHelpDialogs.cpp)
+    // Where a dialog of the control opens, in screen twips. The host is
+    // asked first: GetControlPosition with Top preset to Marker and Left as
+    // passed in. A host that leaves Top at the marker has not answered; then
+    // Top is the control's top within its form plus CaptionHeight, plus
+    // MenuHeight when that form shows a menu, and Left the control's left
+    // within its form. The form's own place on the screen is not added, so
+    // an unanswered dialog opens as if the form stood at the screen's top
+    // left; the opener's AdjustFormPosition keeps it on the work area. A
+    // control that is not on a platform::Form counts as standing at 0, 0.
+    void DialogPosition(qint32& Top, qint32& Left, qint32 Marker);
+    // The one rule for a dialog opened from a toolbar button: DialogPosition
+    // with Marker, then 120 twips below the toolbar and 1200 twips left of
+    // Button's left edge (a hidden button's edge counts as it stands). The
+    // Open, Edit and Properties actions (cmdOpen, cmdEdit, cmdProperties),
+    // the editor's file runs (cmdEdit) and Search (cmdSearch) place their
+    // dialogs with it.
+    void DialogPositionUnderButton(QWidget* Button, qint32 Marker, qint32& Top, qint32& Left);
+
+    // Search dialog: private (Quarn2011WebHelpDialogs.cpp)
+    // Search's preset of its dialog from the search properties: the phrase
+    // (SearchLast), the six option boxes, the matches to show (First 100,
+    // 25 or 10 for SearchResultsLines of at least that, else All) and the
+    // location. SearchLocation 1 or 2 chooses the local help or the
+    // Internet, hides the location frame, moves the phrase and option frames
+    // up and sets the caption; 3 keeps the frames and chooses the local help,
+    // then the Internet when SearchRemote is set. Ends with SetFormSize.
+    void SearchDialogPreset(frmQuarn2011WebHelpSearch& form);
 
     // Page and table generators: private
     // The record fields that SeparatePageValue answers for while a separate

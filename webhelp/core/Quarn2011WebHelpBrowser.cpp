@@ -108,6 +108,12 @@ bool Quarn2011WebHelp::LoadURL(const QString& URL, QString& ErrorMessage)
         ErrorMessage = QStringLiteral("No URL defined.");
         return false;
     }
+    // An address the browser cannot go to changes nothing, not even the clock,
+    // which no completed document would stop.
+    if (brwBrowser && !platform::navigationUrl(URL).isValid()) {
+        ErrorMessage = QStringLiteral("Can't Load URL [") + URL + QLatin1Char(']');
+        return false;
+    }
     ClockStart();
     m_HelpPageLoading = false;
     if (brwBrowser && brwBrowser->LocationURL() != URL) {

@@ -10,6 +10,7 @@
 
 #include <QEventLoop>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <limits>
@@ -50,6 +51,17 @@ constexpr qint64 kMillisecondsPerSecond = 1000;
 constexpr char16_t kReadErrorText[] = u"Error Pulling URL \u2013 Aborting Transfer";
 constexpr char kTextPull[] = "A";
 constexpr char kTestPull[] = "T";
+
+// The address as a host may show it: without the password of its login.
+QString shownAddress(const QString& address)
+{
+    QUrl url(address);
+    if (url.password().isEmpty()) {
+        return address;
+    }
+    url.setPassword(QString());
+    return url.toString();
+}
 
 QString trueFalse(bool value)
 {
@@ -177,7 +189,7 @@ bool Quarn2011WebHelp::Pull(QString& ErrorMessage, const QString& URL, qint64 St
     QPointer<Quarn2011WebHelp> self(this);
 
     emit PullProgress(kProgressStarted, QStringLiteral("Pull Started"), 0);
-    emit PullProgress(kProgressParameter, QStringLiteral("Pull URL - ") + address, 0);
+    emit PullProgress(kProgressParameter, QStringLiteral("Pull URL - ") + shownAddress(address), 0);
     if (s.timeout > 0) {
         emit PullProgress(kProgressParameter, seconds("Timeout - ", s.timeout), 0);
     }

@@ -14,7 +14,9 @@ class PictureBox;
 
 // What the dialog forms share beyond their protocol: placing a pop-up dialog
 // under the button that opens it, the colour swatch under a colour box and
-// its "..." button, and the lists.
+// its "..." button, the "..." button of a URL box, the URL and the text
+// style of a link, room for the captions, the attributes of the tags they
+// write, and the lists.
 //
 // Lists: a row is selected when it is the list's current row and is
 // selected (ListIndex); a form's Click handler of a list is connected to
@@ -31,6 +33,17 @@ namespace Quarn2011WebHelpDialogSubs {
 void PopupPosition(const platform::Form& form, QWidget* button, bool ThroughFrame, qint32& Top,
                    qint32& Left);
 
+// A row of a box: its label placed left of it and centred on it (AlignLabel
+// with right alignment) and its "..." button given the box's height; either
+// may be null.
+void BoxRowPlace(QWidget* label, QWidget* box, QWidget* button);
+
+// The instruction label at the top of a frame: it takes the height of its
+// wrapped text, and when that ends less than 120 twips above the next
+// control of its frame, every control below it and the frame's bottom edge
+// move down by the difference, so that a longer text covers no row.
+void InstructionFit(QWidget* label);
+
 // Makes picColour the swatch of txtColour: borderless, 60 twips high,
 // 30 twips under the box, and shown by ColourSwatchShow on every change of
 // the box's text (also from code) and on every click into it.
@@ -45,6 +58,41 @@ void ColourSwatchShow(platform::PictureBox* picColour, const QString& text);
 // the frame), and a chosen colour is written into the box as
 // ColourActualToName in capitals ("RED", "#123456"); a cancel keeps the text.
 void ColourButtonChoose(platform::Form& form, QWidget* button, QLineEdit* box);
+
+// The "..." button beside a URL box: the focus goes into `box`, the
+// open-file dialog opens with the form's icon under `button` (PopupPosition
+// without the frames), titled Caption, with Filter at index 1, the box's text
+// (trimmed) as file name and the start folder of DialogFileOpen: InitDir,
+// else the file name's folder, else DirectoryRun. A chosen path replaces the
+// box's text whole; a cancel keeps it.
+// The "..." button's place beside its box: the box ends where the button
+// begins, and the button is as high as the box.
+void BrowseButtonPlace(QWidget* button, QLineEdit* box);
+void FileButtonChoose(platform::Form& form, QWidget* button, QLineEdit* box, const QString& Caption,
+                      const QString& Filter, const QString& InitDir, const QString& DirectoryRun);
+
+// The URL that a link or an image tag gets: an Internet address (http,
+// https, ftp, gopher) whole; any other non-empty URL cut to its file name
+// (the text after its last "/" or "\") unless FullLink is set. Relative
+// paths, "file:" URLs and web addresses without a scheme are cut too.
+QString LinkURL(const QString& URL, bool FullLink);
+
+// Text in <B> and then <I> as asked, and "B" and then "I" appended to
+// Options for them.
+QString TextBoldItalic(const QString& Text, bool Bold, bool Italic, QString& Options);
+
+// The stand-in for the designed font can be wider than the captions were
+// designed for. Each check box, option button and label that is not sized
+// to its caption grows to it; a frame then grows to hold its controls with
+// FormMarginX to spare on the right, and the controls that stood right of a
+// frame that grew move right by as much. Run before the size rules, so that
+// the form grows too; where every caption fits, nothing moves.
+void FitCaptions(platform::Form& form);
+
+// An attribute as the dialogs write it into a tag: a blank, the name, "="
+// and the value in double quotes. The value stands as given: nothing is
+// escaped, and an empty one gives an empty pair of quotes.
+QString AttributeText(const QString& Name, const QString& Value);
 
 // Adds a row to a sorted list at its place without regard to case (after
 // the rows equal to it), with `itemData` as its Qt::UserRole data; returns

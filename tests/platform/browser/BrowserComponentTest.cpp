@@ -3,8 +3,11 @@
 #include "platform/Registry.h"
 #include "tests/support/browser/BrowserEngineEnvironment.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QUrl>
@@ -465,4 +468,116 @@ TEST_F(BrowserComponentTest, HomeAndSearchPagesComeFromTheSettings)
         EXPECT_GE(m_log->indexOf(QStringLiteral("BeforeNavigate2 ") + c.expected, from), 0);
         EXPECT_EQ(m_browser->LocationURL(), c.expected);
     }
+}
+
+TEST_F(BrowserComponentTest, FilesThatThePageAsksForAreSavedWhereTheUserSays)
+{
+    const QByteArray body = quarntest::HttpTestServer::patternBytes(200 * 1024 + 3);
+    m_server.addPage(QStringLiteral("/files/data.bin"), body, "application/octet-stream");
+    m_server.addSlow(QStringLiteral("/slow/data.bin"), body, 20 * 1024,
+                     std::chrono::milliseconds(30));
+    m_server.addPage(QStringLiteral("/links.html"),
+                     "<html><head><title>Links</title></head><body>"
+                     "<a id=\"file\" href=\"files/data.bin\">data</a><script>"
+                     "setTimeout(function () { document.getElementById('file').click(); }, 50);"
+                     "</script></body></html>");
+    quarntest::TempDir dir;
+    const QString existing = dir.file(QStringLiteral("existing.bin"));
+    // The user's download folder, as the desktop's folder settings name it.
+    const QString downloads = quarntest::testRoot() + QStringLiteral("/Downloads");
+    QDir().mkpath(downloads);
+    quarntest::writeAll(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/user-dirs.dirs"),
+                        "XDG_DOWNLOAD_DIR=\"" + downloads.toUtf8() + "\"\n");
+    struct Case {
+        const char* name;
+        QString open;                  // the page or address navigated to
+        std::optional<QString> saveAs; // the dialog's answer; none cancels it
+        QString status;                // "" for none
+        QByteArray saved;
+    };
+    // A file where the folder would be: no folder can be made there.
+    const QString noFolder = existing + QStringLiteral("/data.bin");
+    const Case cases[] = {
+        {"a link, saved under a new name", m_server.url(QStringLiteral("/links.html")),
+         dir.file(QStringLiteral("saved.bin")),
+         QStringLiteral("Download Complete - ") + dir.file(QStringLiteral("saved.bin")), body},
+        {"the address, replacing a file", m_server.url(QStringLiteral("/slow/data.bin")), existing,
+         QStringLiteral("Download Complete - ") + existing, body},
+        {"the dialog cancelled", m_server.url(QStringLiteral("/files/data.bin")), std::nullopt,
+         QString(), QByteArray()},
+        {"a folder that cannot be", m_server.url(QStringLiteral("/files/data.bin")), noFolder,
+         QStringLiteral("Download Failed - ") + noFolder + QStringLiteral(" - "), QByteArray()},
+    };
+    ASSERT_TRUE(load(fileUrl(QStringLiteral("page.html"))));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        quarntest::writeAll(existing, "old");
+        quarntest::ScriptedDialogs dialogs;
+        dialogs.onFileDialog = [&](const platform::FileDialogRequest&) { return c.saveAs; };
+        const qsizetype from = m_log->events.size();
+        m_browser->Navigate(c.open);
+        ASSERT_TRUE(waitUntil([&] { return !dialogs.fileDialogs.isEmpty(); }, LoadTimeout))
+            << m_log->text().toStdString();
+        const platform::FileDialogRequest& asked = dialogs.fileDialogs.first();
+        EXPECT_EQ(asked.mode, platform::FileDialogRequest::Save);
+        EXPECT_EQ(asked.directory, downloads);
+        EXPECT_EQ(asked.fileName, QStringLiteral("data.bin"));
+        EXPECT_TRUE(asked.confirmOverwrite);
+        if (c.saveAs == existing) {
+            // While the file arrives beside it, the old one stays whole.
+            ASSERT_TRUE(waitUntil(
+                [&] { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size() > 1; },
+                LoadTimeout));
+            EXPECT_EQ(quarntest::readAll(existing), QByteArray("old"));
+        }
+
+        if (c.status.isEmpty()) {
+            ASSERT_TRUE(m_log->waitFor(QStringLiteral("StatusTextChange Done"), from));
+            waitUntil([] { return false; }, std::chrono::milliseconds(300));
+            EXPECT_EQ(m_log->indexOf(QStringLiteral("StatusTextChange Download"), from), -1);
+        } else {
+            ASSERT_TRUE(m_log->waitFor(QStringLiteral("StatusTextChange Download"), from))
+                << m_log->text().toStdString();
+            const QString status =
+                m_log->events.at(m_log->indexOf(QStringLiteral("StatusTextChange Download"), from));
+            EXPECT_TRUE(status.startsWith(QStringLiteral("StatusTextChange ") + c.status))
+                << status.toStdString();
+        }
+        if (c.saveAs && !c.saved.isEmpty()) {
+            EXPECT_EQ(quarntest::readAll(*c.saveAs), c.saved);
+        }
+        EXPECT_EQ(quarntest::readAll(existing), c.saveAs == existing ? body : QByteArray("old"));
+        // Nothing half-written stays behind, and the page shown stays.
+        QStringList expected{QStringLiteral("existing.bin")};
+        if (c.saveAs && !c.saved.isEmpty() && *c.saveAs != existing) {
+            expected.append(QFileInfo(*c.saveAs).fileName());
+        }
+        expected.sort();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+        EXPECT_EQ(m_log->indexOf(QStringLiteral("NavigateComplete2 ") +
+                                     m_server.url(QStringLiteral("/files/data.bin")),
+                                 from),
+                  -1);
+        QFile::remove(dir.file(QStringLiteral("saved.bin")));
+    }
+    // The page whose link asked for the file is still shown.
+    EXPECT_EQ(m_browser->LocationURL(), m_server.url(QStringLiteral("/links.html")));
+}
+
+TEST_F(BrowserComponentTest, AComponentThatGoesEndsItsDownloads)
+{
+    m_server.addSlow(QStringLiteral("/slow/data.bin"),
+                     quarntest::HttpTestServer::patternBytes(400 * 1024), 4 * 1024,
+                     std::chrono::milliseconds(20));
+    quarntest::TempDir dir;
+    quarntest::ScriptedDialogs dialogs;
+    dialogs.onFileDialog = [&](const platform::FileDialogRequest&) -> std::optional<QString> {
+        return dir.file(QStringLiteral("data.bin"));
+    };
+    const auto files = [&] { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); };
+    m_browser->Navigate(m_server.url(QStringLiteral("/slow/data.bin")));
+    ASSERT_TRUE(waitUntil([&] { return !files().isEmpty(); }, LoadTimeout));
+    m_log.reset();
+    m_browser.reset();
+    EXPECT_TRUE(waitUntil([&] { return files().isEmpty(); })) << files().join(' ').toStdString();
 }

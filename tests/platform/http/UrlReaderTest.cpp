@@ -1,5 +1,6 @@
 #include "platform/TempFolder.h"
 #include "platform/UrlReader.h"
+#include "tests/support/AsyncReadReports.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/TestSupport.h"
 
@@ -17,58 +18,11 @@ namespace {
 
 constexpr std::chrono::seconds ReadTimeout{15};
 
-struct Reports {
-    explicit Reports(UrlReader& reader)
-    {
-        QObject::connect(&reader, &UrlReader::AsyncReadProgress, &reader,
-                         [this](const AsyncReadReport& r) { progress.append(r); });
-        QObject::connect(&reader, &UrlReader::AsyncReadComplete, &reader,
-                         [this](const AsyncReadReport& r) { complete.append(r); });
-    }
-
-    QList<qint32> codes(const QString& name) const
-    {
-        QList<qint32> out;
-        for (const AsyncReadReport& r : progress) {
-            if (r.PropertyName == name) {
-                out.append(r.StatusCode);
-            }
-        }
-        return out;
-    }
-    const AsyncReadReport* firstWithCode(qint32 code) const
-    {
-        for (const AsyncReadReport& r : progress) {
-            if (r.StatusCode == code) {
-                return &r;
-            }
-        }
-        return nullptr;
-    }
-    bool ended(const QString& name) const
-    {
-        for (const AsyncReadReport& r : complete) {
-            if (r.PropertyName == name) {
-                return true;
-            }
-        }
-        for (const AsyncReadReport& r : progress) {
-            if (r.PropertyName == name && r.StatusCode == UrlReader::AsyncStatusError) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    QList<AsyncReadReport> progress;
-    QList<AsyncReadReport> complete;
-};
-
 class UrlReaderTest : public ::testing::Test {
 protected:
     HttpTestServer m_server;
     UrlReader m_reader;
-    Reports m_reports{m_reader};
+    quarntest::AsyncReadReports m_reports{m_reader};
 };
 
 } // namespace
@@ -94,19 +48,8 @@ TEST_F(UrlReaderTest, DownloadReportsItsProgressAndKeepsTheFile)
 
     // 1, 2 and 11 before the answer, 13, 4 and 14 with its headers, then 5
     // for the data as it comes and 6 at its end.
-    QList<qint32> codes = m_reports.codes(QStringLiteral("URLPull"));
-    ASSERT_GE(codes.size(), 8);
-    EXPECT_EQ(codes.mid(0, 6), (QList<qint32>{1, 2, 11, 13, 4, 14}));
-    EXPECT_EQ(codes.last(), 6);
-    codes = codes.mid(6, codes.size() - 7);
-    EXPECT_FALSE(codes.isEmpty());
-    EXPECT_EQ(codes.count(5), codes.size());
-    qint64 last = 0;
-    for (const AsyncReadReport& r : m_reports.progress) {
-        EXPECT_EQ(r.Value, done.Value);
-        EXPECT_GE(r.BytesRead, last);
-        last = r.BytesRead;
-    }
+    EXPECT_TRUE(m_reports.completedInOrder(QStringLiteral("URLPull"), {1, 2, 11, 13, 4, 14}, 1));
+    EXPECT_EQ(m_reports.progress.first().Value, done.Value);
     EXPECT_EQ(m_reports.firstWithCode(1)->Status, QStringLiteral("127.0.0.1"));
     EXPECT_EQ(m_reports.firstWithCode(14)->Status, done.Value);
     QFile::remove(done.Value);
@@ -124,10 +67,11 @@ TEST_F(UrlReaderTest, ErrorsEndTheReadWithAText)
         {"404", m_server.url(QStringLiteral("/missing.html")), "404"},
         {"500 with a body", m_server.url(QStringLiteral("/broken")), "500"},
         {"nobody listening", QStringLiteral("http://127.0.0.1:1/"), "127.0.0.1:1"},
-        {"missing file", QUrl::fromLocalFile(quarntest::testRoot() + QStringLiteral("/none.html"))
-                             .toString(),
+        {"missing file",
+         QUrl::fromLocalFile(quarntest::testRoot() + QStringLiteral("/none.html")).toString(),
          "none.html"},
-        {"unsupported protocol", QStringLiteral("ftp://127.0.0.1/x"), "not supported [ftp://"},
+        {"unsupported protocol", QStringLiteral("gopher://127.0.0.1/x"),
+         "not supported [gopher://"},
         {"no address", QString(), "not valid"},
     };
     for (const Case& c : cases) {

@@ -9,6 +9,10 @@ FakeBrowserComponent::FakeBrowserComponent(QWidget* parent) : AbstractBrowserCom
 
 void FakeBrowserComponent::Navigate(const QString& url)
 {
+    // The real component ignores the same texts.
+    if (!platform::navigationUrl(url).isValid()) {
+        return;
+    }
     navigations.append(url);
     QString address = url;
     QString frame;

@@ -52,8 +52,8 @@ public:
     void setBusy(bool busy) { m_busy = busy; }
 
     // What the component was asked to do.
-    QStringList navigations;          // every Navigate address, also refused ones
-    QStringList targetNavigations;    // "address|frame" of Navigate with a frame name
+    QStringList navigations;       // every address navigated to, also those the host refused
+    QStringList targetNavigations; // "address|frame" of Navigate with a frame name
     QList<qint32> refreshLevels;
     int stops = 0;
     int prints = 0;

@@ -260,3 +260,20 @@ TEST_F(Quarn2011WebHelpBrowserEngineTest, PrintsSelectedHelpPagesOneByOne)
                           kLoadTimeout));
     EXPECT_EQ(log.starting(u"HelpPageComplete"_s), QStringList());
 }
+
+TEST_F(Quarn2011WebHelpBrowserEngineTest, AnAddressThatIsNoUrlBeepsAndStaysInTheBox)
+{
+    ASSERT_TRUE(load(u"/page.html"_s)) << text().toStdString();
+    const QString shown = control->LocationURL();
+    quarntest::BeepCounter beeps;
+    auto* box = child<QLineEdit>(*control, "txtURL");
+    box->setText(u"hello world <b>"_s);
+    const qsizetype from = log.entries.size();
+    typeEnter();
+    EXPECT_EQ(beeps.count(), 1);
+    waitUntil([] { return false; }, 300ms);
+    EXPECT_EQ(log.entries.mid(from), QStringList()) << "nothing reached the engine";
+    EXPECT_EQ(control->LocationURL(), shown);
+    EXPECT_EQ(box->text(), u"hello world <b>"_s);
+    EXPECT_EQ(buttonStates(), u"-RB-"_s);
+}

@@ -401,3 +401,36 @@ TEST_F(Quarn2011WebHelpBrowserTest, EnterInTheAddressBoxLoadsTheTrimmedAddress)
     EXPECT_EQ(browser->navigations.last(), u"other.html"_s);
     EXPECT_EQ(control->focusWidget(), browser);
 }
+
+TEST_F(Quarn2011WebHelpBrowserTest, AnAddressThatIsNoUrlIsRefusedWithABeep)
+{
+    control->setToolbarVisible(true);
+    control->setToolbarAddressVisible(true);
+    auto* box = child<QLineEdit>(*control, "txtURL");
+    quarntest::BeepCounter beeps;
+    const QStringList navigated = browser->navigations;
+    for (const QString& address : {u"hello world <b>"_s, u"http://a b"_s}) {
+        SCOPED_TRACE(address.toStdString());
+        QString error;
+        EXPECT_FALSE(control->LoadURL(address, error));
+        EXPECT_EQ(error, u"Can't Load URL ["_s + address + u"]"_s);
+        EXPECT_FALSE(Access::clockRunning(*control)) << "no document will stop it";
+
+        const int before = beeps.count();
+        box->setText(address);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+        QApplication::sendEvent(box, &press);
+        child<QPushButton>(*control, "cmdURL")->click();
+        EXPECT_EQ(beeps.count(), before + 2) << "Enter and Go each beep";
+        EXPECT_EQ(box->text(), address) << "the text stays to be corrected";
+    }
+    EXPECT_EQ(browser->navigations, navigated);
+    EXPECT_TRUE(log.entries.filter(u"BeforeNavigate2"_s).isEmpty());
+
+    // An address that the browser can go to still does.
+    box->setText(u"www.example.com"_s);
+    child<QPushButton>(*control, "cmdURL")->click();
+    ASSERT_TRUE(loadEnds());
+    EXPECT_EQ(browser->navigations.last(), u"www.example.com"_s);
+    EXPECT_EQ(beeps.count(), 4);
+}

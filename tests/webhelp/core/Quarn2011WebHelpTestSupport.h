@@ -2,6 +2,7 @@
 
 #include "platform/browser/AbstractBrowserComponent.h"
 #include "platform/Controls.h"
+#include "platform/Form.h"
 #include "platform/Metrics.h"
 #include "platform/UrlReader.h"
 #include "tests/support/browser/FakeBrowserComponent.h"
@@ -133,6 +134,19 @@ struct Quarn2011WebHelpTestAccess {
         control.cmdButton.append(button);
         control.m_ButtonNames.append(name);
         return button;
+    }
+    static void dialogPosition(W& control, qint32& Top, qint32& Left, qint32 Marker)
+    {
+        control.DialogPosition(Top, Left, Marker);
+    }
+    static void dialogPositionUnderButton(W& control, QWidget* Button, qint32 Marker, qint32& Top,
+                                          qint32& Left)
+    {
+        control.DialogPositionUnderButton(Button, Marker, Top, Left);
+    }
+    static void searchDialogPreset(W& control, frmQuarn2011WebHelpSearch& form)
+    {
+        control.SearchDialogPreset(form);
     }
     // cmdButton, element 0 the template.
     static QList<QPushButton*> customButtons(const W& control) { return control.cmdButton; }
@@ -274,14 +288,14 @@ protected:
         return control;
     }
 
-    // A new control on a host form of its own, the form as wide and 400
-    // pixels high; the host listens from the start. The form, shown, owns
-    // the control and replaces the last one; it goes in TearDown, which the
-    // log must outlive (a member of the fixture).
+    // A new control on a host form of its own, the form's client area as
+    // wide and 400 pixels high; the host listens from the start. The form,
+    // shown, owns the control and replaces the last one; it goes in
+    // TearDown, which the log must outlive (a member of the fixture).
     Quarn2011WebHelp& placeOnForm(EventLog& log, int widthPixels = 600)
     {
-        hostForm = std::make_unique<QWidget>();
-        auto* control = new Quarn2011WebHelp(hostForm.get(),
+        hostForm = std::make_unique<platform::Form>();
+        auto* control = new Quarn2011WebHelp(hostForm->clientArea(),
                                              [&log](Quarn2011WebHelp& made) { log.listen(made); });
         control->UserControl_InitProperties();
         control->resize(widthPixels, 400);
@@ -296,7 +310,7 @@ protected:
     }
 
     QList<QPointer<quarntest::FakeBrowserComponent>> browsers;
-    std::unique_ptr<QWidget> hostForm;
+    std::unique_ptr<platform::Form> hostForm;
 };
 
 inline void sendMouse(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButton button,

@@ -3,15 +3,37 @@
 #include "platform/Metrics.h"
 #include "platform/Screen.h"
 #include "tests/webhelp/dialogs/DialogTestHost.h"
+#include "webhelp/core/frmQuarn2011WebHelpOpenURL.h"
+#include "webhelp/core/frmQuarn2011WebHelpSearch.h"
 #include "webhelp/dialogs/Quarn2011WebHelpDialogSubs.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpAttribute.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpBGStyle.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpEMail.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpFind.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpFont.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpFontName.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpFontSize.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpFontStyle.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpGeneral.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpLAStyle.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpLYStyle.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpImage.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpLine.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpLink.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpList.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpParams.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpReference.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpSpecial.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpTable.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -32,7 +54,9 @@ struct DialogRow {
     QString caption;
     bool enterPressesOK;
     bool escCancels;
-    qint32 width; // twips at 15 twips per pixel
+    // Twips at 15 twips per pixel. Where a caption in the tests' font is wider
+    // than designed, its frame and the form are wider too (FitCaptions).
+    qint32 width;
     qint32 height;
     std::function<void(DialogProtocol&)> fill;
     std::function<qint64(DialogProtocol&)> returnValue;
@@ -66,6 +90,16 @@ void addRows(QListWidget* list, const QStringList& rows)
     for (const QString& row : rows) {
         list->addItem(row);
     }
+}
+
+// A frame that grows with its wrapped texts makes the form's height follow
+// the desktop's font, so such a form is measured from its frame: 480 twips of
+// caption, margin and border below it.
+template <class Form> qint32 heightBelow(QGroupBox* Form::*frame)
+{
+    Form form;
+    const platform::Control control(form.*frame);
+    return qint32(control.Top().value_or(0) + control.Height().value_or(0)) + 480;
 }
 
 QList<DialogRow> dialogRows()
@@ -102,6 +136,147 @@ QList<DialogRow> dialogRows()
                 f.lisNames->setCurrentRow(0);
             },
             [](auto& f) { return QStringList{numberText(f.ReturnParameter)}; }),
+        dialogRow<frmQuarn2011WebHelpFont>(
+            "Font Face, Size and Colour", true, true, 5382, 2892,
+            [](auto& f) {
+                f.txtFont->setText(QStringLiteral("Verdana"));
+                f.txtSize->setText(QStringLiteral("+1"));
+                f.txtColour->setText(QStringLiteral("red"));
+            },
+            [](auto& f) {
+                return QStringList{f.ReturnFontFace, f.ReturnFontSize, f.ReturnFontColour};
+            }),
+        dialogRow<frmQuarn2011WebHelpTable>(
+            "Table", true, true, 6942, heightBelow(&frmQuarn2011WebHelpTable::fraHeader),
+            [](auto& f) {
+                f.chkFill->setChecked(true);
+                f.txtBlank->setText(QStringLiteral("&nbsp;"));
+            },
+            [](auto& f) {
+                return QStringList{f.ReturnTable,
+                                   f.ReturnTableBlank,
+                                   f.ReturnTableFont,
+                                   f.ReturnTableOptions,
+                                   numberText(f.ReturnTableRows),
+                                   numberText(f.ReturnTableColumns),
+                                   numberText(f.ReturnTableSpacing),
+                                   numberText(f.ReturnTablePadding)};
+            }),
+        dialogRow<frmQuarn2011WebHelpFontStyle>(
+            "Font Family, Size, Colour etc.", true, true, 5742, 6492,
+            [](auto& f) {
+                f.txtFont->setText(QStringLiteral("Verdana"));
+                f.cboWeight->setEditText(QStringLiteral("bold"));
+                f.txtColour->setText(QStringLiteral("navy"));
+            },
+            [](auto& f) {
+                return QStringList{f.ReturnStyleFontFamily, f.ReturnStyleFontWeight,
+                                   f.ReturnStyleColour};
+            }),
+        dialogRow<frmQuarn2011WebHelpLAStyle>(
+            "Layers and Positioning", true, true, 5142,
+            heightBelow(&frmQuarn2011WebHelpLAStyle::fraSetup),
+            [](auto& f) { f.cboPosition->setEditText(QStringLiteral("absolute")); },
+            [](auto& f) { return QStringList{f.ReturnStylePosition}; }),
+        dialogRow<frmQuarn2011WebHelpBGStyle>(
+            "Colours and Backgrounds etc.", true, true, 5742,
+            heightBelow(&frmQuarn2011WebHelpBGStyle::fraSetup),
+            [](auto& f) {
+                f.txtBackground->setText(QStringLiteral("#FFFFCC"));
+                f.txtImage->setText(QStringLiteral("back.png"));
+                f.cboRepeat->setEditText(QStringLiteral("repeat-x"));
+            },
+            [](auto& f) {
+                return QStringList{f.ReturnStyleBGColour, f.ReturnStyleBGImage,
+                                   f.ReturnStyleBGRepeat};
+            }),
+        dialogRow<frmQuarn2011WebHelpLYStyle>(
+            "Margins, Borders, Padding, Height and Width", true, true, 8622,
+            heightBelow(&frmQuarn2011WebHelpLYStyle::fraSetup),
+            [](auto& f) {
+                f.cboMargin->setEditText(QStringLiteral("1.5em"));
+                f.cboBorder->setEditText(QStringLiteral("thin"));
+                f.txtColour->setText(QStringLiteral("GREY"));
+            },
+            [](auto& f) {
+                return QStringList{f.ReturnStyleMargin, f.ReturnStyleBorder,
+                                   f.ReturnStyleBorderColour};
+            }),
+        dialogRow<frmQuarn2011WebHelpGeneral>(
+            "General Tag", true, true, 5502, 2652,
+            [](auto& f) { f.txtName->setText(QStringLiteral("p")); },
+            [](auto& f) {
+                return QStringList{
+                    f.ReturnGeneralName,   f.ReturnGeneralParam1, f.ReturnGeneralParam2,
+                    f.ReturnGeneralParam3, f.ReturnGeneralValue1, f.ReturnGeneralValue2,
+                    f.ReturnGeneralValue3, f.ReturnGeneralStart,  f.ReturnGeneralEnd};
+            }),
+        dialogRow<frmQuarn2011WebHelpReference>(
+            "Reference", true, true, 4875, 1572,
+            [](auto& f) { f.txtName->setText(QStringLiteral("top")); },
+            [](auto& f) {
+                return QStringList{f.ReturnReference, f.ReturnReferenceName};
+            }),
+        dialogRow<frmQuarn2011WebHelpLine>(
+            "Line", true, true, 5040, 2892, [](auto&) {},
+            [](auto& f) {
+                return QStringList{f.ReturnLineHeight, f.ReturnLineWidth, f.ReturnLineColour,
+                                   f.ReturnLine, f.ReturnLineOptions};
+            }),
+        dialogRow<frmQuarn2011WebHelpLink>(
+            "Link", true, true, 6855, 4092,
+            [](auto& f) { f.AddLink(QStringLiteral("a.html"), QStringLiteral("A"), {}, {}); },
+            [](auto& f) {
+                return QStringList{f.ReturnLinkURL,   f.ReturnLinkName,    f.ReturnLinkTarget,
+                                   f.ReturnLinkTitle, f.ReturnLinkOptions, f.ReturnLink};
+            }),
+        dialogRow<frmQuarn2011WebHelpEMail>(
+            "E-Mail Address", true, true, 6462, 2892,
+            [](auto& f) { f.txtEMail->setText(QStringLiteral("a@b")); },
+            [](auto& f) {
+                return QStringList{f.ReturnEMailAddress, f.ReturnEMailName, f.ReturnEMailOptions,
+                                   f.ReturnEMail};
+            }),
+        dialogRow<frmQuarn2011WebHelpImage>(
+            "Image or Graphic", true, true, 6642, 3012,
+            [](auto& f) { f.txtImage->setText(QStringLiteral("a.gif")); },
+            [](auto& f) {
+                return QStringList{f.ReturnImageURL,   f.ReturnImageName,   f.ReturnImageHeight,
+                                   f.ReturnImageWidth, f.ReturnImageBorder, f.ReturnImageOptions,
+                                   f.ReturnImage};
+            }),
+        dialogRow<frmQuarn2011WebHelpList>(
+            "List", true, true, 5400, 2772, [](auto& f) { f.optUL->setChecked(true); },
+            [](auto& f) {
+                return QStringList{f.ReturnList, f.ReturnListOptions,
+                                   numberText(f.ReturnListItems)};
+            }),
+        dialogRow<frmQuarn2011WebHelpFind>(
+            "Find and Replace", false, false, 5862, 3252,
+            [](auto& f) { f.txtFind->setText(QStringLiteral("x")); },
+            [](auto& f) {
+                return QStringList{f.ReturnFind,
+                                   f.ReturnFindTo,
+                                   f.ReturnReplace,
+                                   f.ReturnFindMode,
+                                   numberText(f.ReturnFindCase),
+                                   numberText(f.ReturnFindWords)};
+            }),
+        dialogRow<frmQuarn2011WebHelpOpenURL>(
+            "Open URL", true, true, 6510, 1932,
+            [](auto& f) { f.txtURL->setText(QStringLiteral("http://example.test/")); },
+            [](auto& f) { return QStringList{f.ReturnURL}; }),
+        dialogRow<frmQuarn2011WebHelpSearch>(
+            "Search", true, true, 6468, 4092,
+            [](auto& f) {
+                f.txtSearch->setText(QStringLiteral("phrase"));
+                f.chkMatch->setChecked(true);
+                f.cboShow->setCurrentIndex(3);
+            },
+            [](auto& f) {
+                return QStringList{f.ReturnSearch, numberText(f.ReturnMatch),
+                                   numberText(f.ReturnLines)};
+            }),
     };
 }
 
@@ -119,6 +294,33 @@ TEST_F(DialogProtocolTest, EveryFormHasItsCaptionAndTheSizeOfItsReferences)
         EXPECT_EQ(form->Height(), row.height);
         EXPECT_EQ(form->BorderStyle(), platform::Form::BorderFixedDialog);
         EXPECT_EQ(row.returnValue(*form), 0);
+    }
+}
+
+TEST_F(DialogProtocolTest, EveryCaptionFitsItsControlAndTheControlItsContainer)
+{
+    for (const DialogRow& row : dialogRows()) {
+        const std::unique_ptr<DialogProtocol> form = row.create();
+        for (const platform::Control& control : form->controls()) {
+            const platform::ControlKind kind = control.Kind();
+            if (kind != platform::ControlKind::CheckBox &&
+                kind != platform::ControlKind::OptionButton &&
+                kind != platform::ControlKind::Label) {
+                continue;
+            }
+            SCOPED_TRACE(testing::Message() << row.name << " " << control.Name().toStdString());
+            const QWidget* widget = control.widget();
+            // A wrapping label is as narrow as designed; it must be tall
+            // enough for its lines instead.
+            if (const auto* label = qobject_cast<const QLabel*>(widget);
+                label != nullptr && label->wordWrap()) {
+                EXPECT_GE(widget->height(), label->heightForWidth(widget->width()));
+            } else {
+                EXPECT_GE(widget->width(), widget->sizeHint().width());
+            }
+            EXPECT_GE(widget->x(), 0);
+            EXPECT_LE(widget->geometry().right(), widget->parentWidget()->width() - 1);
+        }
     }
 }
 

@@ -125,6 +125,22 @@ private:
     QHash<QString, int> m_shots;
 };
 
+// Runs `answer` on the next modal window, which must be a `Dialog` (a dialog
+// that the one under test opens); any other window fails the test and is
+// closed.
+template <class Dialog> void whenDialogShows(std::function<void(Dialog&)> answer)
+{
+    whenModalShows([answer = std::move(answer)](QWidget* modal) {
+        auto* dialog = qobject_cast<Dialog*>(modal);
+        if (dialog == nullptr) {
+            ADD_FAILURE() << "another window came up: " << modal->objectName().toStdString();
+            modal->close();
+            return;
+        }
+        answer(*dialog);
+    });
+}
+
 // The screen of the dialog tests: 15 twips per pixel and 1280 by 1024
 // pixels, put back afterwards with the installed fonts.
 class DialogTest : public testing::Test {

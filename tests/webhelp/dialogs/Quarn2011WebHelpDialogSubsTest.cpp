@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 namespace DialogSubs = Quarn2011WebHelpDialogSubs;
@@ -145,6 +147,82 @@ TEST_F(DialogSubsTest, TheColourButtonWritesTheChosenColourInCapitals)
                   QPoint(platform::Metrics::twipsToPixelsX(left),
                          platform::Metrics::twipsToPixelsY(top)));
     }
+}
+
+// An instruction over two rows of a frame, and a button beside the frame.
+constexpr platform::ControlRow kInstructionRows[] = {
+    {ControlKind::Frame, "fraSetup", "Setup", 120, 120, 3000, 1800},
+    {ControlKind::Label, "lblSetup", "", 120, 360, 2760, 384, -1, "", "fraSetup",
+     platform::WordWrap},
+    {ControlKind::TextBox, "txtFirst", "", 1200, 960, 1200, 288, 0, "", "fraSetup"},
+    {ControlKind::TextBox, "txtSecond", "", 1200, 1320, 1200, 288, 1, "", "fraSetup"},
+    {ControlKind::CommandButton, "cmdOK", "OK", 3360, 240, 972, 492},
+};
+
+TEST_F(DialogSubsTest, ALongInstructionPushesTheRowsBelowItDown)
+{
+    static const struct {
+        const char* name;
+        int words;
+        bool moves;
+    } cases[] = {{"one line", 3, false}, {"many lines", 60, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Form form;
+        form.createControls(kInstructionRows);
+        const Control label = form.control(QStringLiteral("lblSetup"));
+        Control(label).setCaption(QStringList(c.words, QStringLiteral("word")).join(u' '));
+        DialogSubs::InstructionFit(label.widget());
+
+        const float bottom = label.Top().value_or(0) + label.Height().value_or(0);
+        const float first = form.control(QStringLiteral("txtFirst")).Top().value_or(0);
+        const float shift = first - 960;
+        EXPECT_EQ(shift > 0, c.moves);
+        if (c.moves) {
+            EXPECT_EQ(first, bottom + 120);
+        }
+        EXPECT_EQ(form.control(QStringLiteral("txtSecond")).Top(), 1320 + shift);
+        EXPECT_EQ(form.control(QStringLiteral("fraSetup")).Height(), 1800 + shift);
+        EXPECT_EQ(form.control(QStringLiteral("cmdOK")).Top(), 240.0f);
+        EXPECT_EQ(label.Top(), 360.0f);
+    }
+}
+
+TEST_F(DialogSubsTest, CaptionsWiderThanDesignedWidenTheirFrameAndMoveWhatStandsRightOfIt)
+{
+    // The first check box is designed far too narrow for its caption.
+    static constexpr platform::ControlRow rows[] = {
+        {ControlKind::Frame, "fraList", "List", 120, 120, 1200, 1000},
+        {ControlKind::CheckBox, "chkLong", "A caption much wider than designed", 120, 360, 600, 252,
+         0, "", "fraList"},
+        {ControlKind::CheckBox, "chkShort", "X", 120, 600, 900, 252, 1, "", "fraList"},
+        {ControlKind::TextBox, "txtItems", "", 120, 840, 300, 288, 2, "", "fraList"},
+        {ControlKind::CommandButton, "cmdOK", "OK", 1440, 240, 972, 492},
+        {ControlKind::Label, "lblNote", "Note", 120, 1200, 0, 0, -1, "", "", platform::AutoSize},
+    };
+    platform::Form form;
+    form.createControls(rows);
+    const auto twips = [&](const char* name) {
+        const Control control = form.control(QString::fromLatin1(name));
+        return std::pair{control.Left().value_or(-1), control.Width().value_or(-1)};
+    };
+    QWidget* longBox = form.control(QStringLiteral("chkLong")).widget();
+    const float hint = float(platform::Metrics::pixelsToTwipsX(longBox->sizeHint().width()));
+    ASSERT_GT(hint, 1200);
+
+    DialogSubs::FitCaptions(form);
+    EXPECT_EQ(twips("chkLong"), std::pair(120.0f, hint));
+    EXPECT_EQ(twips("chkShort"), std::pair(120.0f, 900.0f));
+    EXPECT_EQ(twips("txtItems"), std::pair(120.0f, 300.0f));
+    const float frameWidth = 120 + hint + 120;
+    EXPECT_EQ(twips("fraList"), std::pair(120.0f, frameWidth));
+    EXPECT_EQ(twips("cmdOK"), std::pair(1440 + frameWidth - 1200, 972.0f));
+    EXPECT_EQ(twips("lblNote").first, 120.0f);
+
+    // Once everything fits, nothing moves any more.
+    DialogSubs::FitCaptions(form);
+    EXPECT_EQ(twips("fraList"), std::pair(120.0f, frameWidth));
+    EXPECT_EQ(twips("cmdOK"), std::pair(1440 + frameWidth - 1200, 972.0f));
 }
 
 TEST_F(DialogSubsTest, SortedListsIgnoreCaseAndKeepTheirItemData)
