@@ -1,22 +1,14 @@
 #include "webhelp/generators/Quarn2011WebHelpSort.h"
 
 #include <algorithm>
-#include <limits>
+#include <bit>
 #include <utility>
 
 namespace Quarn2011WebHelpSort {
 
 namespace {
 
-int compareKeys(qint64 a, qint64 b)
-{
-    return (a > b) - (a < b);
-}
-
-int compareKeys(double a, double b)
-{
-    return (a > b) - (a < b);
-}
+constexpr quint64 kSignBit = quint64(1) << 63;
 
 int compareKeys(const TextKey& a, const TextKey& b)
 {
@@ -53,7 +45,16 @@ SortEntries<Key> keysOf(const QList<qint32>& Pointers, qint32 NumberSort, Read r
 
 // The pair (earlier a, later b) is out of order: with Up when a comes after
 // b, without when a comes before it.
-template <bool Up, class Key> bool outOfOrder(const SortEntry<Key>& a, const SortEntry<Key>& b)
+template <bool Up> bool outOfOrder(const SortEntry<quint64>& a, const SortEntry<quint64>& b)
+{
+    if constexpr (Up) {
+        return a.key > b.key || (a.key == b.key && a.pointer > b.pointer);
+    } else {
+        return a.key < b.key || (a.key == b.key && a.pointer < b.pointer);
+    }
+}
+
+template <bool Up> bool outOfOrder(const SortEntry<TextKey>& a, const SortEntry<TextKey>& b)
 {
     const int order = compareKeys(a.key, b.key);
     if constexpr (Up) {
@@ -94,24 +95,25 @@ bool shellSort(SortEntries<Key>& Entries, QList<qint32>& Pointers,
 
 } // namespace
 
-SortEntries<qint64> DateKeys(const QList<QDateTime>& Values, const QList<qint32>& Pointers,
-                             qint32 NumberSort)
+SortEntries<quint64> DateKeys(const QList<QDateTime>& Values, const QList<qint32>& Pointers,
+                              qint32 NumberSort)
 {
-    constexpr qint64 invalid = std::numeric_limits<qint64>::min();
-    return keysOf<qint64>(Pointers, NumberSort, [&Values](qint32 pointer) {
-        if (pointer < 0 || pointer >= Values.size()) {
-            return invalid;
+    return keysOf<quint64>(Pointers, NumberSort, [&Values](qint32 pointer) -> quint64 {
+        if (pointer < 0 || pointer >= Values.size() || !Values.at(pointer).isValid()) {
+            return 0;
         }
-        const QDateTime& value = Values.at(pointer);
-        return value.isValid() ? value.toMSecsSinceEpoch() : invalid;
+        return quint64(Values.at(pointer).toMSecsSinceEpoch()) ^ kSignBit;
     });
 }
 
-SortEntries<double> NumericKeys(const QList<double>& Values, const QList<qint32>& Pointers,
-                                qint32 NumberSort)
+SortEntries<quint64> NumericKeys(const QList<double>& Values, const QList<qint32>& Pointers,
+                                 qint32 NumberSort)
 {
-    return keysOf<double>(Pointers, NumberSort,
-                          [&Values](qint32 pointer) { return Values.value(pointer); });
+    return keysOf<quint64>(Pointers, NumberSort, [&Values](qint32 pointer) {
+        // + 0.0 turns -0 into 0, which compares equal to it.
+        const quint64 bits = std::bit_cast<quint64>(Values.value(pointer) + 0.0);
+        return bits & kSignBit ? ~bits : bits ^ kSignBit;
+    });
 }
 
 TextSortKeys TextKeys(const QStringList& Values, const QList<qint32>& Pointers, qint32 NumberSort)
@@ -171,10 +173,8 @@ bool ShellSort(SortEntries<Key>& Entries, QList<qint32>& Pointers, bool SortUp,
                   : shellSort<false>(Entries, Pointers, passDone);
 }
 
-template bool ShellSort<qint64>(SortEntries<qint64>&, QList<qint32>&, bool,
-                                const std::function<bool()>&);
-template bool ShellSort<double>(SortEntries<double>&, QList<qint32>&, bool,
-                                const std::function<bool()>&);
+template bool ShellSort<quint64>(SortEntries<quint64>&, QList<qint32>&, bool,
+                                 const std::function<bool()>&);
 template bool ShellSort<TextKey>(SortEntries<TextKey>&, QList<qint32>&, bool,
                                  const std::function<bool()>&);
 

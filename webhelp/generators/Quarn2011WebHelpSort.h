@@ -25,11 +25,13 @@ template <class Key> using SortEntries = std::vector<SortEntry<Key>>;
 
 // The keys of Pointers(1 to NumberSort) (fewer when Pointers is shorter). A
 // pointer that names no value reads as the lowest key: an invalid date, 0, "".
-// Dates compare as instants, an invalid one before every valid one.
-SortEntries<qint64> DateKeys(const QList<QDateTime>& Values, const QList<qint32>& Pointers,
-                             qint32 NumberSort);
-SortEntries<double> NumericKeys(const QList<double>& Values, const QList<qint32>& Pointers,
-                                qint32 NumberSort);
+// Dates and numbers become whole numbers that order as their values do (dates
+// as instants, an invalid one before every valid one; -0 as 0), which
+// compare faster than the values themselves.
+SortEntries<quint64> DateKeys(const QList<QDateTime>& Values, const QList<qint32>& Pointers,
+                              qint32 NumberSort);
+SortEntries<quint64> NumericKeys(const QList<double>& Values, const QList<qint32>& Pointers,
+                                 qint32 NumberSort);
 // A text's key: its folded copy in TextSortKeys::folded, with its first four
 // code units packed in front so that most comparisons end there.
 struct TextKey {
@@ -58,10 +60,8 @@ template <class Key>
 bool ShellSort(SortEntries<Key>& Entries, QList<qint32>& Pointers, bool SortUp,
                const std::function<bool()>& passDone);
 
-extern template bool ShellSort<qint64>(SortEntries<qint64>&, QList<qint32>&, bool,
-                                       const std::function<bool()>&);
-extern template bool ShellSort<double>(SortEntries<double>&, QList<qint32>&, bool,
-                                       const std::function<bool()>&);
+extern template bool ShellSort<quint64>(SortEntries<quint64>&, QList<qint32>&, bool,
+                                        const std::function<bool()>&);
 extern template bool ShellSort<TextKey>(SortEntries<TextKey>&, QList<qint32>&, bool,
                                         const std::function<bool()>&);
 
