@@ -15,6 +15,15 @@ namespace {
 const QString LineEnd = QStringLiteral("\r\n");
 const QString BlankLine = QStringLiteral("\r\n\r\n");
 
+// A slot that is not there (a FontType outside the table) stores nothing.
+template <class T>
+void storeInSlot(Parts::PageFont* slot, T Parts::PageFont::*field, const T& value)
+{
+    if (slot) {
+        slot->*field = value;
+    }
+}
+
 } // namespace
 
 void Quarn2011WebHelp::PageReset()
@@ -32,37 +41,27 @@ Parts::PageFont* Quarn2011WebHelp::pageFontSlot(QWHFontType FontType)
 
 void Quarn2011WebHelp::PageFontBoldSet(QWHFontType FontType, bool Bold)
 {
-    if (Parts::PageFont* slot = pageFontSlot(FontType)) {
-        slot->Bold = Bold;
-    }
+    storeInSlot(pageFontSlot(FontType), &Parts::PageFont::Bold, Bold);
 }
 
 void Quarn2011WebHelp::PageFontColourSet(QWHFontType FontType, const QString& Colour)
 {
-    if (Parts::PageFont* slot = pageFontSlot(FontType)) {
-        slot->Colour = Colour;
-    }
+    storeInSlot(pageFontSlot(FontType), &Parts::PageFont::Colour, Colour);
 }
 
 void Quarn2011WebHelp::PageFontFaceSet(QWHFontType FontType, const QString& Name)
 {
-    if (Parts::PageFont* slot = pageFontSlot(FontType)) {
-        slot->Face = Name;
-    }
+    storeInSlot(pageFontSlot(FontType), &Parts::PageFont::Face, Name);
 }
 
 void Quarn2011WebHelp::PageFontItalicSet(QWHFontType FontType, bool Italic)
 {
-    if (Parts::PageFont* slot = pageFontSlot(FontType)) {
-        slot->Italic = Italic;
-    }
+    storeInSlot(pageFontSlot(FontType), &Parts::PageFont::Italic, Italic);
 }
 
 void Quarn2011WebHelp::PageFontSizeSet(QWHFontType FontType, const QString& Size)
 {
-    if (Parts::PageFont* slot = pageFontSlot(FontType)) {
-        slot->Size = Size;
-    }
+    storeInSlot(pageFontSlot(FontType), &Parts::PageFont::Size, Size);
 }
 
 void Quarn2011WebHelp::PageInitialise()
