@@ -1180,8 +1180,8 @@ public:
     // not touched on success. Title and Body are markup, written as given.
     bool PageCreateSimple(const QString& FilePath, const QString& Title, const QString& Body,
                           QString& ErrorMessage, bool Centre = false);
-    // The items are List(1) to List(NumberList); one List does not hold
-    // counts as "".
+    // The items are List(1) to List(NumberList); an item that List does not
+    // hold counts as "".
     bool PageCreateList(const QString& FilePath, const QString& Title, qint32 NumberList,
                         const QString& ListHeader, const QString& ListFooter,
                         const QStringList& List, QString& ErrorMessage, bool OrderedList = true,
