@@ -597,6 +597,11 @@ QString CreateStringJavaScript(const QString& InputString)
            QStringLiteral("');\r\n// End --></SCRIPT>");
 }
 
+QString DecodeEntities(QStringView Text)
+{
+    return decodeEntities(Text);
+}
+
 QString CreateStringURL(const QString& InputString)
 {
     struct Row {

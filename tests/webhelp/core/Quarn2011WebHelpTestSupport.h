@@ -79,7 +79,7 @@ struct Quarn2011WebHelpTestAccess {
     }
     static qint32& separatePageFields(W& control) { return control.m_SeparatePageFields; }
     static qint32& hiddenButtonCount(W& control) { return control.m_HiddenButtonCount; }
-    static bool& searchLoaded(W& control) { return control.m_SearchLoaded; }
+    static bool& searchLoaded(W& control) { return control.m_SearchCache.Loaded; }
     static QList<qint32> helpEditorRectangle(const W& control)
     {
         return {control.m_HelpEditLeft, control.m_HelpEditTop, control.m_HelpEditWidth,
