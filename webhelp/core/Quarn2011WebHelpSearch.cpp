@@ -35,9 +35,11 @@ constexpr char kDoubleBreak[] = "\r\n\r\n";
 // after every one, whether the loop ran or not.
 class PacedYield {
 public:
+    // The next yield runs the loop: what it would paint is worth updating.
+    bool due() const { return m_first || m_clock.hasExpired(1); }
     void operator()()
     {
-        if (m_first || m_clock.hasExpired(1)) {
+        if (due()) {
             m_first = false;
             QCoreApplication::processEvents();
             m_clock.restart();
@@ -266,7 +268,11 @@ bool Quarn2011WebHelp::searchLoadRun(const QString& Mask, QString& ErrorMessage)
     QString remain;
     for (qint32 i = 1; i <= cache.PageCount; ++i) {
         SearchPageRecord& page = cache.Pages[i];
-        fraStop->setTitle(page.FileName);
+        // The heading and the gauge change only where the loop then paints
+        // them: thousands of pages would otherwise spend their time there.
+        if (yield.due()) {
+            fraStop->setTitle(page.FileName);
+        }
         yield();
         if (!self) {
             return false;
@@ -287,7 +293,9 @@ bool Quarn2011WebHelp::searchLoadRun(const QString& Mask, QString& ErrorMessage)
                     HTML::ExtractMetaTag(head, QStringLiteral("Description"), remain);
             }
         }
-        StopGaugeShow(float(i) / float(cache.PageCount));
+        if (yield.due() || i == cache.PageCount) {
+            StopGaugeShow(float(i) / float(cache.PageCount));
+        }
         if (!goOn()) {
             return false;
         }
@@ -355,7 +363,9 @@ bool Quarn2011WebHelp::searchResultsRun(const QString& SearchString, bool MatchC
         largestTitle = std::max(largestTitle, page.TitleHits);
         largestContent = std::max(largestContent, page.Score);
 
-        StopGaugeShow(float(i) / float(cache.PageCount));
+        if (yield.due() || i == cache.PageCount) {
+            StopGaugeShow(float(i) / float(cache.PageCount));
+        }
         yield();
         if (!self) {
             return false;
