@@ -55,8 +55,22 @@ private:
 // case-folded (case-folding keeps every character's place).
 QString comparable(const QString& text, bool MatchCase)
 {
-    const QString normal = Subs::SearchTextNormalise(text);
-    return MatchCase ? normal : normal.toCaseFolded();
+    QString normal = Subs::SearchTextNormalise(text);
+    if (MatchCase) {
+        return normal;
+    }
+    // Help pages are mostly ASCII, which folds by a subtraction; anything
+    // else takes the full folding.
+    for (QChar& c : normal) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80) {
+            return normal.toCaseFolded();
+        }
+        if (u >= u'A' && u <= u'Z') {
+            c = QChar(char16_t(u + (u'a' - u'A')));
+        }
+    }
+    return normal;
 }
 
 QString padded(const QString& text)
