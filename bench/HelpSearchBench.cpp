@@ -29,12 +29,12 @@ QString helpFolder()
     static const QString folder = [] {
         const QString path = qEnvironmentVariable("QUARN_BENCH_ROOT") + QStringLiteral("/help");
         QDir().mkpath(path);
-        const QStringList words = QStringLiteral(
-                                      "the toolbar button opens a dialog where settings are kept "
-                                      "for printing pages with headers and footers browser window "
-                                      "presentation size margin capture bitmap clipboard index "
-                                      "search options local internet phrase title body")
-                                      .split(QLatin1Char(' '));
+        const QStringList words =
+            QStringLiteral("the toolbar button opens a dialog where settings are kept "
+                           "for printing pages with headers and footers browser window "
+                           "presentation size margin capture bitmap clipboard index "
+                           "search options local internet phrase title body")
+                .split(QLatin1Char(' '));
         QRandomGenerator random(2011);
         for (int n = 1; n <= kPages; ++n) {
             const bool withPhrase = n % 7 == 0;

@@ -1546,6 +1546,13 @@ private:
     // The prepared text of one part of a page (see SearchPageRecord).
     const QString& searchPrepared(SearchPageRecord& page, SearchPageRecord::Part part,
                                   bool MatchCase);
+    // Reads a batch of pages from First on into the cache, on worker
+    // threads; the last page read.
+    qint32 searchReadAhead(qint32 First);
+    // Prepares Parts of a batch of pages from First on, on worker threads
+    // (pure text work on pages of their own); the last page prepared.
+    qint32 searchPrepareAhead(qint32 First, const QList<SearchPageRecord::Part>& Parts,
+                              bool MatchCase);
 
     // URL download: private
     // What one pull keeps; times on the monotonic clock, in milliseconds.

@@ -18,16 +18,23 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <functional>
+#include <thread>
+#include <vector>
 
 namespace HTML = Quarn2011WebHelpHTML;
 namespace Subs = Quarn2011WebHelpHelperSubs;
 
 namespace {
 
-
 constexpr char kAlreadyRunning[] = "A search is already running.";
 constexpr char kInterrupted[] = "Loading of Help Pages Interrupted.";
 constexpr char kDoubleBreak[] = "\r\n\r\n";
+// The texts of the pages ahead are prepared in batches of this many pages,
+// shared out among at most this many threads; between the batches the
+// scoring yields as usual.
+constexpr qint32 kPrepareBatch = 256;
+constexpr qint32 kPrepareWorkers = 4;
 
 // The yield of a run that yields per file or page: the first one runs the
 // event loop, later ones once a millisecond has passed, so that thousands
@@ -171,6 +178,90 @@ const QString& Quarn2011WebHelp::searchPrepared(SearchPageRecord& page, SearchPa
     return page.Prepared[slot];
 }
 
+namespace {
+
+// Runs work(from, to) over First..Last, shared out among worker threads.
+void inWorkers(qint32 First, qint32 Last, const std::function<void(qint32, qint32)>& work)
+{
+    const qint32 count = Last - First + 1;
+    const qint32 workers =
+        std::clamp<qint32>(qint32(std::thread::hardware_concurrency()), 1, kPrepareWorkers);
+    const qint32 share = (count + workers - 1) / workers;
+    std::vector<std::thread> threads;
+    for (qint32 from = First + share; from <= Last; from += share) {
+        threads.emplace_back(work, from, std::min(Last, from + share - 1));
+    }
+    work(First, std::min(Last, First + share - 1));
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+}
+
+} // namespace
+
+qint32 Quarn2011WebHelp::searchReadAhead(qint32 First)
+{
+    const qint32 last = std::min(m_SearchCache.PageCount, First + kPrepareBatch - 1);
+    QStringList errors(qsizetype(last - First) + 1);
+    const bool noRobots = m_SearchNoRobots;
+    // One page's texts from its file, unless its robots value keeps it out
+    // of the search; Error gets the read's error text ("" when it was read).
+    const auto read = [noRobots](SearchPageRecord& page, QString& Error) {
+        const QString text = Subs::ReadFile(page.FilePath, 0, Error);
+        if (text.isEmpty()) {
+            return;
+        }
+        QString remain;
+        const QString head = HTML::ExtractDoubleTag(text, QStringLiteral("HEAD"), remain);
+        const QString robots = HTML::ExtractMetaTag(head, QStringLiteral("Robots"), remain);
+        if (!noRobots && !robots.isEmpty() &&
+            robots.contains(QLatin1String("NoIndex"), Qt::CaseInsensitive)) {
+            return;
+        }
+        page.Title = HTML::ExtractDoubleTag(head, QStringLiteral("TITLE"), remain);
+        page.Body = HTML::ExtractDoubleTag(text, QStringLiteral("BODY"), remain);
+        page.Head = head;
+        page.Author = HTML::ExtractMetaTag(head, QStringLiteral("Author"), remain);
+        page.Keywords = HTML::ExtractMetaTag(head, QStringLiteral("Keywords"), remain);
+        page.Description = HTML::ExtractMetaTag(head, QStringLiteral("Description"), remain);
+    };
+    inWorkers(First, last, [this, &errors, &read, First](qint32 from, qint32 to) {
+        for (qint32 i = from; i <= to; ++i) {
+            read(m_SearchCache.Pages[i], errors[i - First]);
+        }
+    });
+    // As if read one by one: the last read's outcome stays.
+    m_LastFileError = errors.last();
+    return last;
+}
+
+qint32 Quarn2011WebHelp::searchPrepareAhead(qint32 First,
+                                            const QList<SearchPageRecord::Part>& Parts,
+                                            bool MatchCase)
+{
+    const qint32 last = std::min(m_SearchCache.PageCount, First + kPrepareBatch - 1);
+    // Each worker prepares pages of its own; the texts depend on nothing else.
+    const auto prepare = [this, &Parts, MatchCase](qint32 from, qint32 to) {
+        for (qint32 i = from; i <= to; ++i) {
+            for (const SearchPageRecord::Part part : Parts) {
+                searchPrepared(m_SearchCache.Pages[i], part, MatchCase);
+            }
+        }
+    };
+    const bool ready = std::all_of(
+        m_SearchCache.Pages.cbegin() + First, m_SearchCache.Pages.cbegin() + last + 1,
+        [&Parts, MatchCase](const SearchPageRecord& page) {
+            return std::all_of(Parts.cbegin(), Parts.cend(), [&page, MatchCase](auto part) {
+                return page.PreparedReady[qsizetype(part) * 2 + (MatchCase ? 0 : 1)];
+            });
+        });
+    if (ready) {
+        return last;
+    }
+    inWorkers(First, last, prepare);
+    return last;
+}
+
 void Quarn2011WebHelp::SearchClear()
 {
     if (m_SearchRunning) {
@@ -279,7 +370,7 @@ bool Quarn2011WebHelp::searchLoadRun(const QString& Mask, QString& ErrorMessage)
     cache.Pages.resize(qsizetype(listed) + 1);
 
     StopGaugeReset();
-    QString remain;
+    qint32 readTo = 0;
     for (qint32 i = 1; i <= cache.PageCount; ++i) {
         SearchPageRecord& page = cache.Pages[i];
         // The heading and the gauge change only where the loop then paints
@@ -291,21 +382,8 @@ bool Quarn2011WebHelp::searchLoadRun(const QString& Mask, QString& ErrorMessage)
         if (!self) {
             return false;
         }
-        const QString text = ReadFile(page.FilePath);
-        if (!text.isEmpty()) {
-            const QString head = HTML::ExtractDoubleTag(text, QStringLiteral("HEAD"), remain);
-            const QString robots = HTML::ExtractMetaTag(head, QStringLiteral("Robots"), remain);
-            const bool leftOut = !m_SearchNoRobots && !robots.isEmpty() &&
-                                 robots.contains(QLatin1String("NoIndex"), Qt::CaseInsensitive);
-            if (!leftOut) {
-                page.Title = HTML::ExtractDoubleTag(head, QStringLiteral("TITLE"), remain);
-                page.Body = HTML::ExtractDoubleTag(text, QStringLiteral("BODY"), remain);
-                page.Head = head;
-                page.Author = HTML::ExtractMetaTag(head, QStringLiteral("Author"), remain);
-                page.Keywords = HTML::ExtractMetaTag(head, QStringLiteral("Keywords"), remain);
-                page.Description =
-                    HTML::ExtractMetaTag(head, QStringLiteral("Description"), remain);
-            }
+        if (i > readTo) {
+            readTo = searchReadAhead(i);
         }
         if (yield.due() || i == cache.PageCount) {
             StopGaugeShow(float(i) / float(cache.PageCount));
@@ -356,8 +434,19 @@ bool Quarn2011WebHelp::searchResultsRun(const QString& SearchString, bool MatchC
 
     const QString phrase = comparable(SearchString, MatchCase);
     const QString phraseSearched = WholeWords ? padded(phrase) : phrase;
+    QList<SearchPageRecord::Part> parts{SearchPageRecord::TitlePart};
+    if (m_SearchHeader) {
+        parts << SearchPageRecord::HeadPart;
+    }
+    if (m_SearchBody) {
+        parts << (m_SearchRemoveHTML ? SearchPageRecord::BodyTextPart : SearchPageRecord::BodyPart);
+    }
+    qint32 preparedTo = 0;
     PacedYield yield;
     for (qint32 i = 1; i <= cache.PageCount; ++i) {
+        if (i > preparedTo) {
+            preparedTo = searchPrepareAhead(i, parts, MatchCase);
+        }
         SearchPageRecord& page = cache.Pages[i];
         const QString& title = searchPrepared(page, SearchPageRecord::TitlePart, MatchCase);
         page.ExactTitle = searched(title, false) == phrase;
@@ -392,9 +481,9 @@ bool Quarn2011WebHelp::searchResultsRun(const QString& SearchString, bool MatchC
     }
 
     const QString heading = HTML::CreateParagraphStart() +
-                            QStringLiteral("Searching for &quot;<B>") +
-                            escapedText(SearchString) + QStringLiteral("</B>&quot;") +
-                            HTML::CreateParagraphEnd() + QLatin1String(kDoubleBreak);
+                            QStringLiteral("Searching for &quot;<B>") + escapedText(SearchString) +
+                            QStringLiteral("</B>&quot;") + HTML::CreateParagraphEnd() +
+                            QLatin1String(kDoubleBreak);
     if (largestTitle == 0 && largestContent == 0) {
         m_SearchResults = heading + HTML::CreateParagraphStart() +
                           QStringLiteral("No Matches found in <B>Help Pages</B>.") +
@@ -432,8 +521,7 @@ bool Quarn2011WebHelp::searchResultsRun(const QString& SearchString, bool MatchC
     std::reverse(order.begin(), order.end());
 
     const qint32 lines = SearchResultsLines();
-    const qsizetype listed =
-        lines > 0 ? std::min<qsizetype>(order.size(), lines) : order.size();
+    const qsizetype listed = lines > 0 ? std::min<qsizetype>(order.size(), lines) : order.size();
     const QChar point = platform::systemDecimalSeparator();
     QString results = heading + HTML::CreateParagraphStart() + HTML::CreateListStart(false) +
                       QLatin1String(kDoubleBreak);

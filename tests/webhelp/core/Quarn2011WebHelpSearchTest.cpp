@@ -191,13 +191,13 @@ TEST_F(Quarn2011WebHelpSearchTest, TheInternetQueryCarriesThePhraseQuotedAndEsca
         log.entries.clear();
         QString error;
         EXPECT_TRUE(search({.phrase = QString::fromUtf8(c.phrase), .internet = true}, error));
-        EXPECT_EQ(browser->navigations,
-                  QStringList{u"https://engine.test/search?q="_s + QLatin1String(c.encoded) +
-                              u"&btnG=Go"_s});
+        EXPECT_EQ(browser->navigations, QStringList{u"https://engine.test/search?q="_s +
+                                                    QLatin1String(c.encoded) + u"&btnG=Go"_s});
         EXPECT_EQ(control->SearchLast(), QString::fromUtf8(c.phrase));
         EXPECT_TRUE(control->SearchRemote());
         // Written without the change notice, and the dialog announced.
-        EXPECT_TRUE(log.starting(u"propertyChanged"_s).isEmpty()) << log.entries.join(u'\n').toStdString();
+        EXPECT_TRUE(log.starting(u"propertyChanged"_s).isEmpty())
+            << log.entries.join(u'\n').toStdString();
         EXPECT_EQ(log.starting(u"Dialog"_s),
                   (QStringList{u"DialogOpen Search"_s, u"DialogClose Search"_s}));
     }
@@ -239,9 +239,8 @@ TEST_F(Quarn2011WebHelpSearchTest, ALocalSearchStoresTheChoicesAndShowsTheResult
 {
     write(u"a.html"_s, page(u"Alpha"_s, u"the word here"_s));
     QString error;
-    ASSERT_TRUE(search({.phrase = u"word"_s, .match = true, .wholeWords = true, .header = true,
-                        .show = 2},
-                       error))
+    ASSERT_TRUE(search(
+        {.phrase = u"word"_s, .match = true, .wholeWords = true, .header = true, .show = 2}, error))
         << error.toStdString();
     EXPECT_EQ(control->SearchLast(), u"word"_s);
     EXPECT_TRUE(control->SearchMatchCase());
@@ -330,7 +329,8 @@ TEST_F(Quarn2011WebHelpSearchTest, MasksInTheHelpFolderInAFolderOfTheirOwnAndAdd
     write(u".hidden.html"_s, page(u"H"_s, u"word"_s));
     quarntest::TempDir other;
     quarntest::writeAll(other.file(u"o.html"_s), page(u"O"_s, u"word"_s).toUtf8());
-    static const struct {
+    // Not static: the rows name this run's folder.
+    const struct {
         const char* name;
         QString mask;
         QString directoryHelp; // "-" for the test's help folder
@@ -341,16 +341,36 @@ TEST_F(Quarn2011WebHelpSearchTest, MasksInTheHelpFolderInAFolderOfTheirOwnAndAdd
         {"the default mask", QString(), u"-"_s, true, {}, {u"a.htm"_s, u"b.html"_s}},
         {"relative", u"*.htm"_s, u"-"_s, true, {}, {u"a.htm"_s}},
         {"relative, case of the mask ignored", u"*.HTML"_s, u"-"_s, true, {}, {u"b.html"_s}},
-        {"with its folder, no help folder needed", other.file(u"*.html"_s), QString(), true, {},
+        {"with its folder, no help folder needed",
+         other.file(u"*.html"_s),
+         QString(),
+         true,
+         {},
          {u"o.html"_s}},
-        {"an address", u"http://example.org/*.html"_s, u"-"_s, false,
-         u"Help Page must not be a URL on the Internet."_s, {}},
-        {"a scheme", u"file:*.html"_s, u"-"_s, false,
-         u"Help Page must not be a URL on the Internet."_s, {}},
-        {"relative without a help folder", u"*.html"_s, QString(), false,
-         u"Property [DirectoryHelp] has not been defined."_s, {}},
-        {"relative in a missing folder", u"*.html"_s, u"/no/such/folder"_s, false,
-         u"Property [DirectoryHelp] [/no/such/folder] does not exist."_s, {}},
+        {"an address",
+         u"http://example.org/*.html"_s,
+         u"-"_s,
+         false,
+         u"Help Page must not be a URL on the Internet."_s,
+         {}},
+        {"a scheme",
+         u"file:*.html"_s,
+         u"-"_s,
+         false,
+         u"Help Page must not be a URL on the Internet."_s,
+         {}},
+        {"relative without a help folder",
+         u"*.html"_s,
+         QString(),
+         false,
+         u"Property [DirectoryHelp] has not been defined."_s,
+         {}},
+        {"relative in a missing folder",
+         u"*.html"_s,
+         u"/no/such/folder"_s,
+         false,
+         u"Property [DirectoryHelp] [/no/such/folder] does not exist."_s,
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -365,8 +385,8 @@ TEST_F(Quarn2011WebHelpSearchTest, MasksInTheHelpFolderInAFolderOfTheirOwnAndAdd
         }
         control->setDirectoryHelp(dir.path());
         ASSERT_TRUE(control->SearchResultsCreate(u"word"_s, false, false, error));
-        for (const QString& file : {u"a.htm"_s, u"b.html"_s, u"c.txt"_s, u".hidden.html"_s,
-                                    u"o.html"_s}) {
+        for (const QString& file :
+             {u"a.htm"_s, u"b.html"_s, u"c.txt"_s, u".hidden.html"_s, u"o.html"_s}) {
             SCOPED_TRACE(file.toStdString());
             EXPECT_EQ(control->SearchResults().contains(u"\""_s + file + u"\""_s),
                       c.files.contains(file));
@@ -472,11 +492,11 @@ TEST_F(Quarn2011WebHelpSearchTest, TitleHitsOutweighContentAndThePercentagesFoll
     write(u"a.html"_s, page(u"Printing"_s, u"print <B>print</B>"_s));
     write(u"b.html"_s, page(u"Other"_s, u"print print print print print"_s));
     ASSERT_TRUE(results(u"print"_s));
-    EXPECT_EQ(control->SearchResults(),
-              u"<P>Searching for &quot;<B>print</B>&quot;</P>\r\n\r\n"
-              u"<P><UL>\r\n\r\n"_s +
-                  listed(u"a.html"_s, u"Printing"_s, u"66.7"_s) +
-                  listed(u"b.html"_s, u"Other"_s, u"41.7"_s) + u"</UL></P>"_s);
+    EXPECT_EQ(control->SearchResults(), u"<P>Searching for &quot;<B>print</B>&quot;</P>\r\n\r\n"
+                                        u"<P><UL>\r\n\r\n"_s +
+                                            listed(u"a.html"_s, u"Printing"_s, u"66.7"_s) +
+                                            listed(u"b.html"_s, u"Other"_s, u"41.7"_s) +
+                                            u"</UL></P>"_s);
 }
 
 // Without title search: content 3 for a.html and 1 for b.html, so W = 4
@@ -502,8 +522,7 @@ TEST_F(Quarn2011WebHelpSearchTest, AnExactTitleLeadsAlsoWithSearchTitleOff)
         ASSERT_TRUE(results(c.phrase, c.match));
         const QString list = control->SearchResults();
         EXPECT_TRUE(list.contains(u"<UL>\r\n\r\n"_s +
-                                  listed(u"b.html"_s, u"Print  Page"_s, c.percent) +
-                                  u"</UL>"_s))
+                                  listed(u"b.html"_s, u"Print  Page"_s, c.percent) + u"</UL>"_s))
             << list.toStdString();
     }
     // Content 3, 1 and 1 give W = B = 4; c.html scores 1 + 4, the largest,
@@ -523,9 +542,8 @@ TEST_F(Quarn2011WebHelpSearchTest, NoHitGivesTheNoMatchListEvenWithAnExactTitle)
     write(u"a.html"_s, page(u"print"_s, u"nothing here"_s));
     control->setSearchTitle(false);
     ASSERT_TRUE(results(u"print"_s));
-    EXPECT_EQ(control->SearchResults(),
-              u"<P>Searching for &quot;<B>print</B>&quot;</P>\r\n\r\n"
-              u"<P>No Matches found in <B>Help Pages</B>.</P>"_s);
+    EXPECT_EQ(control->SearchResults(), u"<P>Searching for &quot;<B>print</B>&quot;</P>\r\n\r\n"
+                                        u"<P>No Matches found in <B>Help Pages</B>.</P>"_s);
     QString error;
     EXPECT_TRUE(control->SearchDisplay(error));
 }
@@ -533,8 +551,8 @@ TEST_F(Quarn2011WebHelpSearchTest, NoHitGivesTheNoMatchListEvenWithAnExactTitle)
 TEST_F(Quarn2011WebHelpSearchTest, SearchResultsLinesListsTheFirstMatchesAndCountsTheRest)
 {
     for (int n = 1; n <= 14; ++n) {
-        write(u"p%1.html"_s.arg(n, 2, 10, QChar(u'0')), page(u"Page %1"_s.arg(n, 2, 10, QChar(u'0')),
-                                                      QString(u"word "_s).repeated(n)));
+        write(u"p%1.html"_s.arg(n, 2, 10, QChar(u'0')),
+              page(u"Page %1"_s.arg(n, 2, 10, QChar(u'0')), QString(u"word "_s).repeated(n)));
     }
     write(u"none.html"_s, page(u"None"_s, u"nothing"_s));
     static const struct {
@@ -563,6 +581,33 @@ TEST_F(Quarn2011WebHelpSearchTest, SearchResultsLinesListsTheFirstMatchesAndCoun
     }
 }
 
+// More pages than one batch of reading and preparing: every page is read,
+// robots and all, and scored on its own texts.
+TEST_F(Quarn2011WebHelpSearchTest, EveryPageOfALargeFolderIsReadAndScored)
+{
+    constexpr int kPages = 700;
+    for (int n = 1; n <= kPages; ++n) {
+        write(u"p%1.html"_s.arg(n, 4, 10, QChar(u'0')),
+              page(u"Page %1"_s.arg(n), QString(u"Word "_s).repeated(n % 5),
+                   n % 100 == 0 ? robots(u"noindex"_s) : QString()));
+    }
+    ASSERT_TRUE(results(u"word"_s));
+    const QString list = control->SearchResults();
+    // n % 5 of 0 gives no hit, and every hundredth page is left out.
+    int expected = 0;
+    for (int n = 1; n <= kPages; ++n) {
+        const bool listedPage = n % 5 != 0 && n % 100 != 0;
+        expected += listedPage ? 1 : 0;
+        EXPECT_EQ(list.contains(u"\"p%1.html\""_s.arg(n, 4, 10, QChar(u'0'))), listedPage) << n;
+    }
+    EXPECT_EQ(list.count(u"<LI>"_s), expected);
+    // Four hits of W = B = 5: 80 per cent; the first of them by title, as
+    // text ("Page 104" before "Page 14").
+    EXPECT_TRUE(
+        list.contains(u"<UL>\r\n\r\n"_s + listed(u"p0104.html"_s, u"Page 104"_s, u"80.0"_s)))
+        << list.left(400).toStdString();
+}
+
 TEST_F(Quarn2011WebHelpSearchTest, EqualScoresAreListedByTitleWhateverTheFolderOrder)
 {
     write(u"a.html"_s, page(u"zebra"_s, u"word"_s));
@@ -580,9 +625,8 @@ TEST_F(Quarn2011WebHelpSearchTest, EqualScoresAreListedByTitleWhateverTheFolderO
 
 TEST_F(Quarn2011WebHelpSearchTest, WhatIsSearchedFollowsTheOptions)
 {
-    write(u"a.html"_s,
-          page(u"Title"_s, u"<FONT COLOR=\"red\">plain</FONT>"_s,
-               u"<META NAME=\"Keywords\" CONTENT=\"red red\">\r\n"_s));
+    write(u"a.html"_s, page(u"Title"_s, u"<FONT COLOR=\"red\">plain</FONT>"_s,
+                            u"<META NAME=\"Keywords\" CONTENT=\"red red\">\r\n"_s));
     static const struct {
         const char* name;
         bool header, body, removeHTML;
@@ -592,8 +636,7 @@ TEST_F(Quarn2011WebHelpSearchTest, WhatIsSearchedFollowsTheOptions)
         // Head and body hits are added: 2 + 1 = 3 of W = 4, B = 4.
         {"head and body added", true, true, false, u"red"_s, u"75.0"_s},
         {"head only", true, false, false, u"red"_s, u"66.7"_s},
-        {"markup of the body counts without HTML removal", false, true, false, u"red"_s,
-         u"50.0"_s},
+        {"markup of the body counts without HTML removal", false, true, false, u"red"_s, u"50.0"_s},
         {"markup removed", false, true, true, u"red"_s, QString()},
         {"text of the body", false, true, true, u"plain"_s, u"50.0"_s},
         {"nothing searched but the title", false, false, true, u"plain"_s, QString()},
