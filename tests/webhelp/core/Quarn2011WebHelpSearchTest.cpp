@@ -203,6 +203,48 @@ TEST_F(Quarn2011WebHelpSearchTest, TheInternetQueryCarriesThePhraseQuotedAndEsca
     }
 }
 
+// The host answers 1000, 2000: the dialog opens under the search button as
+// every dialog from the toolbar does, with the control's on-top setting
+// and program name.
+TEST_F(Quarn2011WebHelpSearchTest, TheDialogOpensUnderTheSearchButton)
+{
+    QList<qint32> asked;
+    QObject::connect(control.get(), &W::GetControlPosition, control.get(),
+                     [&asked](qint32& Top, qint32& Left) {
+                         asked << Top;
+                         Top = 1000;
+                         Left = 2000;
+                     });
+    control->setDialogOnTop(true);
+    control->setProgramName(u"Help Test"_s);
+    qint32 top = 0;
+    qint32 left = 0;
+    Access::dialogPositionUnderButton(*control, child<QPushButton>(*control, "cmdSearch"),
+                                      W::GetControlPositionMarker::Search, top, left);
+    asked.clear();
+    float shownTop = 0;
+    float shownLeft = 0;
+    bool onTop = false;
+    QString program;
+    quarntest::whenModalShows([&](QWidget* modal) {
+        auto* form = qobject_cast<frmQuarn2011WebHelpSearch*>(modal);
+        ASSERT_NE(form, nullptr);
+        shownTop = form->Top();
+        shownLeft = form->Left();
+        onTop = form->DialogOnTop;
+        program = form->ProgramName;
+        form->cmdCancel->click();
+    });
+    QString error;
+    EXPECT_TRUE(control->Search(QString(), error));
+    EXPECT_EQ(asked, QList<qint32>{W::GetControlPositionMarker::Search});
+    // Within the work area the dialog stays where the rule puts it.
+    EXPECT_EQ(shownTop, float(top));
+    EXPECT_EQ(shownLeft, float(left));
+    EXPECT_TRUE(onTop);
+    EXPECT_EQ(program, u"Help Test"_s);
+}
+
 TEST_F(Quarn2011WebHelpSearchTest, TheDefaultEngineIsAskedOverHttpsWithThePhraseAsQ)
 {
     EXPECT_TRUE(control->SearchRemotePrefix().startsWith(u"https://"_s));
