@@ -1544,8 +1544,8 @@ private:
     // Ends a run: the guard off and a SearchClear asked for meanwhile done.
     void searchRunEnded();
     // The prepared text of one part of a page (see SearchPageRecord).
-    const QString& searchPrepared(SearchPageRecord& page, SearchPageRecord::Part part,
-                                  bool MatchCase);
+    static const QString& searchPrepared(SearchPageRecord& page, SearchPageRecord::Part part,
+                                         bool MatchCase);
     // Reads a batch of pages from First on into the cache, on worker
     // threads; the last page read.
     qint32 searchReadAhead(qint32 First);

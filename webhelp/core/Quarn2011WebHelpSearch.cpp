@@ -225,9 +225,13 @@ qint32 Quarn2011WebHelp::searchReadAhead(qint32 First)
         page.Keywords = HTML::ExtractMetaTag(head, QStringLiteral("Keywords"), remain);
         page.Description = HTML::ExtractMetaTag(head, QStringLiteral("Description"), remain);
     };
-    inWorkers(First, last, [this, &errors, &read, First](qint32 from, qint32 to) {
+    // The workers write through plain pointers: the lists are not touched
+    // (nor detached) while they run.
+    SearchPageRecord* const pages = m_SearchCache.Pages.data();
+    QString* const readErrors = errors.data();
+    inWorkers(First, last, [pages, readErrors, &read, First](qint32 from, qint32 to) {
         for (qint32 i = from; i <= to; ++i) {
-            read(m_SearchCache.Pages[i], errors[i - First]);
+            read(pages[i], readErrors[i - First]);
         }
     });
     // As if read one by one: the last read's outcome stays.
@@ -241,10 +245,11 @@ qint32 Quarn2011WebHelp::searchPrepareAhead(qint32 First,
 {
     const qint32 last = std::min(m_SearchCache.PageCount, First + kPrepareBatch - 1);
     // Each worker prepares pages of its own; the texts depend on nothing else.
-    const auto prepare = [this, &Parts, MatchCase](qint32 from, qint32 to) {
+    SearchPageRecord* const pages = m_SearchCache.Pages.data();
+    const auto prepare = [pages, &Parts, MatchCase](qint32 from, qint32 to) {
         for (qint32 i = from; i <= to; ++i) {
             for (const SearchPageRecord::Part part : Parts) {
-                searchPrepared(m_SearchCache.Pages[i], part, MatchCase);
+                searchPrepared(pages[i], part, MatchCase);
             }
         }
     };
