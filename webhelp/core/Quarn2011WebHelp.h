@@ -1652,6 +1652,8 @@ private:
         const char* editType;
         const char* mode;
     };
+    // EditHTMLFile, EditCSSFile, EditASCIIFile, in this order.
+    static const EditFileKind kEditFileKinds[3];
     void EditFileRun(const EditFileKind& kind, const QString& FilePath, bool CreateNew);
     // The one fragment run behind the two fragment members and the help-page
     // editor.

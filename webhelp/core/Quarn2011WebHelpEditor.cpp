@@ -221,15 +221,15 @@ QString Quarn2011WebHelp::DialogHTMLFragmentHelpPage(const QString& InputString,
 {
     qint32 Height = 0;
     qint32 Width = 0;
-    return EditFragmentRun(FragmentRunKind::HelpPage, InputString, Top, Left, Height, Width,
-                           false, Title, FontFace, FontSize, FontColour, DirectoryFragment);
+    return EditFragmentRun(FragmentRunKind::HelpPage, InputString, Top, Left, Height, Width, false,
+                           Title, FontFace, FontSize, FontColour, DirectoryFragment);
 }
 
 QString Quarn2011WebHelp::EditFragmentRun(FragmentRunKind kind, const QString& InputString,
-                                          qint32& Top, qint32& Left, qint32& Height,
-                                          qint32& Width, bool FullEdit, const QString& Title,
-                                          QString& FontFace, QString& FontSize,
-                                          QString& FontColour, QString& DirectoryFragment)
+                                          qint32& Top, qint32& Left, qint32& Height, qint32& Width,
+                                          bool FullEdit, const QString& Title, QString& FontFace,
+                                          QString& FontSize, QString& FontColour,
+                                          QString& DirectoryFragment)
 {
     // One window per control: a run asked for from a handler during a run
     // would take over the window reference of the run in progress.
@@ -305,22 +305,25 @@ QString Quarn2011WebHelp::EditFragmentRun(FragmentRunKind kind, const QString& I
     return result;
 }
 
+const Quarn2011WebHelp::EditFileKind Quarn2011WebHelp::kEditFileKinds[3] = {
+    {"EditHTMLFile", "H", "H"},
+    {"EditCSSFile", "C", "C"},
+    {"EditASCIIFile", "A", "T"},
+};
+
 void Quarn2011WebHelp::EditHTMLFile(const QString& FilePath, bool CreateNew)
 {
-    static constexpr EditFileKind kind{"EditHTMLFile", "H", "H"};
-    EditFileRun(kind, FilePath, CreateNew);
+    EditFileRun(kEditFileKinds[0], FilePath, CreateNew);
 }
 
 void Quarn2011WebHelp::EditCSSFile(const QString& FilePath, bool CreateNew)
 {
-    static constexpr EditFileKind kind{"EditCSSFile", "C", "C"};
-    EditFileRun(kind, FilePath, CreateNew);
+    EditFileRun(kEditFileKinds[1], FilePath, CreateNew);
 }
 
 void Quarn2011WebHelp::EditASCIIFile(const QString& FilePath, bool CreateNew)
 {
-    static constexpr EditFileKind kind{"EditASCIIFile", "A", "T"};
-    EditFileRun(kind, FilePath, CreateNew);
+    EditFileRun(kEditFileKinds[2], FilePath, CreateNew);
 }
 
 void Quarn2011WebHelp::EditFileRun(const EditFileKind& kind, const QString& FilePath,
@@ -514,9 +517,9 @@ bool Quarn2011WebHelp::EditFileReplace(const QString& FilePath, const QString& F
     const QString find = MatchWholeWords ? platform::trimBlanks(FindString) : FindString;
     const QString replacement =
         MatchWholeWords ? platform::trimBlanks(ReplaceString) : ReplaceString;
-    const QString changed = replaced(text, find, replacement,
-                                     MatchCase ? Qt::CaseSensitive : Qt::CaseInsensitive,
-                                     MatchWholeWords, NumberChanges);
+    const QString changed =
+        replaced(text, find, replacement, MatchCase ? Qt::CaseSensitive : Qt::CaseInsensitive,
+                 MatchWholeWords, NumberChanges);
     if (changed == text) {
         return true;
     }

@@ -56,8 +56,10 @@ User okWith(const QString& text)
 // The window's outer rectangle as "left top width height".
 QString rectangle(const F& window)
 {
-    return u"%1 %2 %3 %4"_s.arg(window.Left()).arg(window.Top()).arg(window.Width()).arg(
-        window.Height());
+    return u"%1 %2 %3 %4"_s.arg(window.Left())
+        .arg(window.Top())
+        .arg(window.Width())
+        .arg(window.Height());
 }
 
 // A file's modification time an hour back, so that a rewrite shows.
@@ -85,14 +87,14 @@ protected:
         QObject::connect(control, &W::DialogClose, control, [this](const QString& name) {
             log.entries << u"DialogClose %1 %2"_s.arg(name).arg(control->EditFileReturn());
         });
-        QObject::connect(control, &W::GetControlPosition, control, [this](qint32& Top,
-                                                                          qint32& Left) {
-            log.entries << u"GetControlPosition %1"_s.arg(Top);
-            if (hostPosition) {
-                Top = hostPosition->first;
-                Left = hostPosition->second;
-            }
-        });
+        QObject::connect(control, &W::GetControlPosition, control,
+                         [this](qint32& Top, qint32& Left) {
+                             log.entries << u"GetControlPosition %1"_s.arg(Top);
+                             if (hostPosition) {
+                                 Top = hostPosition->first;
+                                 Left = hostPosition->second;
+                             }
+                         });
         log.entries.clear();
     }
     void TearDown() override
@@ -183,58 +185,53 @@ private:
         }
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
         QDir().mkpath(folder);
-        window.grab().save(folder + u"/EditorRun-"_s + QString::fromLatin1(test->name()) +
-                           u"-"_s + QString::number(++m_shots) + u".png"_s);
+        window.grab().save(folder + u"/EditorRun-"_s + QString::fromLatin1(test->name()) + u"-"_s +
+                           QString::number(++m_shots) + u".png"_s);
     }
     int m_shots = 0;
 };
 
 TEST_F(EditorRunsTest, FileRunOutcomes)
 {
-    static const struct {
+    const User cancelEdited = [](F& window) {
+        window.rtfFragment->setText(u"<P>two</P>"_s);
+        window.close();
+    };
+    const User okNew = okWith(u"<P>new</P>"_s);
+    constexpr char crlf[] = "<P>1</P>\r\n<P>2</P>\r\n";
+    constexpr char lf[] = "<P>1</P>\n<P>2</P>\n";
+    constexpr char cp1252[] = "caf\xe9\r\n";
+    constexpr char one[] = "<P>one</P>";
+    // %1 the shortened path, %2 LastFileError.
+    const QStringList onInternet{u"File [FTP://x] is on the Internet and can't be edited."_s};
+    const QStringList cantEdit{u"File [%1] can't be edited."_s};
+    const QStringList readFailed{u"File [%1] can't be edited - %2"_s};
+    const struct {
         const char* name;
-        const char* path; // nullptr: a.html in the test folder
+        const char* path;  // nullptr: a.html in the test folder
         const char* start; // the file's bytes; nullptr: no file
         bool createNew;
         User user; // empty: no window comes up
         qint32 code;
         const char* after; // nullptr: no file
-        // %1 the shortened path, %2 LastFileError.
         QStringList messages;
-        QStringList events;
+        // The code a DialogClose handler reads; -1: no dialog events.
+        qint32 closeCode;
     } rows[] = {
-        // A file run with a place of its own asks the host nothing.
-        {"unchanged OK", nullptr, "<P>one</P>\r\n<P>two</P>\r\n", true, ok, 1,
-         "<P>one</P>\r\n<P>two</P>\r\n", {}, {"DialogOpen EditHTMLFile", "DialogClose EditHTMLFile 0"}},
-        {"unchanged OK, LF line ends", nullptr, "<P>one</P>\n<P>two</P>\n", true, ok, 1,
-         "<P>one</P>\n<P>two</P>\n", {}, {"DialogOpen EditHTMLFile", "DialogClose EditHTMLFile 0"}},
-        {"unchanged OK, Windows-1252 bytes", nullptr, "caf\xe9\r\n", true, ok, 1, "caf\xe9\r\n",
-         {}, {"DialogOpen EditHTMLFile", "DialogClose EditHTMLFile 0"}},
-        {"changed", nullptr, "<P>one</P>", true, okWith(u"<P>two</P>"_s), 0, "<P>two</P>", {},
-         {"DialogOpen EditHTMLFile", "DialogClose EditHTMLFile 0"}},
-        {"cancel", nullptr, "<P>one</P>", true,
-         [](F& window) {
-             window.rtfFragment->setText(u"<P>two</P>"_s);
-             window.close();
-         },
-         2, "<P>one</P>", {}, {"DialogOpen EditHTMLFile", "DialogClose EditHTMLFile 0"}},
-        {"OK with empty text", nullptr, "<P>one</P>", true, okWith(QString()), 2, "<P>one</P>",
-         {}, {"DialogOpen EditHTMLFile", "DialogClose EditHTMLFile 0"}},
-        {"Internet path", "FTP://x", nullptr, true, {}, 8, nullptr,
-         {"File [FTP://x] is on the Internet and can't be edited."}, {}},
-        {"missing file, CreateNew False", nullptr, nullptr, false, {}, 8, nullptr,
-         {"File [%1] can't be edited."},
-         {"DialogOpen EditHTMLFile", "DialogClose EditHTMLFile 8"}},
-        {"missing file, CreateNew True, OK with text", nullptr, nullptr, true,
-         okWith(u"<P>new</P>"_s), 0, "<P>new</P>", {},
-         {"DialogOpen EditHTMLFile", "DialogClose EditHTMLFile 0"}},
-        {"missing file, CreateNew True, OK empty", nullptr, nullptr, true, ok, 2, nullptr, {},
-         {"DialogOpen EditHTMLFile", "DialogClose EditHTMLFile 0"}},
+        {"unchanged OK", nullptr, crlf, true, ok, 1, crlf, {}, 0},
+        {"unchanged OK, LF line ends", nullptr, lf, true, ok, 1, lf, {}, 0},
+        {"unchanged OK, Windows-1252", nullptr, cp1252, true, ok, 1, cp1252, {}, 0},
+        {"changed", nullptr, one, true, okWith(u"<P>two</P>"_s), 0, "<P>two</P>", {}, 0},
+        {"cancel", nullptr, one, true, cancelEdited, 2, one, {}, 0},
+        {"OK with empty text", nullptr, one, true, okWith({}), 2, one, {}, 0},
+        {"Internet path", "FTP://x", nullptr, true, {}, 8, nullptr, onInternet, -1},
+        {"missing, CreateNew False", nullptr, nullptr, false, {}, 8, nullptr, cantEdit, 8},
+        {"missing, CreateNew True, OK text", nullptr, nullptr, true, okNew, 0, "<P>new</P>", {}, 0},
+        {"missing, CreateNew True, OK empty", nullptr, nullptr, true, ok, 2, nullptr, {}, 0},
         // The file opens but cannot be read.
-        {"read error", "/proc/self/mem", nullptr, true, {}, 8, nullptr,
-         {"File [%1] can't be edited - %2"},
-         {"DialogOpen EditHTMLFile", "DialogClose EditHTMLFile 8"}},
+        {"read error", "/proc/self/mem", nullptr, true, {}, 8, nullptr, readFailed, 8},
     };
+    // With a place of its own a file run asks the host nothing.
     control->setEditTop(1200);
     control->setEditLeft(1500);
     for (const auto& row : rows) {
@@ -258,7 +255,11 @@ TEST_F(EditorRunsTest, FileRunOutcomes)
             expected << filled(message, shortened(path), control->LastFileError());
         }
         EXPECT_EQ(messages(), expected);
-        EXPECT_EQ(dialogEvents(), row.events);
+        const QStringList events =
+            row.closeCode < 0 ? QStringList()
+                              : QStringList{u"DialogOpen EditHTMLFile"_s,
+                                            u"DialogClose EditHTMLFile %1"_s.arg(row.closeCode)};
+        EXPECT_EQ(dialogEvents(), events);
         if (row.path != nullptr) {
             continue;
         }
@@ -313,8 +314,8 @@ TEST_F(EditorRunsTest, TheThreeFileMembersOpenTheirModeAndCaption)
         EXPECT_TRUE(fullEdit);
         EXPECT_EQ(saveButtons, (QStringList{u"Save"_s, u"As..."_s}));
         const QString event = QString::fromLatin1(row.event);
-        EXPECT_EQ(dialogEvents(), (QStringList{u"DialogOpen "_s + event,
-                                               u"DialogClose "_s + event + u" 0"_s}));
+        EXPECT_EQ(dialogEvents(),
+                  (QStringList{u"DialogOpen "_s + event, u"DialogClose "_s + event + u" 0"_s}));
         EXPECT_EQ(control->EditFileReturn(), 1);
     }
 }
@@ -427,28 +428,32 @@ TEST_F(EditorRunsTest, AFailedWriteBackOffersTheSaveDialogForTheText)
 
 TEST_F(EditorRunsTest, TheWriteRescueAsksOnceAndNeverOverwritesUnasked)
 {
-    static const struct {
+    constexpr qint32 yes = platform::ResultYes;
+    constexpr qint32 no = platform::ResultNo;
+    // After the first message; %1 the chosen path, %2 the test folder.
+    const QStringList overwrite{u"File [%1] exists. Overwrite?"_s};
+    const QStringList noFolder{
+        u"Fragment can't be saved to File [%1] - Directory [%2/none/] does not exist."_s};
+    const struct {
         const char* name;
         const char* chosen; // nullptr: cancelled
         const char* existing;
         qint32 answer; // to the overwrite question
         bool saved;
         const char* afterChosen;
-        QStringList messages; // after the first; %1 the chosen path
+        QStringList messages;
     } rows[] = {
         {"cancelled", nullptr, nullptr, 0, false, nullptr, {}},
         {"a new file", "new.html", nullptr, 0, true, "text", {}},
-        {"an existing file, Yes", "old.html", "old", platform::ResultYes, true, "text",
-         {"File [%1] exists. Overwrite?"}},
-        {"an existing file, No", "old.html", "old", platform::ResultNo, false, "old",
-         {"File [%1] exists. Overwrite?"}},
-        {"a folder that does not exist", "none/new.html", nullptr, 0, false, nullptr,
-         {"Fragment can't be saved to File [%1] - Directory [%2/none/] does not exist."}},
+        {"an existing file, Yes", "old.html", "old", yes, true, "text", overwrite},
+        {"an existing file, No", "old.html", "old", no, false, "old", overwrite},
+        {"a folder that does not exist", "none/new.html", nullptr, 0, false, nullptr, noFolder},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         quarntest::TempDir folder;
-        const QString chosen = row.chosen ? folder.file(QString::fromLatin1(row.chosen)) : QString();
+        const QString chosen =
+            row.chosen ? folder.file(QString::fromLatin1(row.chosen)) : QString();
         if (row.existing != nullptr) {
             writeAll(chosen, row.existing);
         }
@@ -489,9 +494,8 @@ TEST_F(EditorRunsTest, FileRunsOpenUnderTheToolbarUntilTheyHaveAPlace)
     };
     const auto [browserTop, browserLeft] = twips("picBrowser");
     const auto [toolbarTop, toolbarLeft] = twips("picToolbar");
-    const float toolbarHeight = platform::Control(child<QWidget>(*control, "picToolbar"))
-                                    .Height()
-                                    .value_or(0);
+    const float toolbarHeight =
+        platform::Control(child<QWidget>(*control, "picToolbar")).Height().value_or(0);
     const float editLeft = twips("cmdEdit").second;
     // Where the control itself stands for a silent host.
     qint32 ownTop = 0;
@@ -510,8 +514,7 @@ TEST_F(EditorRunsTest, FileRunsOpenUnderTheToolbarUntilTheyHaveAPlace)
         hostPosition = row.host;
         const qint32 top = row.host ? row.host->first : ownTop;
         const qint32 left = row.host ? row.host->second : ownLeft;
-        const qint32 expectedTop =
-            qRound(top + browserTop + toolbarTop + toolbarHeight + 120);
+        const qint32 expectedTop = qRound(top + browserTop + toolbarTop + toolbarHeight + 120);
         const qint32 expectedLeft = qRound(left + browserLeft + toolbarLeft + editLeft - 1200);
         const QString path = dir.file(u"a.html"_s);
         writeAll(path, "text");
@@ -566,14 +569,16 @@ TEST_F(EditorRunsTest, FragmentRunsTakeTheirResultsOnlyOnOK)
         // The option takes the window's last value back, OK or not.
         const char* optionFace;
     } rows[] = {
-        {"cancel", [](F& window) {
+        {"cancel",
+         [](F& window) {
              window.cmdAction->click();
              window.rtfFragment->setText(u"<B>changed</B>"_s);
              window.ReturnFontFace = u"Courier"_s;
              window.close();
          },
          "<B>in</B>", "Verdana", "/frag/", false, 2, "Courier"},
-        {"OK", [](F& window) {
+        {"OK",
+         [](F& window) {
              window.cmdAction->click();
              window.ReturnFontFace = u"Courier"_s;
              window.ReturnDirectoryFragment = u"/other/"_s;
@@ -595,8 +600,8 @@ TEST_F(EditorRunsTest, FragmentRunsTakeTheirResultsOnlyOnOK)
         log.entries.clear();
         run(
             [&] {
-                result = control->DialogHTMLFragment(u"<B>in</B>"_s, 1500, 1800, FontFace,
-                                                     FontSize, FontColour, Directory);
+                result = control->DialogHTMLFragment(u"<B>in</B>"_s, 1500, 1800, FontFace, FontSize,
+                                                     FontColour, Directory);
             },
             [&](F& window) {
                 caption = window.Caption();
@@ -680,8 +685,8 @@ TEST_F(EditorRunsTest, TheHelpPageEditorReusesTheLastSizeButNotThePlace)
     EXPECT_EQ(first, u"1000 900 12000 9000"_s);
     const QStringList closedParts = closed.split(u' ');
     EXPECT_EQ(Access::helpEditorRectangle(*control),
-              (QList<qint32>{closedParts[0].toInt(), closedParts[1].toInt(),
-                             closedParts[2].toInt(), closedParts[3].toInt()}));
+              (QList<qint32>{closedParts[0].toInt(), closedParts[1].toInt(), closedParts[2].toInt(),
+                             closedParts[3].toInt()}));
 
     // Smaller than the options: the last size is set as it was.
     QString second;

@@ -111,8 +111,7 @@ TEST_F(Quarn2011WebHelpEditorTest, EditFileReplace)
         {"whole words in a row", "cat cat", "cat", "dog", false, true, -1, "dog dog"},
         {"find with spaces round it", "cat concat cat", " cat ", "dog", false, true, -1,
          "dog concat dog"},
-        {"replacement with spaces round it", "a cat b", "cat", " dog ", false, true, -1,
-         "a dog b"},
+        {"replacement with spaces round it", "a cat b", "cat", " dog ", false, true, -1, "a dog b"},
         {"empty replacement", "a cat b", "cat", "", false, true, -1, "a  b"},
         {"only blanks separate words", "cat\r\ncat,", "cat", "dog", false, true, -1, nullptr},
         {"parts of words without whole words", "cat concat", "cat", "dog", false, false, -1,
@@ -170,7 +169,7 @@ TEST_F(Quarn2011WebHelpEditorTest, EditFileReplaceFailures)
     static const struct {
         const char* name;
         const char* file;
-        const char* first; // the error's first line, %1 the shortened path
+        const char* first;  // the error's first line, %1 the shortened path
         const char* reason; // nullptr: the read error
         const char* after;  // nullptr: no file
     } rows[] = {
