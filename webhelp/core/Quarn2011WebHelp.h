@@ -963,6 +963,40 @@ public:
     void DialogHTMLFragmentHide(const QString& Button);
     // Shows every editor button again.
     void DialogHTMLFragmentHideClear();
+    // One editing pass over a fragment in the modal editor window. Without
+    // OK the text comes back as given and the arguments stay as they were;
+    // with OK the four texts take the window's last values. A run asked for
+    // while the editor window is open returns InputString at once.
+    QString DialogHTMLFragment(const QString& InputString, qint32 Top, qint32 Left);
+    QString DialogHTMLFragment(const QString& InputString, qint32 Top, qint32 Left,
+                               QString& FontFace, QString& FontSize, QString& FontColour,
+                               QString& DirectoryFragment);
+    // As DialogHTMLFragment, sized by Height and Width, with the histories and
+    // inserts when FullEdit, captioned Title; the closing rectangle comes back
+    // through Top, Left, Height and Width, OK or not.
+    QString DialogHTMLFragmentFull(const QString& InputString, qint32& Top, qint32& Left,
+                                   qint32& Height, qint32& Width, bool FullEdit = false,
+                                   const QString& Title = QString());
+    QString DialogHTMLFragmentFull(const QString& InputString, qint32& Top, qint32& Left,
+                                   qint32& Height, qint32& Width, bool FullEdit,
+                                   const QString& Title, QString& FontFace, QString& FontSize,
+                                   QString& FontColour, QString& DirectoryFragment);
+    // Edits a file (a path, or a "file:" address) in the editor window and
+    // writes the text back when it changed; the outcome is EditFileReturn:
+    // 0 written, 1 unchanged, 2 no text, 8 refused or failed.
+    void EditHTMLFile(const QString& FilePath, bool CreateNew = true);
+    void EditCSSFile(const QString& FilePath, bool CreateNew = true);
+    void EditASCIIFile(const QString& FilePath, bool CreateNew = true);
+    qint32 EditFileReturn() const { return m_EditFileReturn; }
+    qint32 EditHTMLFileReturn() const { return m_EditFileReturn; }
+    bool EditActionPressed() const { return m_EditActionPressed; }
+    bool EditHTMLActionPressed() const { return m_EditActionPressed; }
+    // Replaces FindString by ReplaceString in a text file, all occurrences or
+    // the first NumberChanges, and writes the file only when the text changed.
+    // False with Error when the file cannot be read or written.
+    bool EditFileReplace(const QString& FilePath, const QString& FindString,
+                         const QString& ReplaceString, bool MatchCase, bool MatchWholeWords,
+                         bool& Changed, QString& Error, qint32 NumberChanges = -1);
 
     // Dialog launchers and standard dialogs (Quarn2011WebHelpDialogs.cpp)
     bool DialogOnTop() const { return m_DialogOnTop; }
@@ -1744,6 +1778,42 @@ private:
     qint32 m_HelpEditTop = -1;
     qint32 m_HelpEditWidth = 0;
     qint32 m_HelpEditHeight = 0;
+    // The outcome of the last editor run, whether its action button was
+    // pressed, and the file of the running or last file run.
+    qint32 m_EditFileReturn = 0;
+    bool m_EditActionPressed = false;
+    QString m_EditFilePath;
+    // The three file members, each with its event name, window type and
+    // layout mode.
+    struct EditFileKind {
+        const char* eventName;
+        const char* editType;
+        const char* mode;
+    };
+    // EditHTMLFile, EditCSSFile, EditASCIIFile, in this order.
+    static const EditFileKind kEditFileKinds[3];
+    void EditFileRun(const EditFileKind& kind, const QString& FilePath, bool CreateNew);
+    // The one fragment run behind the two fragment members and the help-page
+    // editor.
+    enum class FragmentRunKind { Plain, Full, HelpPage };
+    QString EditFragmentRun(FragmentRunKind kind, const QString& InputString, qint32& Top,
+                            qint32& Left, qint32& Height, qint32& Width, bool FullEdit,
+                            const QString& Title, QString& FontFace, QString& FontSize,
+                            QString& FontColour, QString& DirectoryFragment);
+    // A new editor window of type EditType, a child of the host's window,
+    // held in frmHTMLFragment; released once its modal show has returned.
+    frmQuarn2011WebHelpHTMLFragment* EditFormCreate(const QString& EditType);
+    void EditFormRelease();
+    // The help-page editor: the toolbar's Edit action runs it on the shown
+    // page. From its second run on the window takes the last run's size.
+    QString DialogHTMLFragmentHelpPage(const QString& InputString, qint32 Top, qint32 Left,
+                                       const QString& Title, QString& FontFace,
+                                       QString& FontSize, QString& FontColour,
+                                       QString& DirectoryFragment);
+    // After Text could not be written to Path: says so and offers the save
+    // dialog once, so that the edited text can go to another file. True when
+    // it was written there.
+    bool EditWriteRescue(const QString& Path, const QString& Text);
     // The find-and-replace settings handed from one editor run to the next.
     QString m_FindText;
     QString m_FindToText;
