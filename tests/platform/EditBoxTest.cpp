@@ -42,6 +42,19 @@ protected:
         box.setSelLength(length);
         return box.SelText();
     }
+    // How many pixels of the box are drawn red.
+    int redPixels()
+    {
+        const QImage image = box.grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += c.red() > 160 && c.green() < 90 && c.blue() < 90;
+            }
+        }
+        return count;
+    }
 
     EditBox box;
 };
@@ -258,17 +271,6 @@ TEST_F(EditBoxTest, ColoursStayBesideTheTextAndMoveWithIt)
 
 TEST_F(EditBoxTest, ColouredRangesAreDrawn)
 {
-    const auto redPixels = [this] {
-        const QImage image = box.grab().toImage();
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor c = image.pixelColor(x, y);
-                count += c.red() > 160 && c.green() < 90 && c.blue() < 90;
-            }
-        }
-        return count;
-    };
     QFont font = box.font();
     font.setPixelSize(24);
     box.setFont(font);
@@ -322,17 +324,6 @@ TEST_F(EditBoxTest, SetColourColoursARangeClampedToTheTextAndKeepsTheSelection)
 
 TEST_F(EditBoxTest, ColoursOverAFewOrOverManyLinesAreDrawn)
 {
-    const auto redPixels = [this] {
-        const QImage image = box.grab().toImage();
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor c = image.pixelColor(x, y);
-                count += c.red() > 160 && c.green() < 90 && c.blue() < 90;
-            }
-        }
-        return count;
-    };
     QFont font = box.font();
     font.setPixelSize(24);
     box.setFont(font);
