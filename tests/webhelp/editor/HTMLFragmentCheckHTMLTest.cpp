@@ -7,6 +7,8 @@
 #include "tests/webhelp/editor/EditorWindowSupport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -201,6 +203,43 @@ TEST_F(CheckHTMLTest, AnEmptyBoxGivesNoBeepAnyOtherOne)
         beeps = 0;
         check();
         EXPECT_EQ(beeps, row.beeps);
+    }
+}
+
+// With QUARN_SCREENSHOT_DIR set, the checked window is also saved there.
+TEST_F(CheckHTMLTest, TheColoursAreDrawnInTheBox)
+{
+    const auto pixels = [this](const QColor& wanted) {
+        const QImage image = window.rtfFragment->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += qAbs(c.red() - wanted.red()) < 60 &&
+                         qAbs(c.green() - wanted.green()) < 60 &&
+                         qAbs(c.blue() - wanted.blue()) < 60;
+            }
+        }
+        return count;
+    };
+    window.EditType = QStringLiteral("H");
+    window.show();
+    window.rtfFragment->setText(
+        QStringLiteral("<HTML>\r\n<BODY>\r\n<P>A paragraph with <B>bold</B> "
+                       "text.</P>\r\n<P>A <B<I>>tag inside a tag</I>.</P>\r\n"
+                       "<P>A stray > bracket, and the rest one level off:</P>"
+                       "\r\n<P>after it</P>\r\n</BODY>\r\n</HTML>"));
+    window.rtfFragment->setSelStart(0);
+    QApplication::processEvents();
+    ASSERT_EQ(pixels(Qt::red), 0);
+    ASSERT_EQ(pixels(Qt::blue), 0);
+    check();
+    QApplication::processEvents();
+    EXPECT_GT(pixels(Qt::red), 50);
+    EXPECT_GT(pixels(Qt::blue), 50);
+    const QString dir = qEnvironmentVariable("QUARN_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        window.grab().save(dir + QStringLiteral("/checked-html.png"));
     }
 }
 
