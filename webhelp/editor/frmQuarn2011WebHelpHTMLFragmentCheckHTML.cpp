@@ -64,8 +64,6 @@ QList<F::CheckHTMLRun> frmQuarn2011WebHelpHTMLFragment::CheckHTMLColours(QString
 
 void frmQuarn2011WebHelpHTMLFragment::mnuPopupCheckHTML_Click()
 {
-    const qint32 start = rtfFragment->SelStart();
-    const qint32 length = rtfFragment->SelLength();
     if (rtfFragment->TextLength() < 1) {
         return;
     }
@@ -85,11 +83,11 @@ void frmQuarn2011WebHelpHTMLFragment::mnuPopupCheckHTML_Click()
         if (run.colour == CheckHTMLBlack) {
             continue;
         }
+        // Coloured beside the selection, which so stays as the user made
+        // it, caret end included.
         rtfFragment->setColour(run.start, run.length, run.colour);
     }
 
-    rtfFragment->setSelStart(start);
-    rtfFragment->setSelLength(length);
     Quarn2011WebHelpHelperSubs::RepaintOn(rtfFragment);
     rtfFragment->update();
     Control(this).setMousePointer(kDefaultPointer);

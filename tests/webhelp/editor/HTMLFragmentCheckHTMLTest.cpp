@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -134,12 +135,14 @@ TEST_F(CheckHTMLTest, ColoursTheBoxAndKeepsTextSelectionAndUndo)
         qint32 selStart;
         qint32 selLength;
         QString colours;
+        bool backwards = false; // selected from its end to its start
     };
     const Row rows[] = {
         {"well formed over two lines", QStringLiteral("<p>a\r\n</p>"), 2, 3, "BBBkkBBBB"},
         {"a stray bracket", QStringLiteral("x><b>ok</b>"), 0, 0, "RRkRRRRkRRR"},
         {"LF line ends", QStringLiteral("<a\nb>\nc"), 6, 0, "BBBBBkk"},
         {"no bracket", QStringLiteral("plain"), 1, 4, "kkkkk"},
+        {"a selection made backwards", QStringLiteral("<b>x</b>"), 1, 5, "BBBkBBBB", true},
     };
     window.show();
     window.activateWindow();
@@ -151,8 +154,12 @@ TEST_F(CheckHTMLTest, ColoursTheBoxAndKeepsTextSelectionAndUndo)
         window.rtfFragment->setSelStart(0);
         window.rtfFragment->setSelLength(window.rtfFragment->TextLength());
         window.rtfFragment->setSelColor(0x00FFFF);
-        window.rtfFragment->setSelStart(row.selStart);
-        window.rtfFragment->setSelLength(row.selLength);
+        QPlainTextEdit* edit = window.rtfFragment->findChild<QPlainTextEdit*>();
+        QTextCursor cursor = edit->textCursor();
+        cursor.setPosition(row.backwards ? row.selStart + row.selLength : row.selStart);
+        cursor.setPosition(row.backwards ? row.selStart : row.selStart + row.selLength,
+                           QTextCursor::KeepAnchor);
+        edit->setTextCursor(cursor);
         const qint32 steps = document()->availableUndoSteps();
         beeps = 0;
 
@@ -162,6 +169,7 @@ TEST_F(CheckHTMLTest, ColoursTheBoxAndKeepsTextSelectionAndUndo)
         EXPECT_EQ(window.rtfFragment->Text(), row.text);
         EXPECT_EQ(window.rtfFragment->SelStart(), row.selStart);
         EXPECT_EQ(window.rtfFragment->SelLength(), row.selLength);
+        EXPECT_EQ(edit->textCursor().position(), cursor.position()) << "the caret's end";
         EXPECT_EQ(document()->availableUndoSteps(), steps);
         EXPECT_EQ(beeps, 1);
         EXPECT_TRUE(window.rtfFragment->isVisible());
