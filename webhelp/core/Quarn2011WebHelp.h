@@ -1801,6 +1801,13 @@ private:
     // results when its ReturnValue is non-zero; the form goes, then
     // DialogClose. A control that went while the dialog was open raises
     // nothing more.
+    // A launcher of a standard dialog: DialogOpen with `name`, then `run`,
+    // then DialogClose; `run`'s result, or `cancelled` when the host let the
+    // control go in its DialogOpen handler. Nothing is raised for a control
+    // that went meanwhile.
+    template <class Run>
+    auto announced(const char* name, const Run& run, decltype(run()) cancelled)
+        -> decltype(run());
     template <class Dialog, class Fill, class Take>
     void launchDialog(const char* name, bool owned, qint32 Top, qint32 Left, const Fill& fill,
                       const Take& take);

@@ -125,18 +125,27 @@ void Quarn2011WebHelp::endLauncherDialogs()
     }
 }
 
-qint32 Quarn2011WebHelp::DialogColour(qint32 Top, qint32 Left)
+template <class Run>
+auto Quarn2011WebHelp::announced(const char* name, const Run& run, decltype(run()) cancelled)
+    -> decltype(run())
 {
     const QPointer<Quarn2011WebHelp> alive(this);
-    emit DialogOpen(QStringLiteral("Colour"));
+    emit DialogOpen(QString::fromLatin1(name));
     if (!alive) {
-        return -1;
+        return cancelled;
     }
-    const qint32 colour = Quarn2011WebHelpHelperSubs::DialogColour(QIcon(m_Icon), Top, Left);
+    auto result = run();
     if (alive) {
-        emit DialogClose(QStringLiteral("Colour"));
+        emit DialogClose(QString::fromLatin1(name));
     }
-    return colour;
+    return result;
+}
+
+qint32 Quarn2011WebHelp::DialogColour(qint32 Top, qint32 Left)
+{
+    return announced(
+        "Colour",
+        [&] { return Quarn2011WebHelpHelperSubs::DialogColour(QIcon(m_Icon), Top, Left); }, -1);
 }
 
 QString Quarn2011WebHelp::DialogDefaultFilter() const
@@ -149,34 +158,31 @@ QString Quarn2011WebHelp::DialogDirectory(qint32 Top, qint32 Left, const QString
 {
     // The shell's browse flags have no counterpart in the chooser.
     Q_UNUSED(Flags);
-    const QPointer<Quarn2011WebHelp> alive(this);
-    emit DialogOpen(QStringLiteral("Directory"));
-    if (!alive) {
-        return QString();
-    }
-    m_DialogDirectoryBusy = true;
-
     QString start = platform::trimBlanks(InitDir);
     if (start != QLatin1String("/")) {
         start = Quarn2011WebHelpHelperSubs::RemoveLastBackslash(start);
     }
-    std::optional<QString> chosen;
-    {
-        // Released before DialogClose.
-        frmQuarn2011BaseDialog host;
-        host.setTop(Top - kDirectoryHostAbove);
-        host.setLeft(Left - kDirectoryHostLeft);
-        host.setIcon(QIcon(m_Icon));
-        if (m_DialogOnTop) {
-            host.SetOnTop();
+    const auto choose = [&] {
+        const QPointer<Quarn2011WebHelp> alive(this);
+        m_DialogDirectoryBusy = true;
+        std::optional<QString> chosen;
+        {
+            // Released before the flag is cleared and DialogClose is raised.
+            frmQuarn2011BaseDialog host;
+            host.setTop(Top - kDirectoryHostAbove);
+            host.setLeft(Left - kDirectoryHostLeft);
+            host.setIcon(QIcon(m_Icon));
+            if (m_DialogOnTop) {
+                host.SetOnTop();
+            }
+            chosen = platform::dialogBackend().folderDialog({Title, start, host.CMDialog1.owner()});
         }
-        chosen = platform::dialogBackend().folderDialog({Title, start, host.CMDialog1.owner()});
-    }
-    if (alive) {
-        m_DialogDirectoryBusy = false;
-        emit DialogClose(QStringLiteral("Directory"));
-    }
-    return chosen.value_or(QString());
+        if (alive) {
+            m_DialogDirectoryBusy = false;
+        }
+        return chosen.value_or(QString());
+    };
+    return announced("Directory", choose, QString());
 }
 
 QString Quarn2011WebHelp::DialogExtensionFilter(const QString& Extension, const QString& Extension2,
@@ -196,36 +202,28 @@ QString Quarn2011WebHelp::DialogFileOpen(const QString& Filter, qint32 Top, qint
                                          const QString& FileName, const QString& InitDir,
                                          const QString& DefaultExt, qint32 FilterIndex)
 {
-    const QPointer<Quarn2011WebHelp> alive(this);
-    emit DialogOpen(QStringLiteral("FileOpen"));
-    if (!alive) {
-        return QString();
-    }
-    const QString path = Quarn2011WebHelpHelperSubs::DialogFileOpen(
-        QIcon(m_Icon), Filter, Top, Left, m_DirectoryRun, FileName, QString(), InitDir, DefaultExt,
-        FilterIndex);
-    if (alive) {
-        emit DialogClose(QStringLiteral("FileOpen"));
-    }
-    return path;
+    return announced(
+        "FileOpen",
+        [&] {
+            return Quarn2011WebHelpHelperSubs::DialogFileOpen(QIcon(m_Icon), Filter, Top, Left,
+                                                              m_DirectoryRun, FileName, QString(),
+                                                              InitDir, DefaultExt, FilterIndex);
+        },
+        QString());
 }
 
 QString Quarn2011WebHelp::DialogFileSave(const QString& Filter, qint32 Top, qint32 Left,
                                          const QString& FileName, const QString& InitDir,
                                          const QString& DefaultExt, qint32 FilterIndex)
 {
-    const QPointer<Quarn2011WebHelp> alive(this);
-    emit DialogOpen(QStringLiteral("FileSave"));
-    if (!alive) {
-        return QString();
-    }
-    const QString path = Quarn2011WebHelpHelperSubs::DialogFileSave(
-        QIcon(m_Icon), Filter, Top, Left, m_DirectoryRun, FileName, QString(), InitDir, DefaultExt,
-        FilterIndex);
-    if (alive) {
-        emit DialogClose(QStringLiteral("FileSave"));
-    }
-    return path;
+    return announced(
+        "FileSave",
+        [&] {
+            return Quarn2011WebHelpHelperSubs::DialogFileSave(QIcon(m_Icon), Filter, Top, Left,
+                                                              m_DirectoryRun, FileName, QString(),
+                                                              InitDir, DefaultExt, FilterIndex);
+        },
+        QString());
 }
 
 bool Quarn2011WebHelp::DialogFont(QString& Face, QString& Size, QString& Colour, qint32 Top,
