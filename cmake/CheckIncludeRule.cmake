@@ -1,10 +1,10 @@
 # Fails the build when a file above platform/ includes the browser engine, the
-# print system, the PDF library, libcurl or a POSIX header, or when platform/
-# outside platform/browser/ includes the engine, the print system or the PDF
-# library. Run by the target quarn_include_rule with -DSOURCE_DIR=<the source
-# tree>.
+# print system, the PDF library, libcurl, fontconfig or a POSIX header, or when
+# platform/ outside platform/browser/ includes the engine, the print system or
+# the PDF library. Run by the target quarn_include_rule with
+# -DSOURCE_DIR=<the source tree>.
 set(engine_or_print "^[ \t]*#[ \t]*include[ \t]*<(QtWebEngine[A-Za-z]*/|QWebEngine|QtPrintSupport/|QPrint|QAbstractPrintDialog|QPageSetupDialog|qpdf/)")
-set(above_platform "^[ \t]*#[ \t]*include[ \t]*<(QtWebEngine[A-Za-z]*/|QWebEngine|QtPrintSupport/|QPrint|QAbstractPrintDialog|QPageSetupDialog|qpdf/|curl/|unistd\\.h|sys/|fcntl\\.h|dirent\\.h|pwd\\.h|fnmatch\\.h|signal\\.h)")
+set(above_platform "^[ \t]*#[ \t]*include[ \t]*<(QtWebEngine[A-Za-z]*/|QWebEngine|QtPrintSupport/|QPrint|QAbstractPrintDialog|QPageSetupDialog|qpdf/|curl/|fontconfig/|unistd\\.h|sys/|fcntl\\.h|dirent\\.h|pwd\\.h|fnmatch\\.h|signal\\.h)")
 
 set(failures "")
 function(check_files pattern rule)
@@ -35,7 +35,7 @@ endforeach()
 
 if(failures)
     message(FATAL_ERROR "Only platform/ may include the browser engine, the print system, the PDF "
-                        "library, libcurl or POSIX headers, and only platform/browser/ the engine, "
-                        "printing and the PDF library:"
+                        "library, libcurl, fontconfig or POSIX headers, and only platform/browser/ "
+                        "the engine, printing and the PDF library:"
                         "${failures}")
 endif()

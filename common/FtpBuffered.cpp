@@ -6,9 +6,9 @@
 #include "platform/FileStream.h"
 #include "platform/Internet.h"
 #include "platform/Runtime.h"
+#include "platform/Waits.h"
 #include "platform/Windows1252.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace common {
@@ -168,7 +168,7 @@ bool FtpSessionGetBufferedCore(FTPSessionState& State, const FtpEvents& Events,
                                       FtpBracketedTitle(QStringLiteral("Can't Get File"), local),
                                       "FTP Read Error", "FTP Read Error", tag, status.number));
         }
-        QCoreApplication::processEvents();
+        platform::yieldToEventLoop();
         if (State.stopRequested) {
             // The bytes of this read are neither counted nor written.
             stopped = true;
@@ -290,7 +290,7 @@ bool FTPSessionPutBuffered(FTPSessionState& State, const FtpEvents& Events,
         if (sent >= total) {
             break;
         }
-        QCoreApplication::processEvents();
+        platform::yieldToEventLoop();
         if (State.stopRequested) {
             State.stopped = true;
             interrupted = true;

@@ -4,8 +4,7 @@
 #include "common/Paths.h"
 #include "platform/Internet.h"
 #include "platform/Runtime.h"
-
-#include <QCoreApplication>
+#include "platform/Waits.h"
 
 #include <functional>
 
@@ -15,9 +14,10 @@ namespace Internet = platform::Internet;
 
 namespace {
 
-// Lets the host's handlers run (a Stop button, say) between entries.
+// Lets the host's handlers run (a Stop button, say) between entries; the host
+// counts these yields, so every one runs the event loop.
 void yieldToHost() {
-    QCoreApplication::processEvents();
+    platform::yieldToEventLoop();
 }
 
 // The opening of every member here: the error texts emptied, the trimmed

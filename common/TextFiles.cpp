@@ -4,9 +4,8 @@
 #include "platform/FileSystem.h"
 #include "platform/Runtime.h"
 #include "platform/TextFile.h"
+#include "platform/Waits.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -24,12 +23,6 @@ constexpr char16_t kQuote = u'"';
 // How much of a file FileTestAscii looks at.
 constexpr qint64 kAsciiTestBytes = 2048;
 
-// With a progress point on every line, yielding on every one would cost more
-// than the reading: the event loop then runs at this interval instead, the
-// clock being looked at every so many points.
-constexpr qint64 kYieldIntervalMs = 20;
-constexpr quint32 kPointsPerClockCheck = 64;
-
 bool caseMatters(QStringView text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) {
         const char16_t u = c.unicode();
@@ -45,7 +38,7 @@ void trimValue(QString& value) {
 }
 
 void trimCell(platform::StringTable& table, qint32 row, qint32 column) {
-    QString value = table.value(row, column);
+    const QString& value = table.at(row, column);
     if (value.startsWith(QLatin1Char(' ')) || value.endsWith(QLatin1Char(' '))) {
         table.setValue(row, column, platform::trimBlanks(value));
     }
@@ -220,80 +213,193 @@ QStringView LineReader::ReadNextLine() {
 
 namespace {
 
-qint32 splitPlain(QStringView line, QStringView delimiter, const FieldStore& store) {
-    const bool anyCase = caseMatters(delimiter);
-    qint32 column = 0;
-    qsizetype start = 0;
+// How a line is searched for the delimiter, worked out once per read rather
+// than once per line.
+class DelimiterRule {
+public:
+    explicit DelimiterRule(QStringView delimiter)
+        : m_text(delimiter), m_anyCase(caseMatters(delimiter))
+    {
+    }
+
+    // In a line without quotation marks: letters without regard to case.
+    qsizetype inPlainLine(QStringView line, qsizetype from) const
+    {
+        if (m_anyCase) {
+            return platform::indexOfNoCase(line, m_text, from);
+        }
+        return exact(line, from);
+    }
+
+    // In a line with one: an exact comparison.
+    qsizetype inQuotedLine(QStringView rest) const { return exact(rest, 0); }
+
+    // One character that is no letter (a comma, a semicolon, a tab): found
+    // the same way in either kind of line, so a line is parsed in one pass.
+    bool isSingleCharacter() const { return m_text.size() == 1 && !m_anyCase; }
+    char16_t character() const { return m_text.front().unicode(); }
+
+private:
+    qsizetype exact(QStringView text, qsizetype from) const
+    {
+        if (m_text.isEmpty()) {
+            return -1;
+        }
+        return m_text.size() == 1 ? text.indexOf(m_text.front(), from) : text.indexOf(m_text, from);
+    }
+
+    QStringView m_text;
+    bool m_anyCase;
+};
+
+// The quoted value that begins at Physical[0], its closing quotation mark
+// found on this line or, after line breaks, on a later one of Lines (Physical
+// then moves on to that line). Its text comes as a view: into the line when
+// it stands there as it is, else into Scratch, which holds the value rebuilt
+// without doubled quotation marks and with CR LF for each line break. Close:
+// the position of the closing quotation mark on Physical; -1 when the text
+// ended first.
+QStringView quotedValue(LineReader& Lines, QStringView& Physical, QString& Scratch,
+                        qsizetype& Close)
+{
+    qsizetype from = 1;
+    bool built = false;
+    Scratch.truncate(0);
     while (true) {
-        const qsizetype at = delimiter.isEmpty()
-                                 ? -1
-                                 : (anyCase ? platform::indexOfNoCase(line, delimiter, start)
-                                            : line.indexOf(delimiter, start));
-        if (at < 0) {
-            store(++column, line.sliced(start));
+        const qsizetype quote = Physical.indexOf(QChar(kQuote), from);
+        if (quote < 0) {
+            // The value goes on in the next lines.
+            Scratch += Physical.sliced(from);
+            built = true;
+            QStringView next;
+            do {
+                next = Lines.ReadNextLine();
+                Scratch += QLatin1String("\r\n");
+                if (next.isEmpty() && Lines.atEnd()) {
+                    Close = -1;
+                    return Scratch;
+                }
+            } while (next.isEmpty());
+            Physical = next;
+            from = 0;
+            continue;
+        }
+        if (quote + 1 < Physical.size() && Physical[quote + 1] == QChar(kQuote)) {
+            // Two quotation marks stand for one.
+            Scratch += Physical.sliced(from, quote + 1 - from);
+            built = true;
+            from = quote + 2;
+            continue;
+        }
+        Close = quote;
+        if (!built) {
+            return Physical.sliced(from, quote - from);
+        }
+        Scratch += Physical.sliced(from, quote - from);
+        return Scratch;
+    }
+}
+
+// A line split at a delimiter of one character that is no letter, in one
+// pass: the same fields as the two kinds of line below give, since such a
+// delimiter is found alike in both. Whether the line holds a quotation mark
+// matters at its end only: a line with one has no last empty field after a
+// final delimiter. By then the whole line has been seen.
+template <typename Store>
+qint32 parseSingleCharacter(LineReader& Lines, QStringView Line, char16_t Delimiter,
+                            QString& Scratch, Store&& store)
+{
+    qint32 column = 0;
+    bool quoteSeen = false;
+    QStringView line = Line;
+    qsizetype i = 0;
+    while (true) {
+        const char16_t* const text = line.utf16();
+        const qsizetype size = line.size();
+        if (i < size && text[i] == kQuote) {
+            quoteSeen = true;
+            QStringView physical = line.sliced(i);
+            qsizetype close = 0;
+            const QStringView value = quotedValue(Lines, physical, Scratch, close);
+            store(++column, value);
+            if (close < 0) {
+                return column;
+            }
+            // The character after the closing quotation mark is skipped.
+            line = physical;
+            i = std::min(close + 2, physical.size());
+            continue;
+        }
+        qsizetype end = i;
+        while (end < size && text[end] != Delimiter) {
+            quoteSeen = quoteSeen || text[end] == kQuote;
+            ++end;
+        }
+        if (end >= size) {
+            if (i < size || !quoteSeen) {
+                store(++column, line.sliced(i));
+            }
             return column;
         }
-        store(++column, line.sliced(start, at - start));
-        start = at + 1;
+        store(++column, line.sliced(i, end - i));
+        i = end + 1;
     }
+}
+
+// The parser itself, with the store step inlined for the readers. A field is
+// handed over as a view: into the line wherever it stands there as it is, or
+// into Scratch (reused from field to field, so it allocates once per read)
+// for a quoted value with doubled quotation marks or line breaks.
+template <typename Store>
+qint32 parseFields(LineReader& Lines, QStringView Line, const DelimiterRule& Delimiter,
+                   QString& Scratch, Store&& store)
+{
+    if (Delimiter.isSingleCharacter()) {
+        return parseSingleCharacter(Lines, Line, Delimiter.character(), Scratch, store);
+    }
+    qint32 column = 0;
+    if (!Line.contains(QChar(kQuote))) {
+        qsizetype start = 0;
+        while (true) {
+            const qsizetype at = Delimiter.inPlainLine(Line, start);
+            if (at < 0) {
+                store(++column, Line.sliced(start));
+                return column;
+            }
+            store(++column, Line.sliced(start, at - start));
+            start = at + 1;
+        }
+    }
+    QStringView rest = Line;
+    while (!rest.isEmpty()) {
+        if (rest.front() != QChar(kQuote)) {
+            const qsizetype at = Delimiter.inQuotedLine(rest);
+            if (at < 0) {
+                store(++column, rest);
+                break;
+            }
+            store(++column, rest.first(at));
+            rest = rest.sliced(at + 1);
+            continue;
+        }
+        QStringView physical = rest;
+        qsizetype close = 0;
+        store(++column, quotedValue(Lines, physical, Scratch, close));
+        if (close < 0) {
+            return column;
+        }
+        rest = physical.sliced(std::min(close + 2, physical.size()));
+    }
+    return column;
 }
 
 } // namespace
 
 qint32 ParseFields(LineReader& Lines, QStringView Line, QStringView Delimiter,
-                   const FieldStore& Store) {
-    if (!Line.contains(QChar(kQuote))) {
-        return splitPlain(Line, Delimiter, Store);
-    }
-    qint32 column = 0;
-    QStringView rest = Line;
-    while (!rest.isEmpty()) {
-        if (rest.front() != QChar(kQuote)) {
-            const qsizetype at = Delimiter.isEmpty() ? -1 : rest.indexOf(Delimiter);
-            if (at < 0) {
-                Store(++column, rest);
-                break;
-            }
-            Store(++column, rest.first(at));
-            rest = rest.sliced(at + 1);
-            continue;
-        }
-        QString value;
-        QStringView physical = rest;
-        qsizetype i = 1;
-        while (true) {
-            if (i >= physical.size()) {
-                QStringView next;
-                do {
-                    next = Lines.ReadNextLine();
-                    value += QLatin1String("\r\n");
-                    if (next.isEmpty() && Lines.atEnd()) {
-                        Store(++column, value);
-                        return column;
-                    }
-                } while (next.isEmpty());
-                physical = next;
-                i = 0;
-                continue;
-            }
-            const qsizetype quote = physical.indexOf(QChar(kQuote), i);
-            if (quote < 0) {
-                value += physical.sliced(i);
-                i = physical.size();
-                continue;
-            }
-            value += physical.sliced(i, quote - i);
-            if (quote + 1 < physical.size() && physical[quote + 1] == QChar(kQuote)) {
-                value += QChar(kQuote);
-                i = quote + 2;
-                continue;
-            }
-            Store(++column, value);
-            rest = physical.sliced(std::min(quote + 2, physical.size()));
-            break;
-        }
-    }
-    return column;
+                   const FieldStore& Store)
+{
+    QString scratch;
+    return parseFields(Lines, Line, DelimiterRule(Delimiter), scratch, Store);
 }
 
 // Readers
@@ -332,6 +438,7 @@ public:
     ~Session() {
         if (m_owner) {
             m_reader.m_lines.start(QString());
+            m_reader.m_field.clear();
             m_reader.m_running = false;
         }
     }
@@ -351,13 +458,15 @@ public:
         }
         m_owner = true;
         m_reader.m_running = true;
-        raise(QLatin1String(m_texts.opening) + FileName(FilePath), 0);
+        if (listening()) {
+            raise(QLatin1String(m_texts.opening) + FileName(FilePath), 0);
+        }
         QString text = m_reader.ReadFileFull(m_context.RunDirectory, FilePath, m_error);
         if (!m_error.isEmpty()) {
             return false;
         }
         m_reader.m_lines.start(std::move(text));
-        raise(QLatin1String(m_texts.starting), 0);
+        raise(m_texts.starting, 0);
         return true;
     }
 
@@ -374,12 +483,27 @@ public:
     }
     bool trimPoint(qint32 count) { return point(m_trimming, count); }
 
-    void complete(qint32 count) { raise(QLatin1String(m_texts.complete), count); }
+    void complete(qint32 count) { raise(m_texts.complete, count); }
 
 private:
+    // Whether a handler would read a progress text now: a text that no one
+    // reads is not built.
+    bool listening() const
+    {
+        return m_context.progress && (!m_context.listening || m_context.listening());
+    }
+
+    // A text built already (the points' texts, built once per pass).
     void raise(const QString& message, qint32 count) {
         if (m_context.progress) {
             m_context.progress(message, count);
+        }
+    }
+
+    void raise(const char* message, qint32 count)
+    {
+        if (listening()) {
+            m_context.progress(QLatin1String(message), count);
         }
     }
 
@@ -389,11 +513,7 @@ private:
             return true;
         }
         raise(message, count);
-        if (every != 0 || !m_sinceYield.isValid() ||
-            (++m_points % kPointsPerClockCheck == 0 && m_sinceYield.hasExpired(kYieldIntervalMs))) {
-            QCoreApplication::processEvents();
-            m_sinceYield.start();
-        }
+        m_yield();
         if (!m_reader.m_cancel) {
             return true;
         }
@@ -407,8 +527,7 @@ private:
     QString& m_error;
     const QString m_values;
     QString m_trimming;
-    QElapsedTimer m_sinceYield; // invalid until the first yield
-    quint32 m_points = 0;
+    platform::PacedYield m_yield;
     bool m_owner = false;
 };
 
@@ -435,7 +554,8 @@ bool TextFileReader::ReadFileToArray(const Context& context, const QString& File
     ActualColumns = 0;
     session.beginValues();
     qint32 row = 0;
-    const FieldStore store = [&](qint32 column, QStringView value) {
+    const DelimiterRule rule(Delimiter);
+    const auto store = [&](qint32 column, QStringView value) {
         if (row <= MaxRows && column <= MaxColumns) {
             ActualColumns = std::max(ActualColumns, column);
             InputArray.setValue(row, column, value.toString());
@@ -445,7 +565,7 @@ bool TextFileReader::ReadFileToArray(const Context& context, const QString& File
         const QStringView line = m_lines.ReadNextLine();
         if (!line.isEmpty()) {
             row = ++ActualRows;
-            ParseFields(m_lines, line, Delimiter, store);
+            parseFields(m_lines, line, rule, m_field, store);
             if (!session.valuesPoint(ActualRows)) {
                 return false;
             }
@@ -487,14 +607,15 @@ bool TextFileReader::ReadFileToArrayGetSize(const Context& context, const QStrin
     ActualRows = 0;
     ActualColumns = 0;
     session.beginValues();
-    const FieldStore count = [](qint32, QStringView) {};
+    const DelimiterRule rule(Delimiter);
+    const auto count = [](qint32, QStringView) {};
     while (true) {
         const QStringView line = m_lines.ReadNextLine();
         if (!line.isEmpty()) {
             ++ActualRows;
             if (TestRows <= 0 || ActualRows > TestRows) {
                 ActualColumns =
-                    std::max(ActualColumns, ParseFields(m_lines, line, Delimiter, count));
+                    std::max(ActualColumns, parseFields(m_lines, line, rule, m_field, count));
             }
             if (!session.valuesPoint(ActualRows)) {
                 return false;
@@ -529,7 +650,8 @@ bool TextFileReader::ReadFileToCSVDatabase(const Context& context, const QString
     qint32 index = 0; // 0 for the names line, then 1 for the first record
     qint32 row = 0;   // the record's row of FieldValues; 0 while not stored
     qint32 width = 0; // the fields of the window that the line holds
-    const FieldStore store = [&](qint32 column, QStringView value) {
+    const DelimiterRule rule(Delimiter);
+    const auto store = [&](qint32 column, QStringView value) {
         if (column < firstField || column > LastField) {
             return;
         }
@@ -550,7 +672,7 @@ bool TextFileReader::ReadFileToCSVDatabase(const Context& context, const QString
             const bool stored = index == 0 || (index >= firstRecord && index <= LastRecord);
             row = index > 0 && stored ? index - firstRecord + 1 : 0;
             width = 0;
-            ParseFields(m_lines, line, Delimiter, store);
+            parseFields(m_lines, line, rule, m_field, store);
             if (stored) {
                 NumberFields = std::max(NumberFields, width);
                 NumberRecords = row;

@@ -97,6 +97,8 @@ public:
         // Progress points every Increment lines or records; 0: every one.
         qint32 Increment = 0;
         Progress progress;
+        // Whether a handler of the progress is there now (none: always).
+        std::function<bool()> listening;
     };
 
     QString ReadFile(const QString& FilePath);
@@ -136,6 +138,8 @@ private:
     class Session;
 
     LineReader m_lines;
+    // The value of a quoted field that had to be rebuilt, reused field to field.
+    QString m_field;
     QString m_readErrorText;
     bool m_cancel = false;
     bool m_running = false;

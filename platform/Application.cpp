@@ -1,12 +1,14 @@
 #include "platform/Application.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QString>
 #include <QtGlobal>
 
 #include <vector>
 
+#include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,7 +34,30 @@ void ensureRuntimeDir() {
     qputenv("XDG_RUNTIME_DIR", dir);
 }
 
+// Qt's font database ends by destroying fontconfig's current configuration,
+// and asking for that configuration first loads it: the system's whole font
+// set-up, several milliseconds at the exit of every program that never drew a
+// text (most programs of the register control). So before the application
+// goes, the current configuration is swapped for an empty one, which the font
+// database then destroys instead. Nothing draws text by then; a configuration
+// that was loaded is released here, as the font database would have done.
+void releaseFontConfiguration() {
+    FcConfig* const empty = FcConfigCreate();
+    if (empty == nullptr) {
+        return;
+    }
+    // On success the configuration holds a reference of its own.
+    FcConfigSetCurrent(empty);
+    FcConfigDestroy(empty);
+}
+
+void watchApplicationEnd() {
+    qAddPostRoutine(releaseFontConfiguration);
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(watchApplicationEnd)
 
 bool addApplicationPreparation(ApplicationPreparation step) {
     preparations().push_back(step);

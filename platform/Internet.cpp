@@ -1,5 +1,6 @@
 #include "platform/Internet.h"
 
+#include "platform/CurlLibrary.h"
 #include "platform/FileSystem.h"
 #include "platform/FtpConnection.h"
 
@@ -72,8 +73,15 @@ void collectFamily(const std::map<Handle, std::shared_ptr<Entry>>& handles, Hand
     family.push_back(handle);
 }
 
-bool curlReady() {
+// Loads libcurl on the first session; the reason it cannot, if so.
+bool curlReady(QString& error) {
+    if (!CurlLibrary::load(error)) {
+        return false;
+    }
     static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    if (!ready) {
+        error = QStringLiteral("The FTP library could not be initialised.");
+    }
     return ready;
 }
 
@@ -276,8 +284,8 @@ bool isCommandSafe(QStringView text) {
 
 Status open(const QString& agent, Handle& session) {
     session = 0;
-    if (!curlReady()) {
-        return Status::system(SystemError::InternetInternalError);
+    if (QString error; !curlReady(error)) {
+        return Status::system(SystemError::InternetInternalError, error);
     }
     auto entry = std::make_shared<Entry>();
     entry->kind = Kind::Session;

@@ -199,6 +199,12 @@ QString longText(qint64 value)
     return QString::number(value);
 }
 
+QChar systemDecimalSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    return point.isEmpty() ? QLatin1Char('.') : point.front();
+}
+
 QString formatFixed(double value, int decimals, QChar decimalSeparator)
 {
     QString text = QString::number(value, 'f', qMax(0, decimals));
@@ -256,6 +262,11 @@ QString trimRightBlanks(QStringView text)
 
 QString trimBlanks(QStringView text)
 {
+    return blanksTrimmed(text).toString();
+}
+
+QStringView blanksTrimmed(QStringView text)
+{
     qsizetype i = 0;
     qsizetype n = text.size();
     while (i < n && text[i] == QLatin1Char(' ')) {
@@ -264,7 +275,7 @@ QString trimBlanks(QStringView text)
     while (n > i && text[n - 1] == QLatin1Char(' ')) {
         --n;
     }
-    return text.mid(i, n - i).toString();
+    return text.mid(i, n - i);
 }
 
 bool equalsNoCase(QStringView a, QStringView b)

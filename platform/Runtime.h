@@ -60,6 +60,8 @@ QString longText(qint64 value);
 // the number format "####0.0" gives for one decimal; the decimal separator is
 // the caller's (the locale's for texts shown to the user).
 QString formatFixed(double value, int decimals, QChar decimalSeparator = QLatin1Char('.'));
+// The decimal separator of the user's regional settings ("." when it has none).
+QChar systemDecimalSeparator();
 
 // Duration texts: "m:ss" (minutes not padded) and "h:mm:ss". Negative
 // durations count as 0.
@@ -69,6 +71,8 @@ QString hoursMinutesSecondsText(qint64 seconds);
 // Trim blanks (the space character) only, as the runtime's Trim does; tabs,
 // CR and LF stay.
 QString trimBlanks(QStringView text);
+// The same as a view into the text, for a caller that only copies it on.
+QStringView blanksTrimmed(QStringView text);
 QString trimLeftBlanks(QStringView text);
 QString trimRightBlanks(QStringView text);
 

@@ -21,12 +21,23 @@ void StringTable::resize(qsizetype lastRow, qsizetype lastColumn)
     m_cells = std::move(cells);
 }
 
+const QString& StringTable::at(qsizetype row, qsizetype column) const
+{
+    static const QString outside;
+    return contains(row, column) ? m_cells.at(row * m_columns + column) : outside;
+}
+
 bool StringTable::setValue(qsizetype row, qsizetype column, const QString& text)
+{
+    return setValue(row, column, QString(text));
+}
+
+bool StringTable::setValue(qsizetype row, qsizetype column, QString&& text)
 {
     if (!contains(row, column)) {
         return false;
     }
-    m_cells[row * m_columns + column] = text;
+    m_cells[row * m_columns + column] = std::move(text);
     return true;
 }
 

@@ -27,12 +27,12 @@ public:
     // bounds keeps its text.
     void resize(qsizetype lastRow, qsizetype lastColumn);
 
-    QString value(qsizetype row, qsizetype column) const
-    {
-        return contains(row, column) ? m_cells.at(row * m_columns + column) : QString();
-    }
+    QString value(qsizetype row, qsizetype column) const { return at(row, column); }
+    // The same without a copy: for a walk over many cells.
+    const QString& at(qsizetype row, qsizetype column) const;
     // False, and nothing changes, outside the bounds.
     bool setValue(qsizetype row, qsizetype column, const QString& text);
+    bool setValue(qsizetype row, qsizetype column, QString&& text);
 
     friend bool operator==(const StringTable& a, const StringTable& b) = default;
 

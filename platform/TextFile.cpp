@@ -8,7 +8,9 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,8 +23,19 @@ const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
 
 bool hasNonAscii(const QByteArray& bytes)
 {
-    for (char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
+    // Eight bytes at a time: this runs over every file read.
+    const char* data = bytes.constData();
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        memcpy(&word, data + i, sizeof word);
+        if ((word & 0x8080808080808080ULL) != 0) {
+            return true;
+        }
+    }
+    for (; i < size; ++i) {
+        if (static_cast<unsigned char>(data[i]) >= 0x80) {
             return true;
         }
     }
@@ -259,12 +272,15 @@ Status readBytes(const QString& path, QByteArray& bytes, ErrorKind kind, FileKin
         ::close(fd);
         return statusFromErrno(kind, EACCES);
     }
-    if (st.st_size > 0) {
-        bytes.reserve(qsizetype(st.st_size));
-    }
-    char buffer[1 << 16];
+    // Straight into the buffer, sized to the file; a file that grows while
+    // it is read is read to its end all the same.
+    qsizetype filled = 0;
+    bytes.resize(std::max<qsizetype>(qsizetype(st.st_size) + 1, 4096));
     while (true) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (filled == bytes.size()) {
+            bytes.resize(bytes.size() * 2);
+        }
+        const ssize_t n = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -277,8 +293,9 @@ Status readBytes(const QString& path, QByteArray& bytes, ErrorKind kind, FileKin
         if (n == 0) {
             break;
         }
-        bytes.append(buffer, n);
+        filled += n;
     }
+    bytes.truncate(filled);
     ::close(fd);
     return Status::success();
 }

@@ -1,6 +1,7 @@
 #include "platform/Windows1252.h"
 
 #include <array>
+#include <cstring>
 
 namespace platform::Windows1252 {
 
@@ -26,6 +27,37 @@ bool specialByte(char16_t c, unsigned char& byte)
     return false;
 }
 
+// The byte of a character, in the loops over whole texts: most characters
+// are at their own code point.
+inline bool byteOf(char16_t u, unsigned char& byte)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+        byte = static_cast<unsigned char>(u);
+        return true;
+    }
+    return specialByte(u, byte);
+}
+
+// The length of the run of ASCII characters at the start of the text, four
+// characters at a time: most texts are mostly ASCII.
+qsizetype asciiRun(QStringView text)
+{
+    const char16_t* const data = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        quint64 word;
+        memcpy(&word, data + i, sizeof word);
+        if ((word & 0xFF80FF80FF80FF80ULL) != 0) {
+            break;
+        }
+    }
+    while (i < size && data[i] < 0x80) {
+        ++i;
+    }
+    return i;
+}
+
 } // namespace
 
 QChar charFromByte(unsigned char byte)
@@ -38,12 +70,7 @@ QChar charFromByte(unsigned char byte)
 
 bool byteFromChar(QChar c, unsigned char& byte)
 {
-    const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-        byte = static_cast<unsigned char>(u);
-        return true;
-    }
-    return specialByte(u, byte);
+    return byteOf(c.unicode(), byte);
 }
 
 bool contains(QChar c)
@@ -66,9 +93,17 @@ QByteArray encode(QStringView text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char* out = bytes.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        unsigned char byte;
-        out[i] = byteFromChar(text[i], byte) ? char(byte) : '?';
+    const char16_t* const in = text.utf16();
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype end = i + asciiRun(text.sliced(i));
+        for (; i < end; ++i) {
+            out[i] = char(in[i]);
+        }
+        if (i < text.size()) {
+            unsigned char byte;
+            out[i] = byteOf(in[i], byte) ? char(byte) : '?';
+            ++i;
+        }
     }
     return bytes;
 }
@@ -79,7 +114,7 @@ QByteArray encodeWithReferences(QStringView text)
     bytes.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         unsigned char byte;
-        if (byteFromChar(text[i], byte)) {
+        if (byteOf(text[i].unicode(), byte)) {
             bytes.append(char(byte));
             continue;
         }
@@ -97,8 +132,9 @@ QByteArray encodeWithReferences(QStringView text)
 
 bool fits(QStringView text)
 {
-    for (QChar c : text) {
-        if (!contains(c)) {
+    unsigned char byte;
+    for (qsizetype i = asciiRun(text); i < text.size(); i += 1 + asciiRun(text.sliced(i + 1))) {
+        if (!byteOf(text[i].unicode(), byte)) {
             return false;
         }
     }

@@ -3,6 +3,7 @@
 #include "platform/PropertyBag.h"
 #include "register/Qorn2011RegisterResources.h"
 
+#include <QImageReader>
 #include <QLabel>
 #include <QResizeEvent>
 
@@ -18,6 +19,17 @@ constexpr char kDefaultFileFilter[] =
 
 // The picture box's size: the control always takes it.
 constexpr QSize kPictureSize(16, 15);
+
+// A PNG picture of the library's resources. Read as PNG without a guess: the
+// image reader otherwise loads every format plug-in to ask whether it knows
+// the picture's contents, milliseconds of the start of every program of the
+// register control.
+QPixmap resourcePicture(const char* path)
+{
+    QImageReader reader(QString::fromLatin1(path), QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
 
 } // namespace
 
@@ -45,8 +57,7 @@ Quarn2011Register::Quarn2011Register(QWidget* parent) : QWidget(parent)
 {
     picRegister = new QLabel(this);
     picRegister->setObjectName(QStringLiteral("picRegister"));
-    picRegister->setPixmap(
-        QPixmap(QString::fromLatin1(Qorn2011RegisterResources::PictureRegister)));
+    picRegister->setPixmap(resourcePicture(Qorn2011RegisterResources::PictureRegister));
     picRegister->setFixedSize(kPictureSize);
     UserControl_Initialize();
     UserControl_Resize();
@@ -73,7 +84,7 @@ void Quarn2011Register::UserControl_InitProperties()
                     this->*member = false;
                 } else {
                     // A new control shows the about box's icon, set as the host would.
-                    setIcon(QPixmap(QString::fromLatin1(Qorn2011RegisterResources::AboutIcon)));
+                    setIcon(resourcePicture(Qorn2011RegisterResources::AboutIcon));
                 }
             },
             row.field);

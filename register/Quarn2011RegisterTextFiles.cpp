@@ -1,8 +1,16 @@
 #include "register/Quarn2011Register.h"
 
+#include <QMetaMethod>
+
 common::TextFileReader::Context Quarn2011Register::textFileContext() {
-    return {DirectoryRun(), ReadWriteIncrement(), [this](const QString& Message, qint32 Records) {
+    return {DirectoryRun(), ReadWriteIncrement(),
+            [this](const QString& Message, qint32 Records) {
                 emit ReadWriteProgress(Message, Records);
+            },
+            [this] {
+                static const QMetaMethod progress =
+                    QMetaMethod::fromSignal(&Quarn2011Register::ReadWriteProgress);
+                return isSignalConnected(progress);
             }};
 }
 

@@ -146,6 +146,8 @@ TEST(ParseFields, SplitsQuotedAndPlainFields) {
         {"quoted line compares the delimiter exactly", "\"q\"xaXb", "x", texts({"q", "aXb"}),
          "<end>"},
         {"quoted blanks are kept", "\" a \", b ", ",", texts({" a ", " b "}), "<end>"},
+        {"quotation mark inside a field", "a\"b,c,", ",", texts({"a\"b", "c"}), "<end>"},
+        {"same with a letter delimiter", "a\"bxcx", "x", texts({"a\"b", "c"}), "<end>"},
         // Quoted values over several lines.
         {"line break in a value", "\"a\r\nb\",c\r\nnext", ",", texts({"a\r\nb", "c"}), "next"},
         {"LF in a value comes back as CR LF", "\"a\nb\"\nnext", ",", texts({"a\r\nb"}), "next"},

@@ -32,6 +32,29 @@ TEST(Windows1252, RoundTripsAllBytes)
     EXPECT_TRUE(Windows1252::fits(text));
     EXPECT_EQ(Windows1252::encode(text), all);
 
+    // A character outside the code page wherever it stands in a text, runs
+    // of plain characters around it.
+    struct Row {
+        const char* name;
+        QString text;
+        bool fits;
+        QByteArray bytes;
+    };
+    const Row rows[] = {
+        {"plain", QStringLiteral("plain text of some length"), true, "plain text of some length"},
+        {"accent after a run", QStringLiteral("plain text \u00E9t\u00E9"), true,
+         "plain text \xE9t\xE9"},
+        {"omega after a run", QStringLiteral("plain text \u03A9 end"), false, "plain text ? end"},
+        {"omega first", QStringLiteral("\u03A9 and plain text after"), false,
+         "? and plain text after"},
+        {"euro at the end", QStringLiteral("plain text \u20AC"), true, "plain text \x80"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Windows1252::fits(row.text), row.fits);
+        EXPECT_EQ(Windows1252::encode(row.text), row.bytes);
+    }
+
     EXPECT_FALSE(Windows1252::contains(QChar(0x03A9)));
     EXPECT_EQ(Windows1252::encodeWithReferences(u"\u03A9 \u20AC \U0001F600"),
               QByteArray("&#937; \x80 &#128512;"));
@@ -62,6 +85,11 @@ TEST(TextFile, DetectsUtf8AndFallsBackToWindows1252)
          TextFile::Encoding::Windows1252},
         {"overlong utf-8", "\xC0\xAF", QStringLiteral("\u00C0\u00AF"),
          TextFile::Encoding::Windows1252},
+        // Beyond the first eight bytes, where whole words are tested at once.
+        {"windows-1252 in a later word", "plain text \x80 and more",
+         QStringLiteral("plain text \u20AC and more"), TextFile::Encoding::Windows1252},
+        {"utf-8 at the very end", "sixteen letters caf\xC3\xA9",
+         QStringLiteral("sixteen letters caf\u00E9"), TextFile::Encoding::Utf8},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -1,5 +1,7 @@
 // A program of the register control alone must not map the browser engine:
-// the engine's libraries are most of a start-up's time and memory.
+// the engine's libraries are most of a start-up's time and memory. Nor does it
+// map libcurl before its first connection (nothing in this executable
+// connects): with its own libraries it was a third of the rest.
 #include "register/Quarn2011Register.h"
 
 #include <QFile>
@@ -7,7 +9,8 @@
 
 #include <gtest/gtest.h>
 
-TEST(Quarn2011RegisterNoEngine, ProgramMapsNoBrowserEngine) {
+TEST(Quarn2011RegisterNoEngine, ProgramMapsNoBrowserEngine)
+{
     Quarn2011Register control;
     control.WinTempPath();
 
@@ -17,6 +20,7 @@ TEST(Quarn2011RegisterNoEngine, ProgramMapsNoBrowserEngine) {
     EXPECT_FALSE(mapped.contains(QLatin1String("libQt6WebEngine")));
     EXPECT_FALSE(mapped.contains(QLatin1String("libQt6PrintSupport")));
     EXPECT_FALSE(mapped.contains(QLatin1String("libplatform_browser")));
+    EXPECT_FALSE(mapped.contains(QLatin1String("libcurl")));
     // The check means something only while the program maps its own libraries.
     EXPECT_TRUE(mapped.contains(QLatin1String("libQorn2011Register")));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "webhelp/core/Quarn2011WebHelpTypes.h"
+#include "webhelp/generators/Quarn2011WebHelpPageParts.h"
 
 #include <QList>
 #include <QPixmap>
@@ -9,10 +10,12 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <span>
 #include <utility>
 
+class QDateTime;
 class QDialog;
 class QEventLoop;
 class QGroupBox;
@@ -322,6 +325,36 @@ public:
     void setSearchTitle(bool value);
     bool SearchWholeWords() const { return m_SearchWholeWords; }
     void setSearchWholeWords(bool value);
+    // The search command: with SearchLocation qwhSearchNone the browser's
+    // own search page, else the search dialog under cmdSearch, then the
+    // Internet query or a search of the help pages (the cache loaded from
+    // Mask, or SearchMask when Mask is empty, on the first local search) and
+    // the results page. A cancelled dialog or an empty phrase gives True.
+    bool Search(const QString& Mask, QString& ErrorMessage);
+    // Reads the help pages that the mask matches into the search cache (a
+    // mask without "/" lies in DirectoryHelp), under the stop frame; its
+    // Stop button empties the cache. A load that finds no page leaves the
+    // cache loaded and empty.
+    bool SearchLoad(const QString& Mask, QString& ErrorMessage);
+    // Empties the search cache, so that the next search reads the help
+    // folder again; from inside a running search, once that search ends.
+    void SearchClear();
+    // Occurrences of SearchString in InputString, overlapping ones too, after
+    // both are normalised (SearchTextNormalise); WholeWords wants blanks or
+    // the text's ends around the phrase. 0 for an empty phrase.
+    qint32 SearchCount(const QString& InputString, const QString& SearchString, bool MatchCase,
+                       bool WholeWords);
+    // Scores the cached pages for the phrase and writes the result list into
+    // SearchResults; what is searched comes from SearchTitle, SearchHeader
+    // (its hits added to the body's), SearchBody and SearchRemoveHTML, the
+    // length of the list from SearchResultsLines.
+    bool SearchResultsCreate(const QString& SearchString, bool MatchCase, bool WholeWords,
+                             QString& ErrorMessage);
+    // SearchPart1, SearchResults and SearchPart3 as a page of the template
+    // in the next work file, which the help timer shows. A failed write
+    // still gives True, with "Help Page can't be saved - " and the writer's
+    // text, and shows nothing.
+    bool SearchDisplay(QString& ErrorMessage);
 
     // URL download (Quarn2011WebHelpPull.cpp): one URL at a time into a file,
     // waiting with the event loop running. PullType "A" rewrites the file as
@@ -931,6 +964,40 @@ public:
     void DialogHTMLFragmentHide(const QString& Button);
     // Shows every editor button again.
     void DialogHTMLFragmentHideClear();
+    // One editing pass over a fragment in the modal editor window. Without
+    // OK the text comes back as given and the arguments stay as they were;
+    // with OK the four texts take the window's last values. A run asked for
+    // while the editor window is open returns InputString at once.
+    QString DialogHTMLFragment(const QString& InputString, qint32 Top, qint32 Left);
+    QString DialogHTMLFragment(const QString& InputString, qint32 Top, qint32 Left,
+                               QString& FontFace, QString& FontSize, QString& FontColour,
+                               QString& DirectoryFragment);
+    // As DialogHTMLFragment, sized by Height and Width, with the histories and
+    // inserts when FullEdit, captioned Title; the closing rectangle comes back
+    // through Top, Left, Height and Width, OK or not.
+    QString DialogHTMLFragmentFull(const QString& InputString, qint32& Top, qint32& Left,
+                                   qint32& Height, qint32& Width, bool FullEdit = false,
+                                   const QString& Title = QString());
+    QString DialogHTMLFragmentFull(const QString& InputString, qint32& Top, qint32& Left,
+                                   qint32& Height, qint32& Width, bool FullEdit,
+                                   const QString& Title, QString& FontFace, QString& FontSize,
+                                   QString& FontColour, QString& DirectoryFragment);
+    // Edits a file (a path, or a "file:" address) in the editor window and
+    // writes the text back when it changed; the outcome is EditFileReturn:
+    // 0 written, 1 unchanged, 2 no text, 8 refused or failed.
+    void EditHTMLFile(const QString& FilePath, bool CreateNew = true);
+    void EditCSSFile(const QString& FilePath, bool CreateNew = true);
+    void EditASCIIFile(const QString& FilePath, bool CreateNew = true);
+    qint32 EditFileReturn() const { return m_EditFileReturn; }
+    qint32 EditHTMLFileReturn() const { return m_EditFileReturn; }
+    bool EditActionPressed() const { return m_EditActionPressed; }
+    bool EditHTMLActionPressed() const { return m_EditActionPressed; }
+    // Replaces FindString by ReplaceString in a text file, all occurrences or
+    // the first NumberChanges, and writes the file only when the text changed.
+    // False with Error when the file cannot be read or written.
+    bool EditFileReplace(const QString& FilePath, const QString& FindString,
+                         const QString& ReplaceString, bool MatchCase, bool MatchWholeWords,
+                         bool& Changed, QString& Error, qint32 NumberChanges = -1);
 
     // Dialog launchers and standard dialogs (Quarn2011WebHelpDialogs.cpp)
     // Top and Left are where the dialog opens, in screen twips; it is moved
@@ -1213,11 +1280,67 @@ public:
     void setPageTableZeroBlank(bool value);
     QString PageTitle() const { return m_PageTitle; }
     void setPageTitle(const QString& value);
-    // Gives every page and table option its default, without announcing.
+    // Gives every page and table option its default, empties PageBody and
+    // the page fonts, without announcing.
     void PageReset();
     // The BODY element of the first page that CreatePage built while it was
     // empty.
     QString PageBody() const { return m_PageBody; }
+    // One field of a page part's font (a QWHFontType, 0 to 10; 7 to 10 are
+    // kept but no page reads them). Any other FontType stores nothing.
+    // Nothing is announced: the fonts are not persisted.
+    void PageFontBoldSet(QWHFontType FontType, bool Bold);
+    void PageFontColourSet(QWHFontType FontType, const QString& Colour);
+    void PageFontFaceSet(QWHFontType FontType, const QString& Name);
+    void PageFontItalicSet(QWHFontType FontType, bool Italic);
+    void PageFontSizeSet(QWHFontType FontType, const QString& Size);
+    // Starts a page from the page options: the help-page template emptied,
+    // then given the Page values (PageRefreshURL also as the refresh target),
+    // PageBody emptied; nothing announced.
+    void PageInitialise();
+
+    // Pages in one call (Quarn2011WebHelpPages.cpp). A FilePath holding "/"
+    // is used as it is; a bare name goes into DirectoryHelp. Each raises
+    // PageCreateProgress "Starting", "Saving", the save's own three and
+    // "Finished" (Records 0), with PageCreated and PageCreated2 after the
+    // save. False with ErrorMessage set when the path will not do (nothing
+    // raised) or when the page was built but not written (PageCreated and
+    // PageCreated2 raised, ErrorFound True, no "Finished"); ErrorMessage is
+    // not touched on success. Title and Body are markup, written as given.
+    bool PageCreateSimple(const QString& FilePath, const QString& Title, const QString& Body,
+                          QString& ErrorMessage, bool Centre = false);
+    // The items are List(1) to List(NumberList); an item that List does not
+    // hold counts as "".
+    bool PageCreateList(const QString& FilePath, const QString& Title, qint32 NumberList,
+                        const QString& ListHeader, const QString& ListFooter,
+                        const QStringList& List, QString& ErrorMessage, bool OrderedList = true,
+                        bool Space = false);
+    // A page whose Title and Body sit in a one-cell table, framed when
+    // BoxWidth is 1 or more; no sub-title, header or footer, and the window
+    // title is PageTitle.
+    bool PageCreateSimpleBoxed2(const QString& FilePath, const QString& Title,
+                                const QString& Body, const QString& PageWidth, bool PageCentre,
+                                const QString& PageColour, QString& ErrorMessage,
+                                qint32 BoxWidth = 0, const QString& BoxColour = QString());
+    bool PageCreateSimpleBoxed(const QString& FilePath, const QString& Page,
+                               const QString& PageWidth, QString& ErrorMessage,
+                               qint32 BoxWidth = 0, const QString& BoxColour = QString());
+
+    // Index sorts (Quarn2011WebHelpSorts.cpp): Pointers(1 to NumberSort),
+    // indexes into the values, are reordered so that they walk the values
+    // in order, equal values by pointer; both descending without SortUp.
+    // SortProgress reports "Sort Started", "...Sorting" after each pass (the
+    // event loop runs first), "Sort Finished"; a stop after a pass ends the
+    // sort with "Sort Interrupted". Each sort forgets an earlier stop request
+    // unless a table run is under way. Texts compare without regard to case;
+    // an invalid date comes before every valid one. A sort started from
+    // inside a running sort's events does nothing.
+    void SortDate(const QList<QDateTime>& DateValues, QList<qint32>& Pointers, qint32 NumberSort,
+                  bool SortUp = true);
+    void SortNumeric(const QList<double>& NumericValues, QList<qint32>& Pointers,
+                     qint32 NumberSort, bool SortUp = true);
+    void SortText(const QStringList& TextValues, QList<qint32>& Pointers, qint32 NumberSort,
+                  bool SortUp = true);
 
 signals:
     // A persisted property changed (the host's saved properties are stale).
@@ -1536,8 +1659,57 @@ private:
     QString m_SearchResultsLines;
     bool m_SearchTitle = false;
     bool m_SearchWholeWords = false;
-    // The help pages have been read for searching.
-    bool m_SearchLoaded = false;
+    // One help page of the search cache. The prepared texts are what the
+    // counting searches: the text normalised, a blank at each end (for whole
+    // words), as written or case-folded; each is made once, when a search
+    // first needs it, as it depends on the page alone.
+    struct SearchPageRecord {
+        QString FileName;
+        QString FilePath;
+        QString Author;
+        QString Keywords;
+        QString Description;
+        QString Title;
+        QString Body;
+        QString Head;
+        bool ExactTitle = false;
+        qint32 TitleHits = 0;
+        // The content hits, then the page's score; 64 bits, so that large
+        // counts times the title weight do not wrap.
+        qint64 Score = 0;
+        enum Part : quint8 { TitlePart, HeadPart, BodyPart, BodyTextPart, PartCount };
+        std::array<QString, PartCount * 2> Prepared;
+        std::array<bool, PartCount * 2> PreparedReady{};
+    };
+    struct SearchCacheData {
+        qint32 PageCount = 0;
+        // A load ran to its end; Search loads only while this is false.
+        bool Loaded = false;
+        // Pages 1 to PageCount; element 0 unused.
+        QList<SearchPageRecord> Pages;
+    };
+    SearchCacheData m_SearchCache;
+    // A search, load or scoring runs; another one from inside its yields or
+    // its dialog is refused, and a SearchClear waits for its end.
+    bool m_SearchRunning = false;
+    bool m_SearchClearPending = false;
+    // The steps of SearchLoad and SearchResultsCreate, which Search runs
+    // inside its own guard.
+    bool searchLoadRun(const QString& Mask, QString& ErrorMessage);
+    bool searchResultsRun(const QString& SearchString, bool MatchCase, bool WholeWords,
+                          QString& ErrorMessage);
+    // Ends a run: the guard off and a SearchClear asked for meanwhile done.
+    void searchRunEnded();
+    // The prepared text of one part of a page (see SearchPageRecord).
+    static const QString& searchPrepared(SearchPageRecord& page, SearchPageRecord::Part part,
+                                         bool MatchCase);
+    // Reads a batch of pages from First on into the cache, on worker
+    // threads; the last page read.
+    qint32 searchReadAhead(qint32 First);
+    // Prepares Parts of a batch of pages from First on, on worker threads
+    // (pure text work on pages of their own); the last page prepared.
+    qint32 searchPrepareAhead(qint32 First, const QList<SearchPageRecord::Part>& Parts,
+                              bool MatchCase);
 
     // URL download: private
     // What one pull keeps; times on the monotonic clock, in milliseconds.
@@ -1666,6 +1838,42 @@ private:
     qint32 m_HelpEditTop = -1;
     qint32 m_HelpEditWidth = 0;
     qint32 m_HelpEditHeight = 0;
+    // The outcome of the last editor run, whether its action button was
+    // pressed, and the file of the running or last file run.
+    qint32 m_EditFileReturn = 0;
+    bool m_EditActionPressed = false;
+    QString m_EditFilePath;
+    // The three file members, each with its event name, window type and
+    // layout mode.
+    struct EditFileKind {
+        const char* eventName;
+        const char* editType;
+        const char* mode;
+    };
+    // EditHTMLFile, EditCSSFile, EditASCIIFile, in this order.
+    static const EditFileKind kEditFileKinds[3];
+    void EditFileRun(const EditFileKind& kind, const QString& FilePath, bool CreateNew);
+    // The one fragment run behind the two fragment members and the help-page
+    // editor.
+    enum class FragmentRunKind { Plain, Full, HelpPage };
+    QString EditFragmentRun(FragmentRunKind kind, const QString& InputString, qint32& Top,
+                            qint32& Left, qint32& Height, qint32& Width, bool FullEdit,
+                            const QString& Title, QString& FontFace, QString& FontSize,
+                            QString& FontColour, QString& DirectoryFragment);
+    // A new editor window of type EditType, a child of the host's window,
+    // held in frmHTMLFragment; released once its modal show has returned.
+    frmQuarn2011WebHelpHTMLFragment* EditFormCreate(const QString& EditType);
+    void EditFormRelease();
+    // The help-page editor: the toolbar's Edit action runs it on the shown
+    // page. From its second run on the window takes the last run's size.
+    QString DialogHTMLFragmentHelpPage(const QString& InputString, qint32 Top, qint32 Left,
+                                       const QString& Title, QString& FontFace,
+                                       QString& FontSize, QString& FontColour,
+                                       QString& DirectoryFragment);
+    // After Text could not be written to Path: says so and offers the save
+    // dialog once, so that the edited text can go to another file. True when
+    // it was written there.
+    bool EditWriteRescue(const QString& Path, const QString& Text);
     // The find-and-replace settings handed from one editor run to the next.
     QString m_FindText;
     QString m_FindToText;
@@ -1846,6 +2054,69 @@ private:
     // page is built.
     qint32 m_SeparatePageFields = 0;
     QString m_PageBody;
+    // The fonts of the page parts by QWHFontType, slots 0 to 10.
+    static constexpr qint32 kPageFontSlots = 11;
+    std::array<Quarn2011WebHelpPageParts::PageFont, kPageFontSlots> m_PageFontTable;
+    // The slot of FontType; null for one outside 0 to 10.
+    Quarn2011WebHelpPageParts::PageFont* pageFontSlot(QWHFontType FontType);
+    // The slot whose colour, face and size a part takes: the table header's
+    // falls back to the table's while it sets none of the three.
+    const Quarn2011WebHelpPageParts::PageFont& pageFontFaces(qint32 FontType) const;
+    // The full path of a page: FilePath itself when it holds "/", else the
+    // name in DirectoryHelp; false with the error text when it will not do.
+    bool PageCreateFilePath(const QString& FilePath, QString& FullPath, QString& ErrorMessage);
+    // The markup that opens and closes a page part in its font.
+    QString PageFontStart(qint32 FontType) const;
+    QString PageFontEnd(qint32 FontType) const;
+    // Text as a paragraph in the part's font; "" for "".
+    QString PageCreateBlock(const QString& Text, qint32 FontType) const;
+    // The title block (Title, or PageTitle when Title is blank) in the title
+    // font; HelpTitle becomes its plain text on one line. "" without a title.
+    QString PageCreatePageTitle(const QString& Title);
+    // The pieces of every generator. Start: the path resolved and made
+    // CurrentCreatePage, "Starting", PageInitialise; false with ErrorMessage
+    // set and nothing raised when the path will not do.
+    bool PageCreateStart(const QString& FilePath, qint32 Records, QString& FullPath,
+                         QString& ErrorMessage);
+    // HelpPart1 of the title, sub-title and header blocks, HelpPart3 of the
+    // footer block.
+    void PageCreateTemplateParts(const QString& Title);
+    // "Saving", the save, then PageCreated and PageCreated2 with the save's
+    // outcome as it stood when the save returned, then "Finished". False
+    // with the save's text when it refused the page or failed to write it.
+    bool PageCreateSave(const QString& FullPath, qint32 Records, QString& ErrorMessage);
+    // One page of the simple, list and boxed generators: Body gives
+    // HelpPart2 once the options of the "Starting" handlers are in;
+    // TemplateParts false leaves HelpPart1 and HelpPart3 empty.
+    bool PageCreateFramed(const QString& FilePath, const QString& Title, bool TemplateParts,
+                          const std::function<QString()>& Body, QString& ErrorMessage);
+
+    // Index sorts: private (Quarn2011WebHelpSorts.cpp)
+    // Passes of the running sort, which SortProgress reports.
+    qint32 m_SortPassCount = 0;
+    // A sort runs; one started from inside its events is refused.
+    bool m_SortRunning = false;
+    // A table run is under way (the table generator sets it): its sorts
+    // leave StopFlag as it is, so that a stop pressed anywhere in the run
+    // reaches the run's next stop point.
+    bool m_PageTableRunning = false;
+    // The sorts of a table run: StopFlag stays as it is.
+    void SortDateInRun(const QList<QDateTime>& DateValues, QList<qint32>& Pointers,
+                       qint32 NumberSort, bool SortUp);
+    void SortNumericInRun(const QList<double>& NumericValues, QList<qint32>& Pointers,
+                          qint32 NumberSort, bool SortUp);
+    void SortTextInRun(const QStringList& TextValues, QList<qint32>& Pointers, qint32 NumberSort,
+                       bool SortUp);
+    // One sort: SortStart, the passes (from two values on), which call their
+    // argument after each pass and end when it returns true, and SortFinish
+    // unless they ended so.
+    using SortPasses = std::function<bool(const std::function<bool()>& passDone)>;
+    void SortRun(qint32 NumberSort, bool ClearStopFlag, const SortPasses& passes);
+    void SortStart(bool ClearStopFlag);
+    // After a pass: the event loop runs, the pass is counted and reported;
+    // true when a stop was requested.
+    bool SortProgressStep();
+    void SortFinish();
     // The page file that a generator is writing (CurrentCreatePage).
     QString m_CurrentCreatePage;
     QString m_PageAnchorBottom;

@@ -6,9 +6,9 @@
 #include "platform/browser/AbstractBrowserComponent.h"
 #include "platform/FileSystem.h"
 #include "platform/Runtime.h"
+#include "platform/Waits.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QPointer>
@@ -310,7 +310,7 @@ bool Quarn2011WebHelp::PrintSelectedPagesSort(QStringList& Pages)
         if (!pass(1, count, 1) || !pass(count - 1, 0, -1)) {
             return true;
         }
-        QCoreApplication::processEvents();
+        platform::yieldToEventLoop();
         if (!self || m_StopPressed) {
             return false;
         }
@@ -419,7 +419,7 @@ bool Quarn2011WebHelp::PrintSelectedPages(const QString& SelectMask, const QStri
         if (!drop) {
             pages << path;
         }
-        QCoreApplication::processEvents();
+        platform::yieldToEventLoop();
         if (!self) {
             return false;
         }

@@ -1,35 +1,19 @@
 #pragma once
 
-#include "webhelp/dialogs/DialogProtocol.h"
-
-class QGroupBox;
-class QLineEdit;
-
-namespace platform {
-class Label;
-}
+#include "webhelp/dialogs/NameDialog.h"
 
 // "Reference": a named anchor, the target of links inside a page. The
 // caller fills the name box; OK needs a name.
-class frmQuarn2011WebHelpReference : public DialogProtocol {
+class frmQuarn2011WebHelpReference : public NameDialog {
     Q_OBJECT
 
 public:
     explicit frmQuarn2011WebHelpReference(QWidget* owner = nullptr);
 
-    // True after OK.
-    bool ReturnValue = false;
     // The name, trimmed.
     QString ReturnReferenceName;
     // The anchor's start tag, <A NAME="name">; no end tag.
     QString ReturnReference;
-
-    QGroupBox* fraName = nullptr;
-    platform::Label* lblName = nullptr;
-    QLineEdit* txtName = nullptr;
-
-protected:
-    void Form_Load() override;
 
 private:
     void cmdOK_Click() override;

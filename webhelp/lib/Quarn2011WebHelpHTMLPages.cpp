@@ -3,10 +3,9 @@
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 
 #include "platform/Runtime.h"
+#include "platform/Waits.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 #include "webhelp/lib/Quarn2011WebHelpSubs.h"
-
-#include <QCoreApplication>
 
 #include <array>
 
@@ -163,6 +162,7 @@ QString CreateIndex(const HelpIndex& Index, const QString& HelpFont, bool& StopF
     QString table =
         QStringLiteral("<TABLE CELLSPACING=\"0\" BORDER=\"0\" CELLPADDING=\"0\">") + BlankLine;
     QString previous;
+    platform::PacedYield yield;
     for (qint32 i = 1; i <= Index.Count; ++i) {
         const QString name = Index.Name.value(i);
         const QString character = Index.IndexCharacter.value(i);
@@ -214,7 +214,7 @@ QString CreateIndex(const HelpIndex& Index, const QString& HelpFont, bool& StopF
         }
         table += CreateTableCell(QString(), entryFont, text) + rowEnd;
 
-        QCoreApplication::processEvents();
+        yield();
         if (StopFlag) {
             break;
         }

@@ -2,8 +2,7 @@
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 
 #include "platform/Runtime.h"
-
-#include <QCoreApplication>
+#include "platform/Waits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,17 +12,43 @@ namespace Quarn2011WebHelpHTML {
 
 namespace {
 
-const QString LineEnd = QStringLiteral("\r\n");
-constexpr qint32 RowsPerBlock = 50;
+// The table is written where it grows: a cell costs no texts of its own.
+constexpr QStringView kLineEnd = u"\r\n";
+constexpr QStringView kCellEnd = u"</TD>";
+constexpr QStringView kFontEnd = u"</FONT>";
 
-QString startTag(QLatin1String name, const QString& Tags)
+void appendStartTag(QString& out, QStringView name, QStringView Tags)
 {
-    const QString tags = platform::trimBlanks(Tags);
-    QString tag = QLatin1Char('<') + name;
+    const QStringView tags = platform::blanksTrimmed(Tags);
+    out += QChar(u'<');
+    out += name;
     if (!tags.isEmpty()) {
-        tag += QLatin1Char(' ') + tags;
+        out += QChar(u' ');
+        out += tags;
     }
-    return tag + QLatin1Char('>');
+    out += QChar(u'>');
+}
+
+QString startTag(QStringView name, QStringView Tags)
+{
+    QString tag;
+    appendStartTag(tag, name, Tags);
+    return tag;
+}
+
+void appendTableCell(QString& out, QStringView Tags, QStringView Font, QStringView Cell)
+{
+    appendStartTag(out, u"TD", Tags);
+    if (Cell.isEmpty() || Font.isEmpty() ||
+        (Cell.startsWith(Font, Qt::CaseInsensitive) &&
+         Cell.endsWith(kFontEnd, Qt::CaseInsensitive))) {
+        out += Cell;
+    } else {
+        out += Font;
+        out += Cell;
+        out += kFontEnd;
+    }
+    out += kCellEnd;
 }
 
 // One table being built: the column flags of the whole table and the pending
@@ -46,8 +71,8 @@ public:
         bool anyValue = m_columns == 1;
         bool anyTags = false;
         for (qint32 c = 1; c <= m_columns && !(anyValue && anyTags); ++c) {
-            anyValue = anyValue || !m_values.value(r, c).isEmpty();
-            anyTags = anyTags || !m_tags.value(r, c).isEmpty();
+            anyValue = anyValue || !m_values.at(r, c).isEmpty();
+            anyTags = anyTags || !m_tags.at(r, c).isEmpty();
         }
         if (anyValue) {
             writeCells(r, row);
@@ -81,7 +106,7 @@ private:
     // The BGCOLOR and HEIGHT of the next cell's tags, for the spacer before it.
     QString spacerAttributes(qint32 r, qint32 next) const
     {
-        const QString tags = m_tags.value(r, next);
+        const QString& tags = m_tags.at(r, next);
         QString attributes;
         if (tags.isEmpty()) {
             return attributes;
@@ -105,22 +130,23 @@ private:
             return;
         }
         flush(row);
-        row += CreateTableCell(attributes, QString(), QString());
+        appendTableCell(row, attributes, {}, {});
     }
 
     void writeCells(qint32 r, QString& row)
     {
         for (qint32 c = 1; c <= m_columns;) {
-            const QString tags = m_tags.value(r, c);
-            const QString value = m_values.value(r, c);
+            const QString& tags = m_tags.at(r, c);
+            const QString& value = m_values.at(r, c);
             const qint32 cells = span(tags);
             if (!value.isEmpty()) {
                 flush(row);
-                row += CreateTableCell(tags, m_font, value) + LineEnd;
+                appendTableCell(row, tags, m_font, value);
+                row += kLineEnd;
                 m_columnWritten[c] = true;
             } else if (!m_columnWritten[c]) {
                 flush(row);
-                row += CreateTableCell(tags, m_font, m_emptyFill);
+                appendTableCell(row, tags, m_font, m_emptyFill);
                 m_columnWritten[c] = true;
             } else {
                 emptyOrPending(tags, row);
@@ -129,7 +155,7 @@ private:
                 const QString attributes = spacerAttributes(r, c + cells);
                 if (!m_spacerWritten[c]) {
                     flush(row);
-                    row += CreateTableCell(attributes, m_font, m_spaceFill);
+                    appendTableCell(row, attributes, m_font, m_spaceFill);
                     m_spacerWritten[c] = cells == 1;
                 } else {
                     emptyOrPending(attributes, row);
@@ -143,7 +169,7 @@ private:
     void writeAttributesOnly(qint32 r, QString& row)
     {
         for (qint32 c = 1; c <= m_columns;) {
-            const QString tags = m_tags.value(r, c);
+            const QString& tags = m_tags.at(r, c);
             const qint32 cells = span(tags);
             emptyOrPending(tags, row);
             if (m_spaceColumns && c + cells <= m_columns) {
@@ -159,9 +185,12 @@ private:
         const qint32 width = m_spaceColumns ? 2 * m_columns - 1 : m_columns;
         const QString attributes =
             QStringLiteral("COLSPAN = \"") + QString::number(width) + QLatin1Char('"');
-        row += rowTags.isEmpty() ? CreateTableCell(attributes, m_font, m_emptyFill)
-                                 : CreateTableCell(attributes, QString(), QString());
-        row += LineEnd;
+        if (rowTags.isEmpty()) {
+            appendTableCell(row, attributes, m_font, m_emptyFill);
+        } else {
+            appendTableCell(row, attributes, {}, {});
+        }
+        row += kLineEnd;
     }
 
     qint32 m_columns;
@@ -180,22 +209,22 @@ private:
 
 QString CreateTableStart(const QString& Tags)
 {
-    return startTag(QLatin1String("TABLE"), Tags);
+    return startTag(u"TABLE", Tags);
 }
 
 QString CreateTableRowStart(const QString& Tags)
 {
-    return startTag(QLatin1String("TR"), Tags);
+    return startTag(u"TR", Tags);
 }
 
 QString CreateTableCellStart(const QString& Tags)
 {
-    return startTag(QLatin1String("TD"), Tags);
+    return startTag(u"TD", Tags);
 }
 
 QString CreateTableCellEnd()
 {
-    return QStringLiteral("</TD>");
+    return kCellEnd.toString();
 }
 
 QString CreateTableRowEnd()
@@ -210,15 +239,9 @@ QString CreateTableEnd()
 
 QString CreateTableCell(const QString& Tags, const QString& Font, const QString& Cell)
 {
-    const QString start = CreateTableCellStart(Tags);
-    if (Cell.isEmpty() || Font.isEmpty()) {
-        return start + Cell + CreateTableCellEnd();
-    }
-    if (Cell.startsWith(Font, Qt::CaseInsensitive) &&
-        Cell.endsWith(QLatin1String("</FONT>"), Qt::CaseInsensitive)) {
-        return start + Cell + CreateTableCellEnd();
-    }
-    return start + Font + Cell + QStringLiteral("</FONT>") + CreateTableCellEnd();
+    QString cell;
+    appendTableCell(cell, Tags, Font, Cell);
+    return cell;
 }
 
 void CreateTableAddBlanks(QString& RowTable, qint32& NumberBlanks)
@@ -227,14 +250,15 @@ void CreateTableAddBlanks(QString& RowTable, qint32& NumberBlanks)
         return;
     }
     if (NumberBlanks == 1) {
-        RowTable += QStringLiteral("<TD></TD>");
+        RowTable += QStringView(u"<TD></TD>");
     } else if (NumberBlanks == 2) {
-        RowTable += QStringLiteral("<TD></TD><TD></TD>");
+        RowTable += QStringView(u"<TD></TD><TD></TD>");
     } else {
-        RowTable += QStringLiteral("<TD COLSPAN=\"") + QString::number(NumberBlanks) +
-                    QStringLiteral("\"></TD>");
+        RowTable += QStringView(u"<TD COLSPAN=\"");
+        RowTable += QString::number(NumberBlanks);
+        RowTable += QStringView(u"\"></TD>");
     }
-    RowTable += LineEnd;
+    RowTable += kLineEnd;
     NumberBlanks = 0;
 }
 
@@ -249,25 +273,29 @@ QString CreateTable(qint32 Rows, qint32 Columns, const platform::StringTable& Ce
     const QString emptyFill = EmptyCellHTML.isEmpty() ? QStringLiteral("&nbsp;") : EmptyCellHTML;
     const QString spaceFill =
         SpaceCellHTML.isEmpty() ? QStringLiteral("&nbsp;&nbsp;") : SpaceCellHTML;
-    QString table =
-        CreateTableStart(TableTags.isEmpty()
-                             ? QStringLiteral("CELLSPACING=\"0\" CELLPADDING=\"0\" BORDER=\"0\"")
-                             : TableTags) +
-        LineEnd + LineEnd;
+    QString table;
+    appendStartTag(table, u"TABLE",
+                   TableTags.isEmpty()
+                       ? QStringView(u"CELLSPACING=\"0\" CELLPADDING=\"0\" BORDER=\"0\"")
+                       : QStringView(TableTags));
+    table += kLineEnd;
+    table += kLineEnd;
+    QString rowStart;
+    appendStartTag(rowStart, u"TR", RowTags);
+    rowStart += kLineEnd;
+    constexpr QStringView rowEnd = u"</TR>\r\n\r\n";
     TableBuilder builder(Columns, CellValues, CellTags, SpaceColumns, Font, spaceFill, emptyFill);
-    // Finished rows are gathered in blocks, so the table grows once per block.
-    QString block;
+    // Rows are written straight into the table, which grows geometrically:
+    // it is never copied as a whole for a row.
+    platform::PacedYield yield;
     for (qint32 r = 1; r <= Rows; ++r) {
-        QString row = CreateTableRowStart(RowTags) + LineEnd;
-        builder.writeRow(r, RowTags, row);
-        block += row + CreateTableRowEnd() + LineEnd + LineEnd;
-        if (r % RowsPerBlock == 0) {
-            table += block;
-            block.clear();
-        }
-        QCoreApplication::processEvents();
+        table += rowStart;
+        builder.writeRow(r, RowTags, table);
+        table += rowEnd;
+        yield();
     }
-    return table + block + CreateTableEnd();
+    table += QStringView(u"</TABLE>");
+    return table;
 }
 
 } // namespace Quarn2011WebHelpHTML

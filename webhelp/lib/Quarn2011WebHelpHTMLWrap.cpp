@@ -2,10 +2,10 @@
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 
 #include "platform/Runtime.h"
+#include "platform/Waits.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 #include "webhelp/lib/Quarn2011WebHelpSubs.h"
 
-#include <QCoreApplication>
 #include <QStringView>
 
 #include <algorithm>
@@ -311,6 +311,7 @@ QString CreatePageWrap(bool& Pre, const QString& PageText, qint32 Width, const Q
     QString out;
     out.reserve(PageText.size() + PageText.size() / 8);
     qsizetype offset = 0;
+    platform::PacedYield yield;
     for (;;) {
         const QString line = nextLine(PageText, offset, LineEnd);
         out += HTMLLineWrap(Pre, line, Width);
@@ -318,7 +319,7 @@ QString CreatePageWrap(bool& Pre, const QString& PageText, qint32 Width, const Q
         if (offset >= PageText.size()) {
             break;
         }
-        QCoreApplication::processEvents();
+        yield();
     }
     return out;
 }

@@ -2,31 +2,81 @@
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
 #include "platform/StringTable.h"
-
-#include <QCoreApplication>
+#include "platform/Waits.h"
 
 namespace Quarn2011WebHelpHelperSubs {
 
 namespace {
 
-const QString LineEnd = QStringLiteral("\r\n");
-// Records are gathered this many at a time: the growing file text is copied
-// once per chunk rather than once per record, and the writer yields as often.
-constexpr qint32 RecordsPerChunk = 200;
+constexpr QStringView kLineEnd = u"\r\n";
+// The writer yields every this many records (and only then).
+constexpr qint32 RecordsPerYield = 200;
+
+// How values are tested for the delimiter, worked out once per file: a
+// delimiter of one character that is no letter (a comma, a semicolon, a tab)
+// is found in the same pass that looks for quotation marks and line breaks.
+class ValueEncoder {
+public:
+    explicit ValueEncoder(const QString& delimiter) : m_delimiter(delimiter)
+    {
+        const QChar first = delimiter.isEmpty() ? QChar() : delimiter.front();
+        m_single = delimiter.size() == 1 && first.toLower() == first.toUpper();
+    }
+
+    // The value as WriteFileCSVValue gives it, appended to out.
+    void append(QString& out, QStringView value) const
+    {
+        if (value.isEmpty()) {
+            return;
+        }
+        if (!wrapped(value)) {
+            out += value;
+            return;
+        }
+        out += QChar(u'"');
+        for (qsizetype from = 0;;) {
+            const qsizetype quote = value.indexOf(QChar(u'"'), from);
+            if (quote < 0) {
+                out += value.sliced(from);
+                break;
+            }
+            // Every quotation mark doubled.
+            out += value.sliced(from, quote + 1 - from);
+            out += QChar(u'"');
+            from = quote + 1;
+        }
+        out += QChar(u'"');
+    }
+
+private:
+    // The doubled text holds the delimiter exactly when the value does, or
+    // else the value holds a quotation mark, which wraps it anyway.
+    bool wrapped(QStringView value) const
+    {
+        if (m_single) {
+            const char16_t delimiter = m_delimiter.front().unicode();
+            for (const QChar c : value) {
+                const char16_t u = c.unicode();
+                if (u == delimiter || u == u'"' || u == u'\r' || u == u'\n') {
+                    return true;
+                }
+            }
+            return false;
+        }
+        return value.contains(m_delimiter, Qt::CaseInsensitive) || value.contains(QChar(u'"')) ||
+               value.contains(QChar(u'\r')) || value.contains(QChar(u'\n'));
+    }
+
+    const QString& m_delimiter;
+    bool m_single = false;
+};
 
 } // namespace
 
 QString WriteFileCSVValue(const QString& Value, const QString& Delimiter)
 {
-    if (Value.isEmpty()) {
-        return QString();
-    }
-    QString value = Value;
-    value.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    if (value.contains(Delimiter, Qt::CaseInsensitive) || value.contains(QLatin1Char('"')) ||
-        value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n'))) {
-        return QLatin1Char('"') + value + QLatin1Char('"');
-    }
+    QString value;
+    ValueEncoder(Delimiter).append(value, Value);
     return value;
 }
 
@@ -53,37 +103,40 @@ bool WriteFileFromCSVDatabase(const QString& Title, const QString& FilePath,
     }
     StopFlag = false;
 
-    const auto appendLine = [&](QString& out, const auto& valueOf) {
-        const qsizetype start = out.size();
-        out += WriteFileCSVValue(valueOf(1), Delimiter);
+    const ValueEncoder encoder(Delimiter);
+    // Lines are written straight into the file text, which grows
+    // geometrically: it is never copied as a whole for a record.
+    QString text;
+    const auto appendLine = [&](const auto& valueOf) {
+        const qsizetype start = text.size();
+        encoder.append(text, valueOf(1));
         for (qint32 f = 2; f <= NumberFields; ++f) {
-            out += Delimiter;
-            out += WriteFileCSVValue(valueOf(f), Delimiter);
+            text += Delimiter;
+            encoder.append(text, valueOf(f));
         }
         // A reader skips empty lines, so a line of one empty value would
         // lose its record (or make the first record the names): it is
         // written as an empty quoted value, which reads back as "".
-        if (out.size() == start) {
-            out += QLatin1String("\"\"");
+        if (text.size() == start) {
+            text += QStringView(u"\"\"");
         }
-        out += LineEnd;
+        text += kLineEnd;
     };
-    QString text;
-    appendLine(text, [&](qint32 f) { return FieldNames.value(f); });
-    QString chunk;
+    static const QString noName;
+    appendLine([&](qint32 f) -> const QString& {
+        return f >= 0 && f < FieldNames.size() ? FieldNames.at(f) : noName;
+    });
+    platform::PacedYield yield;
     for (qint32 r = 1; r <= NumberRecords; ++r) {
-        appendLine(chunk, [&](qint32 f) { return FieldValues.value(r, f); });
-        if (r % RecordsPerChunk == 0) {
-            text += chunk;
-            chunk.truncate(0);
-            QCoreApplication::processEvents();
+        appendLine([&](qint32 f) -> const QString& { return FieldValues.at(r, f); });
+        if (r % RecordsPerYield == 0) {
+            yield();
             if (StopFlag) {
                 ErrorMessage = QStringLiteral("Write Interrupted.");
                 return false;
             }
         }
     }
-    text += chunk;
     return WriteFileWithBackup(Title, FilePath, text, ErrorMessage, CreateBackup, false, true);
 }
 

@@ -6,6 +6,7 @@
 #include "webhelp/core/frmQuarn2011WebHelpOpenURL.h"
 #include "webhelp/core/frmQuarn2011WebHelpSearch.h"
 #include "webhelp/dialogs/Quarn2011WebHelpDialogSubs.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpAddRule.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpAttribute.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpBGStyle.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpEMail.h"
@@ -16,6 +17,9 @@
 #include "webhelp/dialogs/frmQuarn2011WebHelpFontStyle.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpGeneral.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpImage.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpInsert.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpInsertFile.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpInsertNew.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpLAStyle.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpLYStyle.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpLine.h"
@@ -23,11 +27,13 @@
 #include "webhelp/dialogs/frmQuarn2011WebHelpList.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpParams.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpReference.h"
+#include "webhelp/dialogs/frmQuarn2011WebHelpRule.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpSpecial.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -262,6 +268,41 @@ QList<DialogRow> dialogRows()
                                    numberText(f.ReturnFindCase),
                                    numberText(f.ReturnFindWords)};
             }),
+        dialogRow<frmQuarn2011WebHelpAddRule>(
+            "Add Rule", true, true, 7902, 5412,
+            [](auto& f) {
+                DialogSubs::ListSelectText(f.lisRules, QStringLiteral("margin"));
+                f.txtValue->setText(QStringLiteral("4px"));
+            },
+            [](auto& f) {
+                return QStringList{f.ReturnStyleValue, f.ReturnStyleProperty};
+            }),
+        dialogRow<frmQuarn2011WebHelpRule>(
+            "Add Style", true, true, 4845, 1572,
+            [](auto& f) { f.txtName->setText(QStringLiteral("P.note")); },
+            [](auto& f) {
+                return QStringList{f.ReturnReference, f.ReturnReferenceName};
+            }),
+        // The insert shown is ReturnPosition from LoadInsert on, so it is no
+        // result of OK.
+        dialogRow<frmQuarn2011WebHelpInsert>(
+            "Inserts", false, true, 6042, 4932,
+            [](auto& f) {
+                f.AddInsert(2, QStringLiteral("Two"), QStringLiteral("<HR>"));
+                f.LoadInsert(2);
+            },
+            [](auto& f) { return QStringList{f.ReturnInsert}; }),
+        dialogRow<frmQuarn2011WebHelpInsertFile>(
+            "Inserts", false, true, 8142, 5292,
+            [](auto& f) {
+                f.EditHTMLInsertDirectory = QDir::tempPath() + QStringLiteral("/no-such-inserts");
+                f.SelectedText = QStringLiteral("<B>");
+            },
+            [](auto& f) { return QStringList{f.ReturnInsert}; }),
+        dialogRow<frmQuarn2011WebHelpInsertNew>(
+            "New Insert", true, true, 4662, 1572,
+            [](auto& f) { f.txtName->setText(QStringLiteral("Header")); },
+            [](auto& f) { return QStringList{f.ReturnName}; }),
         dialogRow<frmQuarn2011WebHelpOpenURL>(
             "Open URL", true, true, 6510, 1932,
             [](auto& f) { f.txtURL->setText(QStringLiteral("http://example.test/")); },

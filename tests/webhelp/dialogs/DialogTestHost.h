@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -139,6 +140,16 @@ template <class Dialog> void whenDialogShows(std::function<void(Dialog&)> answer
         }
         answer(*dialog);
     });
+}
+
+// The texts of a list's rows, from the first.
+inline QStringList listRows(const QListWidget* list)
+{
+    QStringList rows;
+    for (int row = 0; row < list->count(); ++row) {
+        rows.append(list->item(row)->text());
+    }
+    return rows;
 }
 
 // The screen of the dialog tests: 15 twips per pixel and 1280 by 1024
