@@ -16,6 +16,7 @@
 #include <utility>
 
 class QDateTime;
+class QDialog;
 class QEventLoop;
 class QGroupBox;
 class QLineEdit;
@@ -999,8 +1000,67 @@ public:
                          bool& Changed, QString& Error, qint32 NumberChanges = -1);
 
     // Dialog launchers and standard dialogs (Quarn2011WebHelpDialogs.cpp)
+    // Top and Left are where the dialog opens, in screen twips; it is moved
+    // into the work area. Every launcher but DialogHTMLGeneralTag and
+    // DialogHTMLLine raises DialogOpen before its dialog is made and
+    // DialogClose once it is gone, also after a cancel; a control that goes
+    // while its dialog is open ends the dialog and raises nothing more.
     bool DialogOnTop() const { return m_DialogOnTop; }
     void setDialogOnTop(bool value);
+    // The chosen colour, red in the lowest byte; -1 when cancelled.
+    qint32 DialogColour(qint32 Top, qint32 Left);
+    QString DialogDefaultFilter() const;
+    // The chosen folder, "" when cancelled. The chooser starts at InitDir
+    // without the blanks around it and one trailing "/" (the root stays
+    // "/"), or where it likes for an empty InitDir. Flags are taken for the
+    // callers' sake and change nothing.
+    QString DialogDirectory(qint32 Top, qint32 Left, const QString& Title = QString(),
+                            const QString& InitDir = QString(), qint32 Flags = 0);
+    // True while DialogDirectory's chooser is open.
+    bool DialogDirectoryBusy() const { return m_DialogDirectoryBusy; }
+    // "All Files|*.*|" and a pair of the first extension's name and the
+    // patterns of the extensions given ("txt" stands for "*.txt").
+    QString DialogExtensionFilter(const QString& Extension, const QString& Extension2 = QString(),
+                                  const QString& Extension3 = QString()) const;
+    // The chosen path, "" when cancelled; the control's DirectoryRun is the
+    // start folder when neither FileName nor InitDir gives one.
+    QString DialogFileOpen(const QString& Filter, qint32 Top, qint32 Left,
+                           const QString& FileName = QString(), const QString& InitDir = QString(),
+                           const QString& DefaultExt = QString(), qint32 FilterIndex = 1);
+    QString DialogFileSave(const QString& Filter, qint32 Top, qint32 Left,
+                           const QString& FileName = QString(), const QString& InitDir = QString(),
+                           const QString& DefaultExt = QString(), qint32 FilterIndex = 1);
+    // True after OK, which writes the three texts as typed; a cancel leaves
+    // them as passed.
+    bool DialogFont(QString& Face, QString& Size, QString& Colour, qint32 Top, qint32 Left);
+    // The chosen start tag ("<B>"), face or size, "" when cancelled; the row
+    // equal to Default (letter case aside) is selected at the start, for
+    // face and size else the first row.
+    QString DialogFontAttribute(const QString& Default, qint32 Top, qint32 Left);
+    QString DialogFontFace(const QString& Default, qint32 Top, qint32 Left);
+    QString DialogFontSize(const QString& Default, qint32 Top, qint32 Left);
+    QString DialogGraphicsFilter() const;
+    QString DialogHTMLFilter() const;
+    // True after OK, which writes the tag name and the parameters in capitals
+    // and the values trimmed; a cancel leaves them as passed.
+    bool DialogHTMLGeneralTag(qint32 Top, qint32 Left, QString& TagName, QString& Param1,
+                              QString& Value1, QString& Param2, QString& Value2, QString& Param3,
+                              QString& Value3);
+    // The same with fewer parameter rows, the others starting empty.
+    bool DialogHTMLGeneralTag(qint32 Top, qint32 Left, QString& TagName);
+    bool DialogHTMLGeneralTag(qint32 Top, qint32 Left, QString& TagName, QString& Param1,
+                              QString& Value1);
+    bool DialogHTMLGeneralTag(qint32 Top, qint32 Left, QString& TagName, QString& Param1,
+                              QString& Value1, QString& Param2, QString& Value2);
+    // True after OK, which writes the three texts trimmed and the options
+    // "C" (centred) and "P" (in a paragraph); a cancel leaves them as passed.
+    // Each letter of LineOptions ticks its box in either case.
+    bool DialogHTMLLine(qint32 Top, qint32 Left, QString& LineColour, QString& LineHeight,
+                        QString& LineWidth, QString& LineOptions);
+    // The entity of the chosen character ("&amp;"), "" when cancelled; the
+    // row of the character Default is selected at the start.
+    QString DialogSpecialCharacter(const QString& Default, qint32 Top, qint32 Left);
+    QString DialogTextFilter() const;
     // The Top that GetControlPosition arrives with, one per dialog, so that
     // the host can tell which dialog is about to open.
     struct GetControlPositionMarker {
@@ -1938,6 +1998,27 @@ private:
     // Dialog launchers and standard dialogs: private
     bool m_DialogDirectoryBusy = false;
     bool m_DialogOnTop = false;
+    // The launchers' dialogs that are open, innermost last; endRunningWork
+    // ends them, also those that have no owner.
+    QList<QPointer<QDialog>> m_LauncherDialogs;
+    void endLauncherDialogs();
+    // A launcher of a dialog form: DialogOpen with `name` (none for a null
+    // name); a new Dialog, owned by the control when `owned`, placed at Top
+    // and Left, given the control's icon, DialogOnTop and ProgramName,
+    // filled by `fill`, moved into the work area and shown; `take` reads its
+    // results when its ReturnValue is non-zero; the form goes, then
+    // DialogClose. A control that went while the dialog was open raises
+    // nothing more.
+    // A launcher of a standard dialog: DialogOpen with `name`, then `run`,
+    // then DialogClose; `run`'s result, or `cancelled` when the host let the
+    // control go in its DialogOpen handler. Nothing is raised for a control
+    // that went meanwhile.
+    template <class Run>
+    auto announced(const char* name, const Run& run, decltype(run()) cancelled)
+        -> decltype(run());
+    template <class Dialog, class Fill, class Take>
+    void launchDialog(const char* name, bool owned, qint32 Top, qint32 Left, const Fill& fill,
+                      const Take& take);
 
     // Dialog placement: private (Quarn2011WebHelpDialogs.cpp)
     // Where a dialog of the control opens, in screen twips. The host is
