@@ -199,6 +199,12 @@ QString longText(qint64 value)
     return QString::number(value);
 }
 
+QChar systemDecimalSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    return point.isEmpty() ? QLatin1Char('.') : point.front();
+}
+
 QString formatFixed(double value, int decimals, QChar decimalSeparator)
 {
     QString text = QString::number(value, 'f', qMax(0, decimals));

@@ -60,6 +60,8 @@ QString longText(qint64 value);
 // the number format "####0.0" gives for one decimal; the decimal separator is
 // the caller's (the locale's for texts shown to the user).
 QString formatFixed(double value, int decimals, QChar decimalSeparator = QLatin1Char('.'));
+// The decimal separator of the user's regional settings ("." when it has none).
+QChar systemDecimalSeparator();
 
 // Duration texts: "m:ss" (minutes not padded) and "h:mm:ss". Negative
 // durations count as 0.

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <span>
 #include <utility>
@@ -321,6 +322,36 @@ public:
     void setSearchTitle(bool value);
     bool SearchWholeWords() const { return m_SearchWholeWords; }
     void setSearchWholeWords(bool value);
+    // The search command: with SearchLocation qwhSearchNone the browser's
+    // own search page, else the search dialog under cmdSearch, then the
+    // Internet query or a search of the help pages (the cache loaded from
+    // Mask, or SearchMask when Mask is empty, on the first local search) and
+    // the results page. A cancelled dialog or an empty phrase gives True.
+    bool Search(const QString& Mask, QString& ErrorMessage);
+    // Reads the help pages that the mask matches into the search cache (a
+    // mask without "/" lies in DirectoryHelp), under the stop frame; its
+    // Stop button empties the cache. A load that finds no page leaves the
+    // cache loaded and empty.
+    bool SearchLoad(const QString& Mask, QString& ErrorMessage);
+    // Empties the search cache, so that the next search reads the help
+    // folder again; from inside a running search, once that search ends.
+    void SearchClear();
+    // Occurrences of SearchString in InputString, overlapping ones too, after
+    // both are normalised (SearchTextNormalise); WholeWords wants blanks or
+    // the text's ends around the phrase. 0 for an empty phrase.
+    qint32 SearchCount(const QString& InputString, const QString& SearchString, bool MatchCase,
+                       bool WholeWords);
+    // Scores the cached pages for the phrase and writes the result list into
+    // SearchResults; what is searched comes from SearchTitle, SearchHeader
+    // (its hits added to the body's), SearchBody and SearchRemoveHTML, the
+    // length of the list from SearchResultsLines.
+    bool SearchResultsCreate(const QString& SearchString, bool MatchCase, bool WholeWords,
+                             QString& ErrorMessage);
+    // SearchPart1, SearchResults and SearchPart3 as a page of the template
+    // in the next work file, which the help timer shows. A failed write
+    // still gives True, with "Help Page can't be saved - " and the writer's
+    // text, and shows nothing.
+    bool SearchDisplay(QString& ErrorMessage);
 
     // URL download (Quarn2011WebHelpPull.cpp): one URL at a time into a file,
     // waiting with the event loop running. PullType "A" rewrites the file as
@@ -1476,8 +1507,57 @@ private:
     QString m_SearchResultsLines;
     bool m_SearchTitle = false;
     bool m_SearchWholeWords = false;
-    // The help pages have been read for searching.
-    bool m_SearchLoaded = false;
+    // One help page of the search cache. The prepared texts are what the
+    // counting searches: the text normalised, a blank at each end (for whole
+    // words), as written or case-folded; each is made once, when a search
+    // first needs it, as it depends on the page alone.
+    struct SearchPageRecord {
+        QString FileName;
+        QString FilePath;
+        QString Author;
+        QString Keywords;
+        QString Description;
+        QString Title;
+        QString Body;
+        QString Head;
+        bool ExactTitle = false;
+        qint32 TitleHits = 0;
+        // The content hits, then the page's score; 64 bits, so that large
+        // counts times the title weight do not wrap.
+        qint64 Score = 0;
+        enum Part : quint8 { TitlePart, HeadPart, BodyPart, BodyTextPart, PartCount };
+        std::array<QString, PartCount * 2> Prepared;
+        std::array<bool, PartCount * 2> PreparedReady{};
+    };
+    struct SearchCacheData {
+        qint32 PageCount = 0;
+        // A load ran to its end; Search loads only while this is false.
+        bool Loaded = false;
+        // Pages 1 to PageCount; element 0 unused.
+        QList<SearchPageRecord> Pages;
+    };
+    SearchCacheData m_SearchCache;
+    // A search, load or scoring runs; another one from inside its yields or
+    // its dialog is refused, and a SearchClear waits for its end.
+    bool m_SearchRunning = false;
+    bool m_SearchClearPending = false;
+    // The steps of SearchLoad and SearchResultsCreate, which Search runs
+    // inside its own guard.
+    bool searchLoadRun(const QString& Mask, QString& ErrorMessage);
+    bool searchResultsRun(const QString& SearchString, bool MatchCase, bool WholeWords,
+                          QString& ErrorMessage);
+    // Ends a run: the guard off and a SearchClear asked for meanwhile done.
+    void searchRunEnded();
+    // The prepared text of one part of a page (see SearchPageRecord).
+    static const QString& searchPrepared(SearchPageRecord& page, SearchPageRecord::Part part,
+                                         bool MatchCase);
+    // Reads a batch of pages from First on into the cache, on worker
+    // threads; the last page read.
+    qint32 searchReadAhead(qint32 First);
+    // Prepares Parts of a batch of pages from First on, on worker threads
+    // (pure text work on pages of their own); the last page prepared.
+    qint32 searchPrepareAhead(qint32 First, const QList<SearchPageRecord::Part>& Parts,
+                              bool MatchCase);
 
     // URL download: private
     // What one pull keeps; times on the monotonic clock, in milliseconds.

@@ -37,7 +37,7 @@ constexpr const char* same = nullptr;
 // library's file, so that a restored instance gets the folder of the machine
 // it runs on.
 constexpr char kLibraryFolder[] = "(the library's folder)";
-constexpr char kSearchQueryAddress[] = "http://www.google.com/search?q=";
+constexpr char kSearchQueryAddress[] = "https://www.google.com/search?q=";
 
 // Any object of this library: the system names the file it was loaded from.
 const char kLibraryAnchor = 0;
@@ -182,7 +182,7 @@ void Quarn2011WebHelp::UserControl_InitProperties()
     HelpPageInitialise();
     IndexClear();
     PageReset();
-    m_SearchLoaded = false;
+    m_SearchCache.Loaded = false;
 
     lblURL->hide();
     cmdURL->hide();

@@ -6,18 +6,7 @@
 #include "platform/Waits.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
-#include <QLocale>
 #include <QTimer>
-
-namespace {
-
-QChar decimalSeparator()
-{
-    const QString point = QLocale::system().decimalPoint();
-    return point.isEmpty() ? QLatin1Char('.') : point.front();
-}
-
-} // namespace
 
 void Quarn2011WebHelp::ClockStart()
 {
@@ -39,7 +28,7 @@ QString Quarn2011WebHelp::ClockTime()
         return QString();
     }
     m_ClockTenths = platform::roundToLong(double(reading - m_ClockStartReading) / 100.0);
-    return platform::formatFixed(m_ClockTenths / 10.0, 1, decimalSeparator());
+    return platform::formatFixed(m_ClockTenths / 10.0, 1, platform::systemDecimalSeparator());
 }
 
 QString Quarn2011WebHelp::ClockStop()

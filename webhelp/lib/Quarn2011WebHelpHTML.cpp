@@ -76,12 +76,32 @@ public:
         if (m_searched && (m_found < 0 || m_found >= offset)) {
             return m_found;
         }
-        m_found = platform::indexOfNoCase(m_text, m_pattern, offset);
+        m_found = m_pattern.startsWith(u'<') ? findTagText(offset)
+                                             : platform::indexOfNoCase(m_text, m_pattern, offset);
         m_searched = true;
         return m_found;
     }
 
 private:
+    // No other character folds to "<": only the places of a "<" can match,
+    // and the fast search for that character leaves the case-insensitive
+    // comparison to those few places.
+    qsizetype findTagText(qsizetype offset) const
+    {
+        const qsizetype length = m_pattern.size();
+        const QChar second = length > 1 ? m_pattern[1].toCaseFolded() : QChar();
+        for (qsizetype at = m_text.indexOf(u'<', offset); at >= 0 && at + length <= m_text.size();
+             at = m_text.indexOf(u'<', at + 1)) {
+            if (length > 1 && m_text[at + 1].toCaseFolded() != second) {
+                continue;
+            }
+            if (m_text.mid(at, length).compare(m_pattern, Qt::CaseInsensitive) == 0) {
+                return at;
+            }
+        }
+        return -1;
+    }
+
     QStringView m_text;
     QString m_pattern;
     bool m_searched = false;
@@ -130,8 +150,9 @@ Found findTag(QStringView text, qsizetype offset)
 
 Found findSingleTag(QStringView text, qsizetype offset, TagForms& forms, bool includeTag)
 {
+    // "<T " is looked for only where the text holds no "<T>".
     const qsizetype full = forms.full.from(offset);
-    const qsizetype attributes = forms.attributes.from(offset);
+    const qsizetype attributes = full < 0 ? forms.attributes.from(offset) : -1;
     if (full < 0 && attributes < 0) {
         return {};
     }
@@ -157,7 +178,7 @@ Found findSingleTag(QStringView text, qsizetype offset, TagForms& forms, bool in
 Found findDoubleTag(QStringView text, qsizetype offset, TagForms& forms, bool includeTag)
 {
     const qsizetype full = forms.full.from(offset);
-    const qsizetype attributes = forms.attributes.from(offset);
+    const qsizetype attributes = full < 0 ? forms.attributes.from(offset) : -1;
     const qsizetype end = forms.end.from(offset);
     if ((full < 0 && attributes < 0) || end < 0) {
         return {};
@@ -303,7 +324,7 @@ enum class TagText { Nothing, Blank, Break, ListItem, Paragraph };
 TagText tagText(QStringView tag)
 {
     struct Row {
-        const char16_t* head;
+        QStringView head;
         TagText text;
     };
     static constexpr Row rows[] = {
@@ -313,12 +334,16 @@ TagText tagText(QStringView tag)
         {u"<BR>", TagText::Break},     {u"<BR ", TagText::Break},     {u"<LI>", TagText::ListItem},
         {u"<LI ", TagText::ListItem},  {u"<TD>", TagText::Blank},     {u"<TD ", TagText::Blank},
     };
-    QString head = tag.left(4).toString();
-    for (QChar& c : head) {
-        c = c.toUpper();
+    // Compared in place: a page has thousands of tags.
+    const qsizetype length = std::min<qsizetype>(tag.size(), 4);
+    QChar head[4];
+    for (qsizetype i = 0; i < length; ++i) {
+        head[i] = tag[i].toUpper();
     }
+    const QStringView upper(head, length);
     for (const Row& row : rows) {
-        if (head == QStringView(row.head)) {
+        // The second character tells most rows apart without a comparison.
+        if (row.head.size() == length && row.head[1] == upper[1] && upper == row.head) {
             return row.text;
         }
     }
@@ -384,22 +409,30 @@ QString tidyBreaks(QStringView text, bool collapseBlanks)
                 out += LineBreak;
             }
         } else if (blanks > 0) {
-            out += QString(collapseBlanks ? 1 : blanks, QLatin1Char(' '));
+            for (qsizetype i = 0; i < (collapseBlanks ? 1 : blanks); ++i) {
+                out += QLatin1Char(' ');
+            }
         }
         blanks = 0;
         breaks = 0;
     };
-    for (qsizetype i = 0; i < text.size();) {
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size;) {
         if (text[i] == u' ') {
             ++blanks;
             ++i;
-        } else if (text.mid(i).startsWith(BreakMarker)) {
+        } else if (text[i] == u'<' && text.mid(i).startsWith(BreakMarker)) {
             ++breaks;
             i += BreakMarker.size();
         } else {
             flush();
-            out += text[i];
-            ++i;
+            // The run up to the next blank or marker goes over in one piece.
+            qsizetype end = i + 1;
+            while (end < size && text[end] != u' ' && text[end] != u'<') {
+                ++end;
+            }
+            out += text.mid(i, end - i);
+            i = end;
         }
     }
     flush();
@@ -595,6 +628,11 @@ QString CreateStringJavaScript(const QString& InputString)
     }
     return QStringLiteral("<SCRIPT language=\"JavaScript\"><!-- Begin\r\ndocument.write('") + body +
            QStringLiteral("');\r\n// End --></SCRIPT>");
+}
+
+QString DecodeEntities(QStringView Text)
+{
+    return decodeEntities(Text);
 }
 
 QString CreateStringURL(const QString& InputString)

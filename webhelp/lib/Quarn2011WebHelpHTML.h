@@ -54,6 +54,9 @@ QString CreateStringUnderline(const QString& InputString);
 QString CreateStringJavaScript(const QString& InputString);
 // The text with the 23 URL-reserved and unsafe characters as "%XX". "" for "".
 QString CreateStringURL(const QString& InputString);
+// The entities of this thread's entity table replaced by their characters, in
+// one pass ("&amp;lt;" gives "&lt;"); markup stays.
+QString DecodeEntities(QStringView Text);
 
 // Extraction
 

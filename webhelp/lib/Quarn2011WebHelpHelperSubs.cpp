@@ -642,18 +642,22 @@ bool WriteFileWithBackup(const QString& Title, const QString& FilePath, const QS
 
 QString SearchTextNormalise(const QString& Text)
 {
-    QString out;
-    out.reserve(Text.size());
+    // Written straight into a buffer of the input's size: the search
+    // normalises whole help pages.
+    QString out(Text.size(), Qt::Uninitialized);
+    QChar* const start = out.data();
+    QChar* end = start;
     for (const QChar c : Text) {
         if (c == u'\n') {
             continue;
         }
         const QChar kept = c == u'\r' ? QChar(u' ') : c;
-        if (kept == u' ' && out.endsWith(u' ')) {
+        if (kept == u' ' && end != start && end[-1] == u' ') {
             continue;
         }
-        out += kept;
+        *end++ = kept;
     }
+    out.truncate(end - start);
     return out;
 }
 

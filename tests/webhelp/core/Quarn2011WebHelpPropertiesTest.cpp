@@ -269,7 +269,7 @@ const BagValue kBagValues[] = {
     {"SearchPart1", Text, ""},
     {"SearchPart3", Text, ""},
     {"SearchRemote", Boolean, "False"},
-    {"SearchRemotePrefix", Text, "http://www.google.com/search?q="},
+    {"SearchRemotePrefix", Text, "https://www.google.com/search?q="},
     {"SearchRemoteSuffix", Text, "&btnG=Google+Search"},
     {"SearchRemoveHTML", Boolean, "True"},
     {"SearchResults", Text, ""},
@@ -386,7 +386,7 @@ TEST_F(Quarn2011WebHelpPropertiesTest, NewInstanceSavedAtOnceStoresOnlySearchRes
     EXPECT_TRUE(QFileInfo::exists(second->DirectoryRun() + u"/libQorn2011WebHelp.so"_s));
     EXPECT_EQ(second->ToolbarButtonMargin(), 60);
     EXPECT_EQ(second->SearchLocation(), qwhSearchLocalRemote);
-    EXPECT_EQ(second->SearchRemotePrefix(), u"http://www.google.com/search?q="_s);
+    EXPECT_EQ(second->SearchRemotePrefix(), u"https://www.google.com/search?q="_s);
     EXPECT_EQ(second->SearchResultsLines(), 0);
     EXPECT_EQ(second->EditHTMLLeft(), -1);
     EXPECT_EQ(second->PageTableTotalAbove(), qwhSpaceSpace);

@@ -124,7 +124,7 @@ struct Quarn2011WebHelpTestAccess {
                                                     : QStringLiteral("False")}
             .join(QLatin1Char('|'));
     }
-    static bool& searchLoaded(W& control) { return control.m_SearchLoaded; }
+    static bool& searchLoaded(W& control) { return control.m_SearchCache.Loaded; }
     static QList<qint32> helpEditorRectangle(const W& control)
     {
         return {control.m_HelpEditLeft, control.m_HelpEditTop, control.m_HelpEditWidth,
