@@ -67,6 +67,12 @@ bool PacedYield::operator()()
     return true;
 }
 
+bool PacedYield::due() const
+{
+    return !m_sinceLoop.isValid() ||
+           (m_calls + 1 >= m_nextLook && m_sinceLoop.nsecsElapsed() >= kLoopIntervalNs);
+}
+
 qint64 monotonicMilliseconds() {
     static QElapsedTimer clock = [] {
         QElapsedTimer started;

@@ -46,6 +46,9 @@ class PacedYield {
 public:
     // True when the event loop ran.
     bool operator()();
+    // True when the next yield will run the loop: what a run would paint
+    // before it is then worth updating.
+    bool due() const;
 
     static constexpr qint64 kLoopIntervalNs = 1000 * 1000;
 

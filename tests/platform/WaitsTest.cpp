@@ -40,13 +40,17 @@ TEST(Waits, APacedYieldRunsTheLoopFirstThenOnceAMillisecond)
     QElapsedTimer clock;
     clock.start();
     pending.post();
+    EXPECT_TRUE(yield.due());
     ASSERT_TRUE(yield());
     EXPECT_EQ(pending.handled, 1);
 
+    // due() tells beforehand what the next yield will do.
     pending.post();
-    while (!yield()) {
+    for (bool due = yield.due(); !due; due = yield.due()) {
+        ASSERT_FALSE(yield());
         ASSERT_EQ(pending.handled, 1);
     }
+    ASSERT_TRUE(yield());
     EXPECT_GE(clock.nsecsElapsed(), 1000 * 1000);
     EXPECT_EQ(pending.handled, 2);
 

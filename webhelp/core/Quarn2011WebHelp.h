@@ -1,6 +1,7 @@
 #pragma once
 
 #include "webhelp/core/Quarn2011WebHelpTypes.h"
+#include "webhelp/generators/Quarn2011WebHelpPageParts.h"
 
 #include <QList>
 #include <QPixmap>
@@ -14,6 +15,7 @@
 #include <span>
 #include <utility>
 
+class QDateTime;
 class QEventLoop;
 class QGroupBox;
 class QLineEdit;
@@ -1184,11 +1186,67 @@ public:
     void setPageTableZeroBlank(bool value);
     QString PageTitle() const { return m_PageTitle; }
     void setPageTitle(const QString& value);
-    // Gives every page and table option its default, without announcing.
+    // Gives every page and table option its default, empties PageBody and
+    // the page fonts, without announcing.
     void PageReset();
     // The BODY element of the first page that CreatePage built while it was
     // empty.
     QString PageBody() const { return m_PageBody; }
+    // One field of a page part's font (a QWHFontType, 0 to 10; 7 to 10 are
+    // kept but no page reads them). Any other FontType stores nothing.
+    // Nothing is announced: the fonts are not persisted.
+    void PageFontBoldSet(QWHFontType FontType, bool Bold);
+    void PageFontColourSet(QWHFontType FontType, const QString& Colour);
+    void PageFontFaceSet(QWHFontType FontType, const QString& Name);
+    void PageFontItalicSet(QWHFontType FontType, bool Italic);
+    void PageFontSizeSet(QWHFontType FontType, const QString& Size);
+    // Starts a page from the page options: the help-page template emptied,
+    // then given the Page values (PageRefreshURL also as the refresh target),
+    // PageBody emptied; nothing announced.
+    void PageInitialise();
+
+    // Pages in one call (Quarn2011WebHelpPages.cpp). A FilePath holding "/"
+    // is used as it is; a bare name goes into DirectoryHelp. Each raises
+    // PageCreateProgress "Starting", "Saving", the save's own three and
+    // "Finished" (Records 0), with PageCreated and PageCreated2 after the
+    // save. False with ErrorMessage set when the path will not do (nothing
+    // raised) or when the page was built but not written (PageCreated and
+    // PageCreated2 raised, ErrorFound True, no "Finished"); ErrorMessage is
+    // not touched on success. Title and Body are markup, written as given.
+    bool PageCreateSimple(const QString& FilePath, const QString& Title, const QString& Body,
+                          QString& ErrorMessage, bool Centre = false);
+    // The items are List(1) to List(NumberList); an item that List does not
+    // hold counts as "".
+    bool PageCreateList(const QString& FilePath, const QString& Title, qint32 NumberList,
+                        const QString& ListHeader, const QString& ListFooter,
+                        const QStringList& List, QString& ErrorMessage, bool OrderedList = true,
+                        bool Space = false);
+    // A page whose Title and Body sit in a one-cell table, framed when
+    // BoxWidth is 1 or more; no sub-title, header or footer, and the window
+    // title is PageTitle.
+    bool PageCreateSimpleBoxed2(const QString& FilePath, const QString& Title,
+                                const QString& Body, const QString& PageWidth, bool PageCentre,
+                                const QString& PageColour, QString& ErrorMessage,
+                                qint32 BoxWidth = 0, const QString& BoxColour = QString());
+    bool PageCreateSimpleBoxed(const QString& FilePath, const QString& Page,
+                               const QString& PageWidth, QString& ErrorMessage,
+                               qint32 BoxWidth = 0, const QString& BoxColour = QString());
+
+    // Index sorts (Quarn2011WebHelpSorts.cpp): Pointers(1 to NumberSort),
+    // indexes into the values, are reordered so that they walk the values
+    // in order, equal values by pointer; both descending without SortUp.
+    // SortProgress reports "Sort Started", "...Sorting" after each pass (the
+    // event loop runs first), "Sort Finished"; a stop after a pass ends the
+    // sort with "Sort Interrupted". Each sort forgets an earlier stop request
+    // unless a table run is under way. Texts compare without regard to case;
+    // an invalid date comes before every valid one. A sort started from
+    // inside a running sort's events does nothing.
+    void SortDate(const QList<QDateTime>& DateValues, QList<qint32>& Pointers, qint32 NumberSort,
+                  bool SortUp = true);
+    void SortNumeric(const QList<double>& NumericValues, QList<qint32>& Pointers,
+                     qint32 NumberSort, bool SortUp = true);
+    void SortText(const QStringList& TextValues, QList<qint32>& Pointers, qint32 NumberSort,
+                  bool SortUp = true);
 
 signals:
     // A persisted property changed (the host's saved properties are stale).
@@ -1845,6 +1903,69 @@ private:
     // page is built.
     qint32 m_SeparatePageFields = 0;
     QString m_PageBody;
+    // The fonts of the page parts by QWHFontType, slots 0 to 10.
+    static constexpr qint32 kPageFontSlots = 11;
+    std::array<Quarn2011WebHelpPageParts::PageFont, kPageFontSlots> m_PageFontTable;
+    // The slot of FontType; null for one outside 0 to 10.
+    Quarn2011WebHelpPageParts::PageFont* pageFontSlot(QWHFontType FontType);
+    // The slot whose colour, face and size a part takes: the table header's
+    // falls back to the table's while it sets none of the three.
+    const Quarn2011WebHelpPageParts::PageFont& pageFontFaces(qint32 FontType) const;
+    // The full path of a page: FilePath itself when it holds "/", else the
+    // name in DirectoryHelp; false with the error text when it will not do.
+    bool PageCreateFilePath(const QString& FilePath, QString& FullPath, QString& ErrorMessage);
+    // The markup that opens and closes a page part in its font.
+    QString PageFontStart(qint32 FontType) const;
+    QString PageFontEnd(qint32 FontType) const;
+    // Text as a paragraph in the part's font; "" for "".
+    QString PageCreateBlock(const QString& Text, qint32 FontType) const;
+    // The title block (Title, or PageTitle when Title is blank) in the title
+    // font; HelpTitle becomes its plain text on one line. "" without a title.
+    QString PageCreatePageTitle(const QString& Title);
+    // The pieces of every generator. Start: the path resolved and made
+    // CurrentCreatePage, "Starting", PageInitialise; false with ErrorMessage
+    // set and nothing raised when the path will not do.
+    bool PageCreateStart(const QString& FilePath, qint32 Records, QString& FullPath,
+                         QString& ErrorMessage);
+    // HelpPart1 of the title, sub-title and header blocks, HelpPart3 of the
+    // footer block.
+    void PageCreateTemplateParts(const QString& Title);
+    // "Saving", the save, then PageCreated and PageCreated2 with the save's
+    // outcome as it stood when the save returned, then "Finished". False
+    // with the save's text when it refused the page or failed to write it.
+    bool PageCreateSave(const QString& FullPath, qint32 Records, QString& ErrorMessage);
+    // One page of the simple, list and boxed generators: Body gives
+    // HelpPart2 once the options of the "Starting" handlers are in;
+    // TemplateParts false leaves HelpPart1 and HelpPart3 empty.
+    bool PageCreateFramed(const QString& FilePath, const QString& Title, bool TemplateParts,
+                          const std::function<QString()>& Body, QString& ErrorMessage);
+
+    // Index sorts: private (Quarn2011WebHelpSorts.cpp)
+    // Passes of the running sort, which SortProgress reports.
+    qint32 m_SortPassCount = 0;
+    // A sort runs; one started from inside its events is refused.
+    bool m_SortRunning = false;
+    // A table run is under way (the table generator sets it): its sorts
+    // leave StopFlag as it is, so that a stop pressed anywhere in the run
+    // reaches the run's next stop point.
+    bool m_PageTableRunning = false;
+    // The sorts of a table run: StopFlag stays as it is.
+    void SortDateInRun(const QList<QDateTime>& DateValues, QList<qint32>& Pointers,
+                       qint32 NumberSort, bool SortUp);
+    void SortNumericInRun(const QList<double>& NumericValues, QList<qint32>& Pointers,
+                          qint32 NumberSort, bool SortUp);
+    void SortTextInRun(const QStringList& TextValues, QList<qint32>& Pointers, qint32 NumberSort,
+                       bool SortUp);
+    // One sort: SortStart, the passes (from two values on), which call their
+    // argument after each pass and end when it returns true, and SortFinish
+    // unless they ended so.
+    using SortPasses = std::function<bool(const std::function<bool()>& passDone)>;
+    void SortRun(qint32 NumberSort, bool ClearStopFlag, const SortPasses& passes);
+    void SortStart(bool ClearStopFlag);
+    // After a pass: the event loop runs, the pass is counted and reported;
+    // true when a stop was requested.
+    bool SortProgressStep();
+    void SortFinish();
     // The page file that a generator is writing (CurrentCreatePage).
     QString m_CurrentCreatePage;
     QString m_PageAnchorBottom;

@@ -5,12 +5,11 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Runtime.h"
+#include "platform/Waits.h"
 #include "webhelp/core/frmQuarn2011WebHelpSearch.h"
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QPointer>
 #include <QPushButton>
@@ -35,28 +34,6 @@ constexpr char kDoubleBreak[] = "\r\n\r\n";
 // scoring yields as usual.
 constexpr qint32 kPrepareBatch = 256;
 constexpr qint32 kPrepareWorkers = 4;
-
-// The yield of a run that yields per file or page: the first one runs the
-// event loop, later ones once a millisecond has passed, so that thousands
-// of pages do not spend their time in the loop. The stop flag is tested
-// after every one, whether the loop ran or not.
-class PacedYield {
-public:
-    // The next yield runs the loop: what it would paint is worth updating.
-    bool due() const { return m_first || m_clock.hasExpired(1); }
-    void operator()()
-    {
-        if (due()) {
-            m_first = false;
-            QCoreApplication::processEvents();
-            m_clock.restart();
-        }
-    }
-
-private:
-    bool m_first = true;
-    QElapsedTimer m_clock;
-};
 
 // The text as the counting compares it: normalised, as written or
 // case-folded (case-folding keeps every character's place).
@@ -328,7 +305,7 @@ bool Quarn2011WebHelp::searchLoadRun(const QString& Mask, QString& ErrorMessage)
     StopShow(QStringLiteral("Loading Help Pages"));
     cache.PageCount = 0;
     const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
-    PacedYield yield;
+    platform::PacedYield yield;
     // After each yield: false when the control went or Stop was pressed;
     // a stop empties the cache.
     const auto goOn = [&] {
@@ -447,7 +424,7 @@ bool Quarn2011WebHelp::searchResultsRun(const QString& SearchString, bool MatchC
         parts << (m_SearchRemoveHTML ? SearchPageRecord::BodyTextPart : SearchPageRecord::BodyPart);
     }
     qint32 preparedTo = 0;
-    PacedYield yield;
+    platform::PacedYield yield;
     for (qint32 i = 1; i <= cache.PageCount; ++i) {
         if (i > preparedTo) {
             preparedTo = searchPrepareAhead(i, parts, MatchCase);

@@ -11,6 +11,7 @@
 #include "webhelp/editor/frmQuarn2011WebHelpHTMLFragment.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QList>
 #include <QMouseEvent>
 #include <QPointer>
@@ -28,6 +29,46 @@ struct Quarn2011WebHelpTestAccess {
     using W = Quarn2011WebHelp;
 
     static bool stopFlag(const W& control) { return control.m_StopFlag; }
+    static void setStopFlag(W& control, bool on) { control.m_StopFlag = on; }
+    // The mark of a table run under way, which the table generator sets.
+    static void setPageTableRunning(W& control, bool on) { control.m_PageTableRunning = on; }
+    static bool pageCreateFilePath(W& control, const QString& FilePath, QString& FullPath,
+                                   QString& ErrorMessage)
+    {
+        return control.PageCreateFilePath(FilePath, FullPath, ErrorMessage);
+    }
+    static QString pageFontStart(const W& control, qint32 FontType)
+    {
+        return control.PageFontStart(FontType);
+    }
+    static QString pageFontEnd(const W& control, qint32 FontType)
+    {
+        return control.PageFontEnd(FontType);
+    }
+    static QString pageCreateBlock(const W& control, const QString& Text, qint32 FontType)
+    {
+        return control.PageCreateBlock(Text, FontType);
+    }
+    static QString pageCreatePageTitle(W& control, const QString& Title)
+    {
+        return control.PageCreatePageTitle(Title);
+    }
+    // The sorts a table run calls, which leave StopFlag as it is.
+    static void sortNumericInRun(W& control, const QList<double>& Values, QList<qint32>& Pointers,
+                                 qint32 NumberSort, bool SortUp)
+    {
+        control.SortNumericInRun(Values, Pointers, NumberSort, SortUp);
+    }
+    static void sortDateInRun(W& control, const QList<QDateTime>& Values, QList<qint32>& Pointers,
+                              qint32 NumberSort, bool SortUp)
+    {
+        control.SortDateInRun(Values, Pointers, NumberSort, SortUp);
+    }
+    static void sortTextInRun(W& control, const QStringList& Values, QList<qint32>& Pointers,
+                              qint32 NumberSort, bool SortUp)
+    {
+        control.SortTextInRun(Values, Pointers, NumberSort, SortUp);
+    }
     static qint32 lastProgress(const W& control) { return control.m_LastProgress; }
     static qint32 lastProgressMax(const W& control) { return control.m_LastProgressMax; }
     static bool clockRunning(const W& control) { return control.m_ClockRunning; }

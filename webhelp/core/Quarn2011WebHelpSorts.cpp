@@ -1,0 +1,129 @@
+// The index sorts: the pointers into a value array reordered by one Shell
+// sort, with progress events and a stop test after every pass.
+#include "webhelp/core/Quarn2011WebHelp.h"
+
+#include "platform/Waits.h"
+#include "webhelp/generators/Quarn2011WebHelpSort.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QScopeGuard>
+
+namespace Sort = Quarn2011WebHelpSort;
+
+namespace {
+
+// The passes of a sort of `keys`, for SortRun.
+template <class Key>
+std::function<bool(const std::function<bool()>&)> shellPasses(Sort::SortEntries<Key>&& keys,
+                                                              QList<qint32>& Pointers, bool SortUp)
+{
+    return [entries = std::move(keys), &Pointers,
+            SortUp](const std::function<bool()>& passDone) mutable {
+        return !Sort::ShellSort(entries, Pointers, SortUp, passDone);
+    };
+}
+
+std::function<bool(const std::function<bool()>&)> shellPasses(Sort::TextSortKeys&& keys,
+                                                              QList<qint32>& Pointers, bool SortUp)
+{
+    // The entries point into the folded texts, which the capture keeps.
+    return [owned = std::move(keys), &Pointers,
+            SortUp](const std::function<bool()>& passDone) mutable {
+        return !Sort::ShellSort(owned.entries, Pointers, SortUp, passDone);
+    };
+}
+
+} // namespace
+
+void Quarn2011WebHelp::SortDate(const QList<QDateTime>& DateValues, QList<qint32>& Pointers,
+                                qint32 NumberSort, bool SortUp)
+{
+    SortRun(NumberSort, !m_PageTableRunning,
+            shellPasses(Sort::DateKeys(DateValues, Pointers, NumberSort), Pointers, SortUp));
+}
+
+void Quarn2011WebHelp::SortNumeric(const QList<double>& NumericValues, QList<qint32>& Pointers,
+                                   qint32 NumberSort, bool SortUp)
+{
+    SortRun(NumberSort, !m_PageTableRunning,
+            shellPasses(Sort::NumericKeys(NumericValues, Pointers, NumberSort), Pointers, SortUp));
+}
+
+void Quarn2011WebHelp::SortText(const QStringList& TextValues, QList<qint32>& Pointers,
+                                qint32 NumberSort, bool SortUp)
+{
+    SortRun(NumberSort, !m_PageTableRunning,
+            shellPasses(Sort::TextKeys(TextValues, Pointers, NumberSort), Pointers, SortUp));
+}
+
+void Quarn2011WebHelp::SortDateInRun(const QList<QDateTime>& DateValues, QList<qint32>& Pointers,
+                                     qint32 NumberSort, bool SortUp)
+{
+    SortRun(NumberSort, false,
+            shellPasses(Sort::DateKeys(DateValues, Pointers, NumberSort), Pointers, SortUp));
+}
+
+void Quarn2011WebHelp::SortNumericInRun(const QList<double>& NumericValues, QList<qint32>& Pointers,
+                                        qint32 NumberSort, bool SortUp)
+{
+    SortRun(NumberSort, false,
+            shellPasses(Sort::NumericKeys(NumericValues, Pointers, NumberSort), Pointers, SortUp));
+}
+
+void Quarn2011WebHelp::SortTextInRun(const QStringList& TextValues, QList<qint32>& Pointers,
+                                     qint32 NumberSort, bool SortUp)
+{
+    SortRun(NumberSort, false,
+            shellPasses(Sort::TextKeys(TextValues, Pointers, NumberSort), Pointers, SortUp));
+}
+
+void Quarn2011WebHelp::SortRun(qint32 NumberSort, bool ClearStopFlag, const SortPasses& passes)
+{
+    if (m_SortRunning) {
+        return;
+    }
+    m_SortRunning = true;
+    const QPointer<Quarn2011WebHelp> self(this);
+    const auto running = qScopeGuard([this, &self] {
+        if (self) {
+            m_SortRunning = false;
+        }
+    });
+    SortStart(ClearStopFlag);
+    // A control that a handler destroyed ends the sort where it is.
+    if (NumberSort >= 2 && passes([this, &self] { return !self || SortProgressStep(); })) {
+        return;
+    }
+    if (self) {
+        SortFinish();
+    }
+}
+
+void Quarn2011WebHelp::SortStart(bool ClearStopFlag)
+{
+    if (ClearStopFlag) {
+        m_StopFlag = false;
+    }
+    m_SortPassCount = 0;
+    emit SortProgress(QStringLiteral("Sort Started"), 0);
+}
+
+bool Quarn2011WebHelp::SortProgressStep()
+{
+    const QPointer<Quarn2011WebHelp> self(this);
+    platform::yieldToEventLoop();
+    if (!self) {
+        return true;
+    }
+    const bool stop = m_StopFlag;
+    ++m_SortPassCount;
+    emit SortProgress(stop ? QStringLiteral("Sort Interrupted") : QStringLiteral("...Sorting"),
+                      m_SortPassCount);
+    return stop;
+}
+
+void Quarn2011WebHelp::SortFinish()
+{
+    emit SortProgress(QStringLiteral("Sort Finished"), 0);
+}
