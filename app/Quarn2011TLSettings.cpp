@@ -95,7 +95,8 @@ void WriteStartupSettings(Quarn2011Register& Register, const QString& Section, c
                           const std::function<void()>& savePosition)
 {
     std::array<const StartupKey*, kStartupKeys.size()> ordered{};
-    std::ranges::transform(kStartupKeys, ordered.begin(), [](const StartupKey& row) { return &row; });
+    std::ranges::transform(kStartupKeys, ordered.begin(),
+                           [](const StartupKey& row) { return &row; });
     std::ranges::sort(ordered, {}, [](const StartupKey* row) { return row->WriteOrder; });
     for (const StartupKey* row : ordered) {
         const QString key = QString::fromLatin1(row->Key);

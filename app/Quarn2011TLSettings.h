@@ -19,10 +19,10 @@ using TextValue = QString Quarn2011TLGlobals::StartupSettings::*;
 using LongValue = qint32 Quarn2011TLGlobals::StartupSettings::*;
 
 enum class Reading : quint8 {
-    Read,         // read in the load's settings step, in table order
-    SetAtStart,   // not read: takes its start value at that point of the order
+    Read,          // read in the load's settings step, in table order
+    SetAtStart,    // not read: takes its start value at that point of the order
     AfterPosition, // read after the window position (WindowState)
-    Never,        // only written
+    Never,         // only written
 };
 
 struct StartupKey {

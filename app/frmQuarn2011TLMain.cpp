@@ -79,20 +79,15 @@ constexpr std::array kControls{
     ControlRow{K::MenuItem, "mnuEditCopy", "Copy Browser Window to Bitmap...", 0, 0, 0, 0, -1, "",
                "mnuEdit"},
     ControlRow{K::MenuItem, "mnuProperties", "Properties", 0, 0, 0, 0, -1, "", "", Hidden},
-    ControlRow{K::MenuItem, "mnuPropertiesButtons", "Buttons", 0, 0, 0, 0, -1, "",
-               "mnuProperties"},
-    ControlRow{K::MenuItem, "mnuPropertiesToolbar", "Toolbar", 0, 0, 0, 0, -1, "",
-               "mnuProperties"},
-    ControlRow{K::MenuItem, "mnuPropertiesAddress", "Address", 0, 0, 0, 0, -1, "",
-               "mnuProperties"},
-    ControlRow{K::MenuItem, "mnuPropertiesStatus", "Status", 0, 0, 0, 0, -1, "",
-               "mnuProperties"},
+    ControlRow{K::MenuItem, "mnuPropertiesButtons", "Buttons", 0, 0, 0, 0, -1, "", "mnuProperties"},
+    ControlRow{K::MenuItem, "mnuPropertiesToolbar", "Toolbar", 0, 0, 0, 0, -1, "", "mnuProperties"},
+    ControlRow{K::MenuItem, "mnuPropertiesAddress", "Address", 0, 0, 0, 0, -1, "", "mnuProperties"},
+    ControlRow{K::MenuItem, "mnuPropertiesStatus", "Status", 0, 0, 0, 0, -1, "", "mnuProperties"},
     ControlRow{K::MenuItem, "mnuPropertiesHelp", "Help", 0, 0, 0, 0, -1, "", "mnuProperties"},
     ControlRow{K::MenuItem, "mnuPropertiesDialog", "Browser Caption,Size etc...", 0, 0, 0, 0, -1,
                "", "mnuProperties"},
     ControlRow{K::MenuItem, "mnuPropertiesSplitDel", "-", 0, 0, 0, 0, -1, "", "mnuProperties"},
-    ControlRow{K::MenuItem, "mnuPropertiesSplit", "Split...", 0, 0, 0, 0, -1, "",
-               "mnuProperties"},
+    ControlRow{K::MenuItem, "mnuPropertiesSplit", "Split...", 0, 0, 0, 0, -1, "", "mnuProperties"},
     ControlRow{K::MenuItem, "mnuPropertiesAboutDel", "-", 0, 0, 0, 0, -1, "", "mnuProperties"},
     ControlRow{K::MenuItem, "mnuPropertiesAbout", "About Varnel Browser...", 0, 0, 0, 0, -1, "",
                "mnuProperties"},
@@ -336,8 +331,8 @@ void frmQuarn2011TLMain::Form_Load()
     picTest->setBorderStyle(false);
 
     // 11: the hidden buttons take the toolbar button height.
-    const qint32 buttonHeight = platform::roundToLong(5 * platform::Metrics::twipsPerPixelY() +
-                                                      controlHeight(picTest));
+    const qint32 buttonHeight =
+        platform::roundToLong(5 * platform::Metrics::twipsPerPixelY() + controlHeight(picTest));
     for (const Control& item : controls()) {
         if (item.Kind() != ControlKind::CommandButton) {
             continue;
@@ -401,13 +396,14 @@ void frmQuarn2011TLMain::Form_Load()
     ToolbarFormatHelpOff = QStringLiteral("Open Space Back Forward Space Stop Refresh Home Search "
                                           "Space Print Copy Full / Properties2 HelpOff");
     browser.setToolbarFormat(G::Settings.ShowHelp != QLatin1String("Y") ? ToolbarFormatHelpOn
-                                                                         : ToolbarFormatHelpOff);
+                                                                        : ToolbarFormatHelpOff);
 
     // 19: the help pane's button, toolbar, search and font.
     picTools->setVisible(false);
     QZHelp->ButtonAddPicture(QStringLiteral("Edit2"), picTools->Picture(),
                              QStringLiteral("Edit the current help page."), ignored);
-    QZHelp->setToolbarFormat(QStringLiteral("Back Forward Space Home Index Print Space Search / Edit2"));
+    QZHelp->setToolbarFormat(
+        QStringLiteral("Back Forward Space Home Index Print Space Search / Edit2"));
     QZHelp->setSearchMask(G::ProductCode + QStringLiteral("2003*.htm*"));
     QZHelp->setSearchLocation(qwhSearchLocal);
     QZHelp->setHelpFont(QZHelp->CreateFontStart(QStringLiteral("Arial, Helvetica"),

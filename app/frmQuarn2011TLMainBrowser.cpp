@@ -32,7 +32,8 @@ void frmQuarn2011TLMain::InitBrowserInstance(qint32 Index)
     applyTabOrder();
 
     // 9: the Home button goes to the platform browser's start page.
-    browser.setHomePage(browser.BrowserGetSetting(QStringLiteral("Main"), QStringLiteral("Start Page")));
+    browser.setHomePage(
+        browser.BrowserGetSetting(QStringLiteral("Main"), QStringLiteral("Start Page")));
 
     // 10
     Control(txtStatus.at(1)).setHeight(float(StatusBoxHeight));

@@ -35,8 +35,8 @@ void frmQuarn2011TLMain::ReadSettings()
                     continue;
                 }
                 const auto text = std::get<Quarn2011TLSettings::TextValue>(row.Value);
-                auto* item = qobject_cast<QAction*>(
-                    control(QString::fromLatin1(check.MenuItem)).object());
+                auto* item =
+                    qobject_cast<QAction*>(control(QString::fromLatin1(check.MenuItem)).object());
                 if (item != nullptr && G::Settings.*text == QLatin1String("Y")) {
                     item->setChecked(true);
                 }
@@ -53,7 +53,7 @@ void frmQuarn2011TLMain::SaveSettings()
 {
     G::Settings.WindowState = WindowState();
     G::Settings.Started = QStringLiteral("True");
-    Quarn2011TLSettings::WriteStartupSettings(
-        *m_QZRegister, SettingsSection, G::Settings,
-        [this] { m_QZRegister->RegistrySavePosition(*this, SettingsSection); });
+    Quarn2011TLSettings::WriteStartupSettings(*m_QZRegister, SettingsSection, G::Settings, [this] {
+        m_QZRegister->RegistrySavePosition(*this, SettingsSection);
+    });
 }

@@ -5,6 +5,7 @@
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QAction>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include <cmath>
@@ -105,11 +106,12 @@ TEST_F(MainWindowTest, BothWebHelpInstancesAreSetUpForTheirRoles)
     EXPECT_EQ(browser.HomePage(), QStringLiteral("https://start.example/"));
     EXPECT_TRUE(browser.ToolbarVisible());
     EXPECT_EQ(browser.SearchResultsLines(), 0);
-    EXPECT_EQ(missingPictureButtons(browser, {QStringLiteral("Closes the help window."),
-                                              QStringLiteral("Copy the current web page to a bitmap."),
-                                              QStringLiteral("Properties Menu - Setup and About."),
-                                              QStringLiteral("Shows the help window.")}),
-              QStringList());
+    EXPECT_EQ(
+        missingPictureButtons(browser, {QStringLiteral("Closes the help window."),
+                                        QStringLiteral("Copy the current web page to a bitmap."),
+                                        QStringLiteral("Properties Menu - Setup and About."),
+                                        QStringLiteral("Shows the help window.")}),
+        QStringList());
 
     EXPECT_EQ(help.ProgramName(), title);
     EXPECT_EQ(help.DirectoryHelp(), helpFolder);
@@ -149,14 +151,17 @@ TEST_F(MainWindowTest, TheBrowserToolbarOffersToShowOrCloseTheHelpPane)
         EXPECT_TRUE(browser.ToolbarButtonVisible(QString::fromLatin1(row.shown)));
         EXPECT_FALSE(browser.ToolbarButtonVisible(QString::fromLatin1(row.hidden)));
         EXPECT_TRUE(browser.ToolbarButtonVisible(QStringLiteral("Copy")));
-        auto* help = qobject_cast<QAction*>(w.control(QStringLiteral("mnuPropertiesHelp")).object());
+        auto* help =
+            qobject_cast<QAction*>(w.control(QStringLiteral("mnuPropertiesHelp")).object());
         auto* toolbar =
             qobject_cast<QAction*>(w.control(QStringLiteral("mnuPropertiesToolbar")).object());
         ASSERT_NE(help, nullptr);
         EXPECT_EQ(help->isChecked(), qstrcmp(row.menuChecked, "true") == 0);
         EXPECT_TRUE(toolbar->isChecked());
         // The menus exist only as popups: no menu bar takes room.
-        EXPECT_EQ(w.ScaleHeight(), w.clientArea()->height() * platform::Metrics::twipsPerPixelY());
+        ASSERT_NE(w.menuBar(), nullptr);
+        EXPECT_FALSE(w.menuBar()->isVisible());
+        EXPECT_EQ(w.clientArea()->y(), 0);
         finish();
     }
 }
@@ -211,12 +216,14 @@ TEST_F(MainWindowTest, TheConnectionBoxFollowsTheConnectionState)
     TestMainWindow& w = start();
     QLineEdit* box = Access::statusBox(w, "txtConnected");
     EXPECT_TRUE(Access::connectionPolled(w));
-    EXPECT_FALSE(waitUntil([box] { return !box->text().isEmpty(); }, std::chrono::milliseconds(700)));
+    EXPECT_FALSE(
+        waitUntil([box] { return !box->text().isEmpty(); }, std::chrono::milliseconds(700)));
     connected = true;
     EXPECT_TRUE(waitUntil([box] { return box->text() == QLatin1String("Connected"); },
                           std::chrono::milliseconds(1000)));
     connected = false;
-    EXPECT_TRUE(waitUntil([box] { return box->text().isEmpty(); }, std::chrono::milliseconds(1000)));
+    EXPECT_TRUE(
+        waitUntil([box] { return box->text().isEmpty(); }, std::chrono::milliseconds(1000)));
 }
 
 // The bytes of the settings store and of the backup file.
@@ -247,7 +254,8 @@ TEST_F(MainWindowTest, ASecondCopySaysSoAndEndsWithoutWritingAnything)
     EXPECT_EQ(dialogs.messageBoxes.at(0).text,
               QStringLiteral("Another copy of Quarn 2011 Varnel Browser is already running.\r\n"
                              "\r\nThis copy will be closed immediately."));
-    EXPECT_EQ(dialogs.messageBoxes.at(0).caption, QStringLiteral("Quarn 2011 Varnel Browser Error"));
+    EXPECT_EQ(dialogs.messageBoxes.at(0).caption,
+              QStringLiteral("Quarn 2011 Varnel Browser Error"));
     // Closed any way, it writes nothing.
     finish();
     EXPECT_EQ(settingsBytes(backupFile()), before);

@@ -128,9 +128,9 @@ TEST_F(StartupSettingsTest, FirstStartWithABackupFileRestoresItOnceThenReadsTheS
     }
     // Every key read is in the store now: the file's value or the default.
     const KeyValue restored[] = {
-        {"ShowHelp", "N"},   {"PrintMethod", "C"},    {"PrintFileCopies", "3.6"},
-        {"Left", "1500"},    {"Height", "6000"},      {"CaptionName", "Show Time"},
-        {"GroupName", "User"}, {"WindowState", "0"},  {"ShowToolbar", "<missing>"},
+        {"ShowHelp", "N"},        {"PrintMethod", "C"}, {"PrintFileCopies", "3.6"},
+        {"Left", "1500"},         {"Height", "6000"},   {"CaptionName", "Show Time"},
+        {"GroupName", "User"},    {"WindowState", "0"}, {"ShowToolbar", "<missing>"},
         {"Started", "<missing>"},
     };
     for (const KeyValue& row : restored) {
@@ -193,8 +193,7 @@ TEST_F(StartupSettingsTest, OnlyAMaximisedStateIsRestored)
                   QString::number(row.expected));
         EXPECT_EQ(stored(QStringLiteral("Startup"), QStringLiteral("Width")),
                   QStringLiteral("9000"));
-        EXPECT_EQ(stored(QStringLiteral("Startup"), QStringLiteral("Left")),
-                  QStringLiteral("600"));
+        EXPECT_EQ(stored(QStringLiteral("Startup"), QStringLiteral("Left")), QStringLiteral("600"));
     }
 }
 

@@ -55,8 +55,8 @@ TEST_F(InstanceLockTest, TheLockOfACopyThatDiedIsTakenOverAtOnce)
     const qint64 pid = ended.processId();
     ASSERT_TRUE(ended.waitForFinished());
     const QString path = platform::InstanceLock::lockPath(QStringLiteral("Prog"));
-    writeAll(path, QByteArray::number(pid) + "\nProg\n" + QSysInfo::machineHostName().toUtf8() +
-                       "\n");
+    writeAll(path,
+             QByteArray::number(pid) + "\nProg\n" + QSysInfo::machineHostName().toUtf8() + "\n");
 
     platform::InstanceLock start(QStringLiteral("Prog"));
     EXPECT_FALSE(start.PrevInstance());
