@@ -44,13 +44,20 @@ TEST(Waits, APacedYieldRunsTheLoopFirstThenOnceAMillisecond)
     ASSERT_TRUE(yield());
     EXPECT_EQ(pending.handled, 1);
 
-    // due() tells beforehand what the next yield will do.
+    // A yield that due() announced runs the loop (one it did not announce
+    // may still run it: the clock goes on between the two calls).
     pending.post();
-    for (bool due = yield.due(); !due; due = yield.due()) {
-        ASSERT_FALSE(yield());
+    for (;;) {
+        const bool due = yield.due();
+        const bool ran = yield();
+        if (due) {
+            ASSERT_TRUE(ran);
+        }
+        if (ran) {
+            break;
+        }
         ASSERT_EQ(pending.handled, 1);
     }
-    ASSERT_TRUE(yield());
     EXPECT_GE(clock.nsecsElapsed(), 1000 * 1000);
     EXPECT_EQ(pending.handled, 2);
 

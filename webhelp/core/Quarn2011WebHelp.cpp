@@ -230,6 +230,7 @@ void Quarn2011WebHelp::endRunningWork()
             dialog->reject();
         }
     }
+    endLauncherDialogs();
 }
 
 void Quarn2011WebHelp::mousePressEvent(QMouseEvent* event)

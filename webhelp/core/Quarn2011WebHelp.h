@@ -16,6 +16,7 @@
 #include <utility>
 
 class QDateTime;
+class QDialog;
 class QEventLoop;
 class QGroupBox;
 class QLineEdit;
@@ -963,10 +964,103 @@ public:
     void DialogHTMLFragmentHide(const QString& Button);
     // Shows every editor button again.
     void DialogHTMLFragmentHideClear();
+    // One editing pass over a fragment in the modal editor window. Without
+    // OK the text comes back as given and the arguments stay as they were;
+    // with OK the four texts take the window's last values. A run asked for
+    // while the editor window is open returns InputString at once.
+    QString DialogHTMLFragment(const QString& InputString, qint32 Top, qint32 Left);
+    QString DialogHTMLFragment(const QString& InputString, qint32 Top, qint32 Left,
+                               QString& FontFace, QString& FontSize, QString& FontColour,
+                               QString& DirectoryFragment);
+    // As DialogHTMLFragment, sized by Height and Width, with the histories and
+    // inserts when FullEdit, captioned Title; the closing rectangle comes back
+    // through Top, Left, Height and Width, OK or not.
+    QString DialogHTMLFragmentFull(const QString& InputString, qint32& Top, qint32& Left,
+                                   qint32& Height, qint32& Width, bool FullEdit = false,
+                                   const QString& Title = QString());
+    QString DialogHTMLFragmentFull(const QString& InputString, qint32& Top, qint32& Left,
+                                   qint32& Height, qint32& Width, bool FullEdit,
+                                   const QString& Title, QString& FontFace, QString& FontSize,
+                                   QString& FontColour, QString& DirectoryFragment);
+    // Edits a file (a path, or a "file:" address) in the editor window and
+    // writes the text back when it changed; the outcome is EditFileReturn:
+    // 0 written, 1 unchanged, 2 no text, 8 refused or failed.
+    void EditHTMLFile(const QString& FilePath, bool CreateNew = true);
+    void EditCSSFile(const QString& FilePath, bool CreateNew = true);
+    void EditASCIIFile(const QString& FilePath, bool CreateNew = true);
+    qint32 EditFileReturn() const { return m_EditFileReturn; }
+    qint32 EditHTMLFileReturn() const { return m_EditFileReturn; }
+    bool EditActionPressed() const { return m_EditActionPressed; }
+    bool EditHTMLActionPressed() const { return m_EditActionPressed; }
+    // Replaces FindString by ReplaceString in a text file, all occurrences or
+    // the first NumberChanges, and writes the file only when the text changed.
+    // False with Error when the file cannot be read or written.
+    bool EditFileReplace(const QString& FilePath, const QString& FindString,
+                         const QString& ReplaceString, bool MatchCase, bool MatchWholeWords,
+                         bool& Changed, QString& Error, qint32 NumberChanges = -1);
 
     // Dialog launchers and standard dialogs (Quarn2011WebHelpDialogs.cpp)
+    // Top and Left are where the dialog opens, in screen twips; it is moved
+    // into the work area. Every launcher but DialogHTMLGeneralTag and
+    // DialogHTMLLine raises DialogOpen before its dialog is made and
+    // DialogClose once it is gone, also after a cancel; a control that goes
+    // while its dialog is open ends the dialog and raises nothing more.
     bool DialogOnTop() const { return m_DialogOnTop; }
     void setDialogOnTop(bool value);
+    // The chosen colour, red in the lowest byte; -1 when cancelled.
+    qint32 DialogColour(qint32 Top, qint32 Left);
+    QString DialogDefaultFilter() const;
+    // The chosen folder, "" when cancelled. The chooser starts at InitDir
+    // without the blanks around it and one trailing "/" (the root stays
+    // "/"), or where it likes for an empty InitDir. Flags are taken for the
+    // callers' sake and change nothing.
+    QString DialogDirectory(qint32 Top, qint32 Left, const QString& Title = QString(),
+                            const QString& InitDir = QString(), qint32 Flags = 0);
+    // True while DialogDirectory's chooser is open.
+    bool DialogDirectoryBusy() const { return m_DialogDirectoryBusy; }
+    // "All Files|*.*|" and a pair of the first extension's name and the
+    // patterns of the extensions given ("txt" stands for "*.txt").
+    QString DialogExtensionFilter(const QString& Extension, const QString& Extension2 = QString(),
+                                  const QString& Extension3 = QString()) const;
+    // The chosen path, "" when cancelled; the control's DirectoryRun is the
+    // start folder when neither FileName nor InitDir gives one.
+    QString DialogFileOpen(const QString& Filter, qint32 Top, qint32 Left,
+                           const QString& FileName = QString(), const QString& InitDir = QString(),
+                           const QString& DefaultExt = QString(), qint32 FilterIndex = 1);
+    QString DialogFileSave(const QString& Filter, qint32 Top, qint32 Left,
+                           const QString& FileName = QString(), const QString& InitDir = QString(),
+                           const QString& DefaultExt = QString(), qint32 FilterIndex = 1);
+    // True after OK, which writes the three texts as typed; a cancel leaves
+    // them as passed.
+    bool DialogFont(QString& Face, QString& Size, QString& Colour, qint32 Top, qint32 Left);
+    // The chosen start tag ("<B>"), face or size, "" when cancelled; the row
+    // equal to Default (letter case aside) is selected at the start, for
+    // face and size else the first row.
+    QString DialogFontAttribute(const QString& Default, qint32 Top, qint32 Left);
+    QString DialogFontFace(const QString& Default, qint32 Top, qint32 Left);
+    QString DialogFontSize(const QString& Default, qint32 Top, qint32 Left);
+    QString DialogGraphicsFilter() const;
+    QString DialogHTMLFilter() const;
+    // True after OK, which writes the tag name and the parameters in capitals
+    // and the values trimmed; a cancel leaves them as passed.
+    bool DialogHTMLGeneralTag(qint32 Top, qint32 Left, QString& TagName, QString& Param1,
+                              QString& Value1, QString& Param2, QString& Value2, QString& Param3,
+                              QString& Value3);
+    // The same with fewer parameter rows, the others starting empty.
+    bool DialogHTMLGeneralTag(qint32 Top, qint32 Left, QString& TagName);
+    bool DialogHTMLGeneralTag(qint32 Top, qint32 Left, QString& TagName, QString& Param1,
+                              QString& Value1);
+    bool DialogHTMLGeneralTag(qint32 Top, qint32 Left, QString& TagName, QString& Param1,
+                              QString& Value1, QString& Param2, QString& Value2);
+    // True after OK, which writes the three texts trimmed and the options
+    // "C" (centred) and "P" (in a paragraph); a cancel leaves them as passed.
+    // Each letter of LineOptions ticks its box in either case.
+    bool DialogHTMLLine(qint32 Top, qint32 Left, QString& LineColour, QString& LineHeight,
+                        QString& LineWidth, QString& LineOptions);
+    // The entity of the chosen character ("&amp;"), "" when cancelled; the
+    // row of the character Default is selected at the start.
+    QString DialogSpecialCharacter(const QString& Default, qint32 Top, qint32 Left);
+    QString DialogTextFilter() const;
     // The Top that GetControlPosition arrives with, one per dialog, so that
     // the host can tell which dialog is about to open.
     struct GetControlPositionMarker {
@@ -1744,6 +1838,42 @@ private:
     qint32 m_HelpEditTop = -1;
     qint32 m_HelpEditWidth = 0;
     qint32 m_HelpEditHeight = 0;
+    // The outcome of the last editor run, whether its action button was
+    // pressed, and the file of the running or last file run.
+    qint32 m_EditFileReturn = 0;
+    bool m_EditActionPressed = false;
+    QString m_EditFilePath;
+    // The three file members, each with its event name, window type and
+    // layout mode.
+    struct EditFileKind {
+        const char* eventName;
+        const char* editType;
+        const char* mode;
+    };
+    // EditHTMLFile, EditCSSFile, EditASCIIFile, in this order.
+    static const EditFileKind kEditFileKinds[3];
+    void EditFileRun(const EditFileKind& kind, const QString& FilePath, bool CreateNew);
+    // The one fragment run behind the two fragment members and the help-page
+    // editor.
+    enum class FragmentRunKind { Plain, Full, HelpPage };
+    QString EditFragmentRun(FragmentRunKind kind, const QString& InputString, qint32& Top,
+                            qint32& Left, qint32& Height, qint32& Width, bool FullEdit,
+                            const QString& Title, QString& FontFace, QString& FontSize,
+                            QString& FontColour, QString& DirectoryFragment);
+    // A new editor window of type EditType, a child of the host's window,
+    // held in frmHTMLFragment; released once its modal show has returned.
+    frmQuarn2011WebHelpHTMLFragment* EditFormCreate(const QString& EditType);
+    void EditFormRelease();
+    // The help-page editor: the toolbar's Edit action runs it on the shown
+    // page. From its second run on the window takes the last run's size.
+    QString DialogHTMLFragmentHelpPage(const QString& InputString, qint32 Top, qint32 Left,
+                                       const QString& Title, QString& FontFace,
+                                       QString& FontSize, QString& FontColour,
+                                       QString& DirectoryFragment);
+    // After Text could not be written to Path: says so and offers the save
+    // dialog once, so that the edited text can go to another file. True when
+    // it was written there.
+    bool EditWriteRescue(const QString& Path, const QString& Text);
     // The find-and-replace settings handed from one editor run to the next.
     QString m_FindText;
     QString m_FindToText;
@@ -1868,6 +1998,27 @@ private:
     // Dialog launchers and standard dialogs: private
     bool m_DialogDirectoryBusy = false;
     bool m_DialogOnTop = false;
+    // The launchers' dialogs that are open, innermost last; endRunningWork
+    // ends them, also those that have no owner.
+    QList<QPointer<QDialog>> m_LauncherDialogs;
+    void endLauncherDialogs();
+    // A launcher of a dialog form: DialogOpen with `name` (none for a null
+    // name); a new Dialog, owned by the control when `owned`, placed at Top
+    // and Left, given the control's icon, DialogOnTop and ProgramName,
+    // filled by `fill`, moved into the work area and shown; `take` reads its
+    // results when its ReturnValue is non-zero; the form goes, then
+    // DialogClose. A control that went while the dialog was open raises
+    // nothing more.
+    // A launcher of a standard dialog: DialogOpen with `name`, then `run`,
+    // then DialogClose; `run`'s result, or `cancelled` when the host let the
+    // control go in its DialogOpen handler. Nothing is raised for a control
+    // that went meanwhile.
+    template <class Run>
+    auto announced(const char* name, const Run& run, decltype(run()) cancelled)
+        -> decltype(run());
+    template <class Dialog, class Fill, class Take>
+    void launchDialog(const char* name, bool owned, qint32 Top, qint32 Left, const Fill& fill,
+                      const Take& take);
 
     // Dialog placement: private (Quarn2011WebHelpDialogs.cpp)
     // Where a dialog of the control opens, in screen twips. The host is

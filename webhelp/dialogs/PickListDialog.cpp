@@ -1,5 +1,8 @@
 #include "webhelp/dialogs/PickListDialog.h"
 
+#include "platform/Runtime.h"
+#include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
+
 #include <QListWidget>
 #include <QTimer>
 
@@ -32,4 +35,17 @@ void PickListDialog::cmdCancel_Click()
 {
     ReturnValue = 0;
     close();
+}
+
+void PickListDialog::addTwoColumnRows(const QList<std::pair<QString, QString>>& rows,
+                                      const QString& Default)
+{
+    for (const auto& [first, second] : rows) {
+        m_list->addItem(first + QLatin1Char('\t') + second);
+        if (platform::equalsNoCase(first, Default)) {
+            m_list->setCurrentRow(m_list->count() - 1);
+        }
+    }
+    QList<qint32> widths(3, 0); // columns 1 and 2
+    Quarn2011WebHelpHelperSubs::ListBoxTabPositionsSet(m_list, 2, widths, true, 2);
 }

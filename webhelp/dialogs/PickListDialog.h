@@ -2,6 +2,11 @@
 
 #include "webhelp/dialogs/DialogProtocol.h"
 
+#include <QList>
+#include <QString>
+
+#include <utility>
+
 class QListWidget;
 class QTimer;
 
@@ -31,6 +36,12 @@ protected:
 
     void Form_Load() override;
     void cmdCancel_Click() override;
+
+    // Adds rows of a first column, a TAB and a second column, in the order
+    // given; a row whose first column equals Default without regard to case
+    // is selected right after it is added, so with none (an empty Default)
+    // no row is. Then the list gets the tab stops of its two columns.
+    void addTwoColumnRows(const QList<std::pair<QString, QString>>& rows, const QString& Default);
 
 private:
     QListWidget* m_list = nullptr;

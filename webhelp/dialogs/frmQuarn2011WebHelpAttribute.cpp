@@ -37,6 +37,15 @@ void frmQuarn2011WebHelpAttribute::Form_Load()
     StandardLayout(cmdOK, fraCharacters);
 }
 
+void frmQuarn2011WebHelpAttribute::AttributeListAdd(const QString& Default)
+{
+    QList<std::pair<QString, QString>> rows;
+    for (const AttributeRow& row : AttributeList) {
+        rows.append({QString::fromLatin1(row.StartTag), QString::fromLatin1(row.Label)});
+    }
+    addTwoColumnRows(rows, Default);
+}
+
 void frmQuarn2011WebHelpAttribute::cmdOK_Click()
 {
     if (Quarn2011WebHelpDialogSubs::ListIndex(lisAttribute) < 0) {

@@ -43,6 +43,11 @@ public:
     QGroupBox* fraCharacters = nullptr;
     QListWidget* lisAttribute = nullptr;
 
+    // Adds the AttributeList rows in table order and lays them out in two
+    // columns; the row whose start tag equals Default without regard to case
+    // is selected, none for an empty Default.
+    void AttributeListAdd(const QString& Default = QString());
+
 protected:
     void Form_Load() override;
 

@@ -2,10 +2,13 @@
 
 #include "webhelp/dialogs/Quarn2011WebHelpDialogSubs.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
+#include "webhelp/lib/Quarn2011WebHelpSubs.h"
 
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +38,17 @@ void frmQuarn2011WebHelpSpecial::Form_Load()
 {
     PickListDialog::Form_Load();
     StandardLayout(cmdOK, fraCharacters);
+}
+
+void frmQuarn2011WebHelpSpecial::EntityTableAdd(const QString& Default)
+{
+    const Quarn2011WebHelpSubs::EntityTableData& table = Quarn2011WebHelpSubs::EntityTable();
+    const qint32 count = std::clamp(table.Count, 0, Quarn2011WebHelpSubs::EntityTableData::Rows);
+    QList<std::pair<QString, QString>> rows;
+    for (qint32 i = 0; i < count; ++i) {
+        rows.append({table.Characters[i], table.Entities[i]});
+    }
+    addTwoColumnRows(rows, Default);
 }
 
 void frmQuarn2011WebHelpSpecial::cmdOK_Click()

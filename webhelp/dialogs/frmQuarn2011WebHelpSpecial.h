@@ -20,6 +20,11 @@ public:
     QGroupBox* fraCharacters = nullptr;
     QListWidget* lisCharacters = nullptr;
 
+    // Adds one row per EntityTable pair in table order and lays them out in
+    // two columns; the row whose character equals Default without regard to
+    // case is selected, none for an empty Default.
+    void EntityTableAdd(const QString& Default = QString());
+
 protected:
     void Form_Load() override;
 

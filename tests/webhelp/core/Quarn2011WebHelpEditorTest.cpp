@@ -3,7 +3,15 @@
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
 #include "tests/webhelp/core/WebHelpControlFixture.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
+
+#include <optional>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -84,6 +92,127 @@ TEST_F(Quarn2011WebHelpEditorTest, TheParameterListHoldsAtMost200PairsAndAnnounc
     // A new placement starts with none.
     control->UserControl_InitProperties();
     EXPECT_TRUE(Access::editParameters(*control).isEmpty());
+}
+
+TEST_F(Quarn2011WebHelpEditorTest, EditFileReplace)
+{
+    static const struct {
+        const char* name;
+        const char* text;
+        const char* find;
+        const char* replacement;
+        bool matchCase;
+        bool wholeWords;
+        qint32 numberChanges;
+        const char* expected; // nullptr: the file is not touched
+    } rows[] = {
+        {"whole words leave a longer word", "cat concat cat", "cat", "dog", false, true, -1,
+         "dog concat dog"},
+        {"whole words in a row", "cat cat", "cat", "dog", false, true, -1, "dog dog"},
+        {"find with spaces round it", "cat concat cat", " cat ", "dog", false, true, -1,
+         "dog concat dog"},
+        {"replacement with spaces round it", "a cat b", "cat", " dog ", false, true, -1, "a dog b"},
+        {"empty replacement", "a cat b", "cat", "", false, true, -1, "a  b"},
+        {"only blanks separate words", "cat\r\ncat,", "cat", "dog", false, true, -1, nullptr},
+        {"parts of words without whole words", "cat concat", "cat", "dog", false, false, -1,
+         "dog condog"},
+        {"case ignored", "Cat CAT cat", "cat", "dog", false, false, -1, "dog dog dog"},
+        {"case matched", "Cat CAT cat", "cat", "dog", true, false, -1, "Cat CAT dog"},
+        {"the first only", "cat cat cat", "cat", "dog", false, false, 1, "dog cat cat"},
+        {"the first two of whole words", "cat cat cat", "cat", "dog", false, true, 2,
+         "dog dog cat"},
+        {"none", "cat cat", "cat", "dog", false, false, 0, nullptr},
+        {"a count below -1", "cat cat", "cat", "dog", false, false, -2, nullptr},
+        {"a replacement is not searched again", "aa", "a", "aa", false, false, -1, "aaaa"},
+        {"not found", "cat", "bird", "dog", false, false, -1, nullptr},
+        {"empty find string", "cat", "", "dog", false, false, -1, nullptr},
+        {"empty file", "", "cat", "dog", false, false, -1, nullptr},
+    };
+    quarntest::TempDir dir;
+    const QString path = dir.file(u"page.html"_s);
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        quarntest::writeAll(path, row.text);
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        const QDateTime before = QFileInfo(path).lastModified();
+        bool Changed = !row.expected;
+        QString Error = u"stale"_s;
+        EXPECT_TRUE(control->EditFileReplace(path, QString::fromLatin1(row.find),
+                                             QString::fromLatin1(row.replacement), row.matchCase,
+                                             row.wholeWords, Changed, Error, row.numberChanges));
+        EXPECT_EQ(Changed, row.expected != nullptr);
+        EXPECT_EQ(Error, QString());
+        if (row.expected == nullptr) {
+            EXPECT_EQ(quarntest::readAll(path), QByteArray(row.text));
+            EXPECT_EQ(QFileInfo(path).lastModified(), before);
+        } else {
+            EXPECT_EQ(quarntest::readAll(path), QByteArray(row.expected));
+        }
+    }
+}
+
+TEST_F(Quarn2011WebHelpEditorTest, EditFileReplaceFailures)
+{
+    quarntest::TempDir dir;
+    const QString readOnly = dir.file(u"read-only.html"_s);
+    quarntest::writeAll(readOnly, "cat");
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    const QString full = dir.file(u"full.html"_s);
+    quarntest::writeAll(full, "cat");
+    const QString missing = dir.file(u"missing.html"_s);
+
+    static const struct {
+        const char* name;
+        const char* file;
+        const char* first;  // the error's first line, %1 the shortened path
+        const char* reason; // nullptr: the read error
+        const char* after;  // nullptr: no file
+    } rows[] = {
+        {"missing file", "missing.html", "Can't Read File [%1].", nullptr, nullptr},
+        {"read error", "/proc/self/mem", "Can't Read File [%1].", nullptr, nullptr},
+        {"read-only file", "read-only.html", "Can't Save File [%1].", "Permission denied", "cat"},
+        {"no room", "full.html", "Can't Save File [%1].", "Disk full", "cat"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString name = QString::fromLatin1(row.file);
+        const QString path = name.startsWith(u'/') ? name : dir.file(name);
+        if (name == u"read-only.html"_s && ::geteuid() == 0) {
+            // Root writes any file.
+            continue;
+        }
+        bool Changed = true;
+        QString Error;
+        bool result = false;
+        {
+            std::optional<quarntest::FileSizeLimit> limit;
+            if (name == u"full.html"_s) {
+                limit.emplace(1);
+            }
+            result = control->EditFileReplace(path, u"cat"_s, u"a longer text"_s, false, false,
+                                              Changed, Error);
+        }
+        EXPECT_FALSE(result);
+        EXPECT_FALSE(Changed);
+        const QString reason =
+            row.reason ? QString::fromLatin1(row.reason) : control->LastFileError();
+        EXPECT_FALSE(reason.isEmpty());
+        EXPECT_EQ(Error, QString::fromLatin1(row.first).arg(control->FilePathShorten(path)) +
+                             u"\r\n\r\n["_s + reason + u"]"_s);
+        if (name.startsWith(u'/')) {
+            continue;
+        }
+        if (row.after == nullptr) {
+            EXPECT_FALSE(QFileInfo::exists(path));
+        } else {
+            EXPECT_EQ(quarntest::readAll(path), QByteArray(row.after));
+        }
+    }
 }
 
 } // namespace

@@ -166,6 +166,23 @@ struct Quarn2011WebHelpTestAccess {
             .join(QLatin1Char('|'));
     }
     static bool& searchLoaded(W& control) { return control.m_SearchCache.Loaded; }
+    // The help-page editor as the toolbar's Edit action runs it.
+    static QString helpPageEdit(W& control, const QString& InputString, qint32 Top, qint32 Left,
+                                const QString& Title)
+    {
+        QString FontFace;
+        QString FontSize;
+        QString FontColour;
+        QString DirectoryFragment;
+        return control.DialogHTMLFragmentHelpPage(InputString, Top, Left, Title, FontFace,
+                                                  FontSize, FontColour, DirectoryFragment);
+    }
+    static bool editWriteRescue(W& control, const QString& Path, const QString& Text)
+    {
+        return control.EditWriteRescue(Path, Text);
+    }
+    static QString editFilePath(const W& control) { return control.m_EditFilePath; }
+    static bool editorOpen(const W& control) { return !control.frmHTMLFragment.isNull(); }
     static QList<qint32> helpEditorRectangle(const W& control)
     {
         return {control.m_HelpEditLeft, control.m_HelpEditTop, control.m_HelpEditWidth,

@@ -29,30 +29,16 @@ QStringList rowsOf(const QListWidget* list)
     return rows;
 }
 
-// The rows that the callers add, laid out in two columns as they do.
-void setTwoColumns(QListWidget* list)
-{
-    QList<qint32> widths(3, 0); // indexes 1 and 2
-    Quarn2011WebHelpHelperSubs::ListBoxTabPositionsSet(list, 2, widths, true, 2);
-}
-
+// The rows that the callers add, laid out in two columns, none selected.
 void addAttributeRows(frmQuarn2011WebHelpAttribute& form)
 {
-    for (const AttributeRow& row : AttributeList) {
-        form.lisAttribute->addItem(QString::fromLatin1(row.StartTag) + QLatin1Char('\t') +
-                                   QString::fromLatin1(row.Label));
-    }
-    setTwoColumns(form.lisAttribute);
+    form.AttributeListAdd();
 }
 
 void addEntityRows(frmQuarn2011WebHelpSpecial& form)
 {
     Quarn2011WebHelpSubs::InitEntityTable();
-    const auto& table = Quarn2011WebHelpSubs::EntityTable();
-    for (qint32 i = 0; i < table.Count; ++i) {
-        form.lisCharacters->addItem(table.Characters[i] + QLatin1Char('\t') + table.Entities[i]);
-    }
-    setTwoColumns(form.lisCharacters);
+    form.EntityTableAdd();
 }
 
 class PickListDialogsTest : public quarntest::DialogTest {
