@@ -1,18 +1,139 @@
 #pragma once
 
-#include <QMainWindow>
+#include "platform/Form.h"
+#include "platform/InstanceLock.h"
 
+#include <QList>
+#include <QString>
+
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class Quarn2011Register;
 class Quarn2011WebHelp;
 
-// The program's main window: one web-help control as its browser, filling the
-// window, with its toolbar and address row.
-class frmQuarn2011TLMain : public QMainWindow {
+namespace platform {
+class Image;
+class Label;
+class PictureBox;
+} // namespace platform
+
+// The program's main window: the browser QZWeb(1) (element 1 of a control
+// array), the help pane QZHelp and the register control QZRegister, created
+// with the window and kept until it goes; the hidden button row, pictures and
+// menus that the program's commands use; the status boxes under the browser.
+//
+// Its members are implemented by family: the life cycle and timers here, the
+// settings in frmQuarn2011TLMainSettings.cpp, the browser set-up in
+// frmQuarn2011TLMainBrowser.cpp, the layout in frmQuarn2011TLMainLayout.cpp,
+// the help pane in frmQuarn2011TLMainHelp.cpp, the caption in
+// frmQuarn2011TLMainCaption.cpp, the window setup in frmQuarn2011TLMainSetup.cpp.
+class frmQuarn2011TLMain : public platform::Form {
     Q_OBJECT
 
 public:
     explicit frmQuarn2011TLMain(QWidget* parent = nullptr);
     ~frmQuarn2011TLMain() override;
 
+    // The work-file root of browser Index: "$$QuarnWH0" and the index up to
+    // 9, else "$$QuarnWH" and the index.
+    static QString BrowserWorkFileRoot(qint32 Index);
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(qint16& Cancel) override;
+    void Form_Resize() override;
+    void showEvent(QShowEvent* event) override;
+
+    // The folder of the program's executable: the run folder of all three
+    // controls and the folder of the settings backup file.
+    virtual QString ProgramFolder() const;
+    // Ends the program at once: nothing is unloaded or saved.
+    virtual void EndProgram();
+
 private:
-    Quarn2011WebHelp* QZWeb = nullptr;
+    friend struct frmQuarn2011TLMainTestAccess;
+
+    void createControlInstances();
+    void applyTabOrder();
+    void tmrConnected_Timer();
+    void tmrExit_Timer();
+    void tmrError_Timer();
+
+    // Settings (frmQuarn2011TLMainSettings.cpp)
+    void ReadSettings();
+    void ReadWindowState();
+    void SaveSettings();
+
+    // Browser set-up (frmQuarn2011TLMainBrowser.cpp)
+    void InitBrowserInstance(qint32 Index);
+
+    // Layout (frmQuarn2011TLMainLayout.cpp)
+    void FitButtonToCaption(QPushButton& Button, qint32 MinimumWidth);
+
+    // Help pane and its index (frmQuarn2011TLMainHelp.cpp)
+    void InitEditorDefaults();
+    QString FindHelpDirectory(Quarn2011WebHelp& Control);
+    void HomePageSet();
+    void LoadHelpPage(const QString& Topic);
+    void BuildHelpIndex();
+
+    // Caption (frmQuarn2011TLMainCaption.cpp)
+    void RefreshCaption(qint32 Index);
+
+    // Window setup and presentation size (frmQuarn2011TLMainSetup.cpp)
+    void ApplyBrowserSize();
+
+    // Fields
+    QString SettingsSection;
+    QString ProgramTitle;
+    bool FirstActivation = false;
+    bool NoSaveOnUnload = false;
+    bool ResizeRunning = false;
+    qint32 BrowserMargin = 30;
+    qint32 ButtonGap = 30;
+    qint32 StatusTimerWidth = 0;
+    qint32 StatusConnectedWidth = 0;
+    qint32 StatusBoxHeight = 0;
+    QString ToolbarFormatHelpOn;
+    QString ToolbarFormatHelpOff;
+    // The second copy's message, shown by tmrError before the copy ends.
+    QString PendingErrorMessage;
+    // TabIndex of QZWeb(1); the help pane follows it.
+    qint16 m_QZWebTabIndex = 0;
+
+    // The program's copy lock, taken when the window is made.
+    platform::InstanceLock m_instanceLock;
+
+    // Controls
+    QList<Quarn2011WebHelp*> QZWeb;
+    Quarn2011WebHelp* QZHelp = nullptr;
+    Quarn2011Register* m_QZRegister = nullptr;
+    QList<QLineEdit*> txtStatus;
+    QList<QLineEdit*> txtTimer;
+    QList<QLineEdit*> txtConnected;
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* cmdWork = nullptr;
+    QPushButton* cmdEdit = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdMode = nullptr;
+    QList<QPushButton*> cmdBrowser;
+    QPushButton* cmdProperties = nullptr;
+    QPushButton* cmdHelp = nullptr;
+    QPushButton* cmdHelpClose = nullptr;
+    platform::PictureBox* picCopy = nullptr;
+    platform::PictureBox* picProperties = nullptr;
+    platform::PictureBox* picHelpOn = nullptr;
+    platform::PictureBox* picHelpOff = nullptr;
+    platform::PictureBox* picTools = nullptr;
+    platform::PictureBox* picPicture = nullptr;
+    platform::PictureBox* picTest = nullptr;
+    platform::PictureBox* picControl = nullptr;
+    platform::Image* imgControl = nullptr;
+    platform::Label* lblTest = nullptr;
+    QTimer* tmrHelp = nullptr;
+    QTimer* tmrConnected = nullptr;
+    QTimer* tmrExit = nullptr;
+    QTimer* tmrError = nullptr;
 };
