@@ -112,8 +112,8 @@ TEST_F(ToolbarPageActionsTest, HomeAndIndexGoToTheirPageByItsKind)
         {"home, an address the browser cannot go to: nothing", "home", "http://a b/c",
          Shown::Nothing, true, "", "", false},
         {"index, none set: nothing", "index", "", Shown::Nothing, true, "", "", false},
-        {"index, a path", "index", "%1/sub/index.html", Shown::Nothing, true,
-         "%1/sub/index.html", "DocumentComplete %1/sub/index.html", true},
+        {"index, a path", "index", "%1/sub/index.html", Shown::Nothing, true, "%1/sub/index.html",
+         "DocumentComplete %1/sub/index.html", true},
         {"index, a bare name on show: loaded again", "index", "Index.html", Shown::ThePage, true,
          "%1/Index.html", "HelpPageComplete %1/Index.html", false},
     };
@@ -333,9 +333,8 @@ TEST_F(ToolbarDialogActionsTest, OpenLoadsWhatTheUserConfirms)
                                             form.txtURL->setText(QString::fromLatin1(row.typed));
                                             (row.ok ? form.cmdOK : form.cmdCancel)->click();
                                         });
-        EXPECT_EQ(browser->navigations, *row.navigated ? QStringList{QString::fromLatin1(
-                                                             row.navigated)}
-                                                       : QStringList());
+        EXPECT_EQ(browser->navigations,
+                  *row.navigated ? QStringList{QString::fromLatin1(row.navigated)} : QStringList());
         EXPECT_EQ(messages(),
                   *row.message ? QStringList{QString::fromLatin1(row.message)} : QStringList());
         if (*row.message) {
@@ -357,9 +356,9 @@ TEST_F(ToolbarDialogActionsTest, EditRefusesWhatItCannotReadWithoutOpeningTheEdi
     } rows[] = {
         {"an Internet page: its converted address", "http://example.com/a%20b/c.html",
          "File [http://example.com/a b/c.html] can't be edited."},
-        {"a local file that is gone", "file://%1/gone.html", "File [%1/gone.html] can't be edited."},
-        {"a file that cannot be read", "file:///proc/self/mem",
-         "Can't read Help File [%2] - %3"},
+        {"a local file that is gone", "file://%1/gone.html",
+         "File [%1/gone.html] can't be edited."},
+        {"a file that cannot be read", "file:///proc/self/mem", "Can't read Help File [%2] - %3"},
     };
     control->ReadFile(unreadable);
     const QString readError = control->LastFileError();
@@ -416,9 +415,9 @@ TEST_F(ToolbarDialogActionsTest, EditWritesTheShownFileOnlyWhenTheTextChanged)
         const bool rewritten = QLatin1String(row.after) != old;
         EXPECT_EQ(QFileInfo(path).lastModified() != aged, rewritten);
         EXPECT_EQ(messages(), QStringList());
-        EXPECT_EQ(dialogEvents(), (QStringList{u"GetControlPosition %1"_s.arg(Marker::Editor),
-                                               u"DialogOpen Fragment"_s,
-                                               u"DialogClose Fragment"_s}));
+        EXPECT_EQ(dialogEvents(),
+                  (QStringList{u"GetControlPosition %1"_s.arg(Marker::Editor),
+                               u"DialogOpen Fragment"_s, u"DialogClose Fragment"_s}));
         // The page on show is left as it was.
         EXPECT_EQ(browser->navigations, QStringList());
         EXPECT_EQ(browser->refreshLevels, QList<qint32>());
@@ -529,16 +528,11 @@ TEST_F(ToolbarDialogActionsTest, PropertiesListThePageAndTheControlsSettings)
     control->setSearchMask(u"*.html"_s);
     control->setDialogOnTop(true);
     qint32 flags = 0;
-    const QString connected =
-        control->IsConnected(flags).isEmpty() ? u"False"_s : u"True"_s;
-    const QStringList settings{u"Connected: "_s + connected,
-                               u"DialogOnTop: True"_s,
-                               u"DirectoryRun: /run/"_s,
-                               u"DirectoryHelp: "_s + dir.path(),
-                               u"HomePage: Home.html"_s,
-                               u"IndexPage: Index.html"_s,
-                               u"ProgramName: Quarn Test"_s,
-                               u"SearchMask: *.html"_s};
+    const QString connected = control->IsConnected(flags).isEmpty() ? u"False"_s : u"True"_s;
+    const QStringList settings{u"Connected: "_s + connected, u"DialogOnTop: True"_s,
+                               u"DirectoryRun: /run/"_s,     u"DirectoryHelp: "_s + dir.path(),
+                               u"HomePage: Home.html"_s,     u"IndexPage: Index.html"_s,
+                               u"ProgramName: Quarn Test"_s, u"SearchMask: *.html"_s};
 
     static const struct {
         const char* name;
@@ -548,13 +542,15 @@ TEST_F(ToolbarDialogActionsTest, PropertiesListThePageAndTheControlsSettings)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const QString url =
-            row.local ? fileUrl(path) : u"http://example.com/a%20b.html"_s;
+        const QString url = row.local ? fileUrl(path) : u"http://example.com/a%20b.html"_s;
         browser->setTitle(url, u"The Page"_s);
         showPage(url);
         ShownList shown;
         run<frmQuarn2011Properties>([this] { control->ButtonClick(u"properties"_s); },
-                                    [&](frmQuarn2011Properties& form) { shown = readList(form); });
+                                    [&](frmQuarn2011Properties& form) {
+                                        shown = readList(form);
+                                        log.entries << u"Dialog list shown"_s;
+                                    });
         QStringList expected{u"Name: The Page"_s};
         if (row.local) {
             expected << u"Location: "_s + QUrl::fromPercentEncoding(url.toUtf8())
@@ -569,7 +565,7 @@ TEST_F(ToolbarDialogActionsTest, PropertiesListThePageAndTheControlsSettings)
         EXPECT_EQ(dialogEvents(),
                   (QStringList{u"DialogOpen Properties"_s,
                                u"GetControlPosition %1"_s.arg(Marker::PageProperties),
-                               u"DialogClose Properties"_s}));
+                               u"Dialog list shown"_s, u"DialogClose Properties"_s}));
         EXPECT_TRUE(browserHasFocus());
     }
     QLocale::setDefault(saved);
