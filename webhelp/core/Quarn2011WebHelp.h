@@ -1577,6 +1577,9 @@ private:
     void ToolbarEditAction();
     void ToolbarPropertiesAction();
     void ToolbarSearchAction();
+    // Home's and Index's steps for a page that is set: an address or a path
+    // is navigated to directly, a bare name loaded as a help page.
+    void toolbarGoToPage(const QString& Page);
 
     // Browser pane and navigation: private
     // Connects the browser's events and the address box to their handlers.

@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/Metrics.h"
 #include "platform/PropertyBag.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -434,6 +435,8 @@ TEST_F(Quarn2011WebHelpToolbarClickTest, ABuiltInButtonAsksTheHostThenActsAndMov
         const char* focusAtEvent;
         const char* changes;
         const char* focusAfter;
+        // The action's dialog comes up, and the user cancels it.
+        bool cancelsDialog = false;
     };
     static const Case cases[] = {
         {"cmdBack", false, "Back", "browser", "to about:blank", "browser"},
@@ -455,9 +458,10 @@ TEST_F(Quarn2011WebHelpToolbarClickTest, ABuiltInButtonAsksTheHostThenActsAndMov
         {"cmdIndex", true, "Index", "browser", "", "browser"},
         {"cmdProperties", true, "Properties", "browser", "", "browser"},
         {"cmdEdit", true, "Edit", "host", "", "browser"},
-        {"cmdSearch", false, "Search", "browser", "", "browser"},
+        // Without a search location the browser shows its search page.
+        {"cmdSearch", false, "Search", "browser", "to about:blank", "browser"},
         {"cmdSearch", true, "Search", "browser", "", "host"},
-        {"cmdOpen", false, "Open", "browser", "", "browser"},
+        {"cmdOpen", false, "Open", "browser", "", "browser", true},
         {"cmdOpen", true, "Open", "browser", "", "host"},
     };
     for (const Case& row : cases) {
@@ -473,8 +477,16 @@ TEST_F(Quarn2011WebHelpToolbarClickTest, ABuiltInButtonAsksTheHostThenActsAndMov
                          });
         auto* button = child<QPushButton>(control, row.button);
         button->setEnabled(true);
+        bool dialogShown = false;
+        if (row.cancelsDialog) {
+            quarntest::whenModalShows([&](QWidget* modal) {
+                dialogShown = true;
+                modal->close();
+            });
+        }
         const State before = state();
         button->click();
+        EXPECT_EQ(dialogShown, row.cancelsDialog);
         EXPECT_EQ(clicks, QStringList{QString::fromLatin1(row.clickName) + u" "_s +
                                       QString::fromLatin1(row.focusAtEvent)});
         EXPECT_EQ(changesSince(before), QString::fromLatin1(row.changes));
@@ -499,7 +511,8 @@ TEST_F(Quarn2011WebHelpToolbarClickTest, ButtonClickActsWithoutAskingTheHost)
         {"full", "navigate a|_blank", "host"},
         {"next", "", "browser"},
         {"Copy", "", "browser"},
-        {"home", "", "browser"},
+        // No home page set: the browser's own start page.
+        {"home", "to about:blank", "browser"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
