@@ -27,7 +27,8 @@ class PictureBox;
 // settings in frmQuarn2011TLMainSettings.cpp, the browser set-up in
 // frmQuarn2011TLMainBrowser.cpp, the layout in frmQuarn2011TLMainLayout.cpp,
 // the help pane in frmQuarn2011TLMainHelp.cpp, the caption in
-// frmQuarn2011TLMainCaption.cpp, the window setup in frmQuarn2011TLMainSetup.cpp.
+// frmQuarn2011TLMainCaption.cpp, the copy command in
+// frmQuarn2011TLMainCopy.cpp, the window setup in frmQuarn2011TLMainSetup.cpp.
 class frmQuarn2011TLMain : public platform::Form {
     Q_OBJECT
 
@@ -82,7 +83,14 @@ private:
     // Caption (frmQuarn2011TLMainCaption.cpp)
     void RefreshCaption(qint32 Index);
 
+    // Copy command (frmQuarn2011TLMainCopy.cpp)
+    void mnuEditCopy_Click();
+    // Where the copy window opens the first time: over the browser, no wider
+    // than the browser nor reaching the help pane, no lower than this window.
+    void CopyWindowFirstPlace();
+
     // Window setup and presentation size (frmQuarn2011TLMainSetup.cpp)
+    void mnuPropertiesDialog_Click();
     void ApplyBrowserSize();
 
     // Fields
