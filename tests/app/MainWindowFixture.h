@@ -38,6 +38,10 @@ struct frmQuarn2011TLMainTestAccess {
     }
     static bool connectionPolled(const W& w) { return w.tmrConnected->isActive(); }
     static void initBrowserInstance(W& w, qint32 Index) { w.InitBrowserInstance(Index); }
+    static void editCopy(W& w) { w.mnuEditCopy_Click(); }
+    static void copyWindowFirstPlace(W& w) { w.CopyWindowFirstPlace(); }
+    static void propertiesDialog(W& w) { w.mnuPropertiesDialog_Click(); }
+    static void applyBrowserSize(W& w) { w.ApplyBrowserSize(); }
 };
 
 namespace quarntest {
