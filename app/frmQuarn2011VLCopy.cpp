@@ -143,10 +143,10 @@ bool frmQuarn2011VLCopy::CaptureBrowser(qint32& Width, qint32& Height)
     brwBrowser->setFocus();
     CopyBusy = true;
     const G::StartupSettings& settings = G::Settings;
-    const QRect area = CaptureRect(
-        brwBrowser->size(),
-        {settings.CaptureMarginLeft, settings.CaptureMarginTop, settings.CaptureMarginRight,
-         settings.CaptureMarginBottom, settings.CaptureMaxWidth, settings.CaptureMaxHeight});
+    const QRect area =
+        CaptureRect(brwBrowser->size(), {settings.CaptureMarginLeft, settings.CaptureMarginTop,
+                                         settings.CaptureMarginRight, settings.CaptureMarginBottom,
+                                         settings.CaptureMaxWidth, settings.CaptureMaxHeight});
     if (area.isEmpty()) {
         Width = 0;
         Height = 0;
@@ -168,8 +168,7 @@ QPixmap frmQuarn2011VLCopy::PictureFromBitmap(const QPixmap& Bitmap, const QSize
     if (Bitmap.size() == Size && Bitmap.devicePixelRatio() == 1.0) {
         return Bitmap;
     }
-    QPixmap picture =
-        Bitmap.scaled(Size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap picture = Bitmap.scaled(Size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     picture.setDevicePixelRatio(1.0);
     return picture;
 }

@@ -105,10 +105,16 @@ void frmQuarn2011VLMargins::createMarginBoxes()
     for (size_t i = 0; i < kMarginBoxes.size(); ++i) {
         const MarginBox& box = kMarginBoxes[i];
         const qint16 index = qint16(i + 2);
-        rows[2 * i] = {ControlKind::Label, box.Label, box.Caption, 0, 0, 0, 0, -1, "",
-                       "fraMargin"};
-        rows[2 * i + 1] = {ControlKind::TextBox, box.Box, "", left + box.Across * kBoxWidth,
-                           top + box.Down, kBoxWidth, kBoxHeight, qint16(2 * index), "",
+        rows[2 * i] = {ControlKind::Label, box.Label, box.Caption, 0, 0, 0, 0, -1, "", "fraMargin"};
+        rows[2 * i + 1] = {ControlKind::TextBox,
+                           box.Box,
+                           "",
+                           left + box.Across * kBoxWidth,
+                           top + box.Down,
+                           kBoxWidth,
+                           kBoxHeight,
+                           qint16(2 * index),
+                           "",
                            "fraMargin"};
     }
     createControls(rows);
@@ -118,9 +124,9 @@ void frmQuarn2011VLMargins::createMarginBoxes()
         platform::acceptDigitsOnly(txtMargin.back());
     }
     // Tab runs through the margin boxes in their order, then the maxima.
-    QWidget* order[] = {txtMargin.at(1), txtMargin.at(2), txtMargin.at(3), txtMargin.at(4),
-                        txtMaxHeight,    txtMaxWidth,     cmdOK,           cmdCancel,
-                        cmdReset};
+    QWidget* order[] = {txtMargin.at(1), txtMargin.at(2), txtMargin.at(3),
+                        txtMargin.at(4), txtMaxHeight,    txtMaxWidth,
+                        cmdOK,           cmdCancel,       cmdReset};
     for (size_t i = 1; i < std::size(order); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }

@@ -305,7 +305,8 @@ protected:
         if (text.isEmpty()) {
             return false;
         }
-        return !(text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9'));
+        const bool digit = text.size() == 1 && text.at(0).isDigit() && text.at(0).unicode() < 128;
+        return !digit;
     }
 };
 

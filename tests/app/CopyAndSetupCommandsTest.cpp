@@ -194,6 +194,11 @@ TEST_F(CopyAndSetupCommandsTest, ThePresentationSizeIsTheWindowsOuterSize)
                 : QSize(qint32(std::lround(row.expected.width() * row.twipsPerPixel)),
                         qint32(std::lround(row.expected.height() * row.twipsPerPixel)));
         EXPECT_EQ(QSize(w.Width(), w.Height()), expected);
+        if (!row.expected.isEmpty()) {
+            // The window itself took the size: the frame is a sizable border
+            // of 4 pixels round a caption of 20.
+            EXPECT_EQ(w.size() + QSize(8, 28), row.expected);
+        }
         // The window does not move, nor go maximised.
         EXPECT_EQ(w.Left(), before.left());
         EXPECT_EQ(w.Top(), before.top());

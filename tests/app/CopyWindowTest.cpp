@@ -45,7 +45,9 @@ TEST(CopyWindowArithmetic, TheCaptureLeavesOutTheMarginsAndCutsAtTheMaxima)
         {"default margins", {800, 600}, {4, 4, 1, 1, 0, 0}, {4, 4, 795, 595}},
         {"width limited at the right", {800, 600}, {4, 4, 1, 1, 300, 0}, {4, 4, 300, 595}},
         {"height limited at the bottom", {800, 600}, {4, 4, 1, 1, 0, 200}, {4, 4, 795, 200}},
-        {"a maximum above the area is no limit", {800, 600}, {4, 4, 1, 1, 900, 700},
+        {"a maximum above the area is no limit",
+         {800, 600},
+         {4, 4, 1, 1, 900, 700},
          {4, 4, 795, 595}},
         {"a negative maximum is no limit", {800, 600}, {4, 4, 1, 1, -5, -5}, {4, 4, 795, 595}},
         {"no margins", {800, 600}, {0, 0, 0, 0, 0, 0}, {0, 0, 800, 600}},
@@ -54,7 +56,9 @@ TEST(CopyWindowArithmetic, TheCaptureLeavesOutTheMarginsAndCutsAtTheMaxima)
         {"margins wider than the browser", {800, 600}, {500, 4, 400, 1, 0, 0}, {}},
         {"margins taller than the browser", {800, 600}, {4, 400, 1, 300, 0, 0}, {}},
         {"margins at the Long limit", {800, 600}, {2147483647, 4, 2147483647, 1, 0, 0}, {}},
-        {"a negative margin stays inside the browser", {800, 600}, {-10, -10, 1, 1, 0, 0},
+        {"a negative margin stays inside the browser",
+         {800, 600},
+         {-10, -10, 1, 1, 0, 0},
          {0, 0, 799, 599}},
         {"an empty browser", {0, 0}, {0, 0, 0, 0, 0, 0}, {}},
     };
@@ -82,9 +86,9 @@ TEST(CopyWindowArithmetic, ThePrintFillsThePageWidthUnlessThatMakesItTooTall)
         {{800, 600}, {0, 0}, {}},
     };
     for (const Case& row : cases) {
-        SCOPED_TRACE(testing::Message() << row.picture.width() << " x " << row.picture.height()
-                                        << " on " << row.page.width() << " x "
-                                        << row.page.height());
+        SCOPED_TRACE(testing::Message()
+                     << row.picture.width() << " x " << row.picture.height() << " on "
+                     << row.page.width() << " x " << row.page.height());
         EXPECT_EQ(frmQuarn2011VLCopy::PrintSize(row.picture.width(), row.picture.height(),
                                                 row.page.width(), row.page.height()),
                   row.expected);
@@ -310,8 +314,7 @@ TEST_F(CopyWindowTest, TheBrowserFillsTheWindowBelowTheButtonsLessTheFormMargin)
     for (const Case& row : cases) {
         SCOPED_TRACE(row.client.width());
         window->resize(row.client);
-        EXPECT_EQ(window->brwBrowser->geometry(),
-                  QRect(QPoint(2, 32), row.browser));
+        EXPECT_EQ(window->brwBrowser->geometry(), QRect(QPoint(2, 32), row.browser));
     }
 }
 
@@ -320,7 +323,7 @@ TEST_F(CopyWindowTest, SetupOpensTheMarginsDialogBelowTheCaptionAndAsksForItsHel
     window->CaptionHeight = 300;
     QStringList topics;
     QObject::connect(window.get(), &frmQuarn2011VLCopy::HelpTopic, window.get(),
-            [&topics](const QString& topic) { topics.append(topic); });
+                     [&topics](const QString& topic) { topics.append(topic); });
     QPoint place;
     QString caption;
     whenModalShows([&](QWidget* modal) {
@@ -335,7 +338,8 @@ TEST_F(CopyWindowTest, SetupOpensTheMarginsDialogBelowTheCaptionAndAsksForItsHel
     window->cmdMargins->click();
     EXPECT_EQ(place, QPoint(1800, 1500));
     EXPECT_EQ(caption, QStringLiteral("Copy to Bitmap Setup"));
-    EXPECT_EQ(topics, (QStringList{QStringLiteral("TL2003Margins"), QStringLiteral("TL2003Capture")}));
+    EXPECT_EQ(topics,
+              (QStringList{QStringLiteral("TL2003Margins"), QStringLiteral("TL2003Capture")}));
 }
 
 } // namespace

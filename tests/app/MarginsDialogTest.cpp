@@ -174,6 +174,11 @@ TEST_F(MarginsDialogTest, TheMarginBoxesFormACrossInTabOrderWithTheirLabels)
     } while (next != dialog->txtMargin.at(1) && order.size() < 10);
     EXPECT_EQ(order, (QStringList{"txtMargin(1)", "txtMargin(2)", "txtMargin(3)", "txtMargin(4)",
                                   "txtMaxHeight", "txtMaxWidth"}));
+    // With QUARN_SCREENSHOT_DIR set, the dialog is also saved there.
+    const QString dir = qEnvironmentVariable("QUARN_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        dialog->grab().save(dir + QStringLiteral("/capture-margins.png"));
+    }
 }
 
 void type(QWidget* box, int key, const QString& text, Qt::KeyboardModifiers modifiers = {})
@@ -195,10 +200,10 @@ TEST_F(MarginsDialogTest, EveryBoxTakesOnlyDigitsAndBackspace)
     };
     // From "12" with the caret at its end.
     const Key keys[] = {
-        {"a letter", Qt::Key_A, "a", "12"},   {"a blank", Qt::Key_Space, " ", "12"},
-        {"a minus", Qt::Key_Minus, "-", "12"}, {"a plus", Qt::Key_Plus, "+", "12"},
-        {"a point", Qt::Key_Period, ".", "12"}, {"a comma", Qt::Key_Comma, ",", "12"},
-        {"a digit", Qt::Key_7, "7", "127"},   {"zero", Qt::Key_0, "0", "120"},
+        {"a letter", Qt::Key_A, "a", "12"},          {"a blank", Qt::Key_Space, " ", "12"},
+        {"a minus", Qt::Key_Minus, "-", "12"},       {"a plus", Qt::Key_Plus, "+", "12"},
+        {"a point", Qt::Key_Period, ".", "12"},      {"a comma", Qt::Key_Comma, ",", "12"},
+        {"a digit", Qt::Key_7, "7", "127"},          {"zero", Qt::Key_0, "0", "120"},
         {"Backspace", Qt::Key_Backspace, "\b", "1"},
     };
     QList<QLineEdit*> boxes = dialog->txtMargin.mid(1);
@@ -224,18 +229,30 @@ TEST_F(MarginsDialogTest, OKStoresTheLeadingNumbersAndAnEmptyBoxAsZero)
     };
     const Case cases[] = {
         {"as shown", {4, 4, 1, 1, 0, 0}, {"4", "4", "1", "1", "", ""}, {4, 4, 1, 1, 0, 0}},
-        {"an empty margin is 0", {4, 4, 1, 1, 0, 0}, {"", "4", "1", "1", "", ""},
+        {"an empty margin is 0",
+         {4, 4, 1, 1, 0, 0},
+         {"", "4", "1", "1", "", ""},
          {0, 4, 1, 1, 0, 0}},
-        {"a width limit alone", {4, 4, 1, 1, 0, 0}, {"4", "4", "1", "1", "", "300"},
+        {"a width limit alone",
+         {4, 4, 1, 1, 0, 0},
+         {"4", "4", "1", "1", "", "300"},
          {4, 4, 1, 1, 0, 300}},
-        {"an emptied maximum is no limit", {4, 4, 1, 1, 200, 300}, {"4", "4", "1", "1", "", ""},
+        {"an emptied maximum is no limit",
+         {4, 4, 1, 1, 200, 300},
+         {"4", "4", "1", "1", "", ""},
          {4, 4, 1, 1, 0, 0}},
-        {"pasted text gives its leading number, halves to even", {4, 4, 1, 1, 0, 0},
-         {"2.5", "3.5", "7px", "x", "640 wide", ""}, {2, 4, 7, 0, 640, 0}},
-        {"a margin too large keeps its value", {9, 8, 7, 6, 0, 0},
-         {"99999999999", "2147483647", "2147483648", "5", "", ""}, {9, 2147483647, 7, 5, 0, 0}},
-        {"a maximum too large is no limit", {4, 4, 1, 1, 200, 300},
-         {"4", "4", "1", "1", "99999999999", "2147483648"}, {4, 4, 1, 1, 0, 0}},
+        {"pasted text gives its leading number, halves to even",
+         {4, 4, 1, 1, 0, 0},
+         {"2.5", "3.5", "7px", "x", "640 wide", ""},
+         {2, 4, 7, 0, 640, 0}},
+        {"a margin too large keeps its value",
+         {9, 8, 7, 6, 0, 0},
+         {"99999999999", "2147483647", "2147483648", "5", "", ""},
+         {9, 2147483647, 7, 5, 0, 0}},
+        {"a maximum too large is no limit",
+         {4, 4, 1, 1, 200, 300},
+         {"4", "4", "1", "1", "99999999999", "2147483648"},
+         {4, 4, 1, 1, 0, 0}},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);

@@ -130,6 +130,16 @@ TEST_F(SetupDialogTest, TheStoredSizeChoosesItsOption)
     EXPECT_TRUE(sizeBoxesEnabled());
     dialog->opt800->setChecked(true);
     EXPECT_FALSE(sizeBoxesEnabled());
+
+    // With QUARN_SCREENSHOT_DIR set, the dialog with an entered size is saved there.
+    const QString dir = qEnvironmentVariable("QUARN_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        G::Settings.BrowserWidth = 900;
+        G::Settings.BrowserHeight = 700;
+        G::Settings.CaptionType = QStringLiteral("U");
+        G::Settings.CaptionName = QStringLiteral("My talk");
+        open().grab().save(dir + QStringLiteral("/browser-setup.png"));
+    }
 }
 
 TEST_F(SetupDialogTest, TheCaptionOptionsAndSwitchesFollowTheSettings)
@@ -140,7 +150,7 @@ TEST_F(SetupDialogTest, TheCaptionOptionsAndSwitchesFollowTheSettings)
         bool nameEnabled;
     };
     const Case cases[] = {
-        {"D", "optDefault", false}, {"N", "optNone", false}, {"U", "optName", true},
+        {"D", "optDefault", false}, {"N", "optNone", false},    {"U", "optName", true},
         {"", "optDefault", false},  {"u", "optDefault", false},
     };
     for (const Case& row : cases) {
@@ -163,8 +173,8 @@ TEST_F(SetupDialogTest, TheCaptionOptionsAndSwitchesFollowTheSettings)
         const char* startup;
         bool checked;
     };
-    const Flags flags[] = {{"Y", "P", "Y", "Y", true}, {"N", "L", "N", "N", false},
-                           {"y", "p", "yes", "", false}};
+    const Flags flags[] = {
+        {"Y", "P", "Y", "Y", true}, {"N", "L", "N", "N", false}, {"y", "p", "yes", "", false}};
     for (const Flags& row : flags) {
         SCOPED_TRACE(row.addPage);
         G::Settings.CaptionAddPage = QString::fromLatin1(row.addPage);
