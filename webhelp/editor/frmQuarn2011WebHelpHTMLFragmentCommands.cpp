@@ -65,8 +65,7 @@ constexpr const char* kTableSkeleton[] = {
     "</TABLE>",
 };
 constexpr const char* kListSkeleton[] = {"<UL>", "  <LI>Item 1", "  <LI>Item 2", "</UL>"};
-constexpr const char* kLineSkeleton[] = {
-    "<HR WIDTH=\"width\" HEIGHT=\"height\" COLOR=\"colour\">"};
+constexpr const char* kLineSkeleton[] = {"<HR WIDTH=\"width\" HEIGHT=\"height\" COLOR=\"colour\">"};
 
 void tick(QAbstractButton* box, const QString& options, char letter)
 {
@@ -316,10 +315,10 @@ void frmQuarn2011WebHelpHTMLFragment::cmdTable_Click()
     if (OptionOn(ReturnTableOptions, 'B')) {
         dialog.optBlank->setChecked(true);
     }
-    dialog.txtFont->setText(
-        !ReturnTableFont.isEmpty()
-            ? ReturnTableFont
-            : Quarn2011WebHelpSubs::CreateFontStart(ReturnFontFace, ReturnFontSize, ReturnFontColour));
+    dialog.txtFont->setText(!ReturnTableFont.isEmpty()
+                                ? ReturnTableFont
+                                : Quarn2011WebHelpSubs::CreateFontStart(
+                                      ReturnFontFace, ReturnFontSize, ReturnFontColour));
     dialog.txtBlank->setText(ReturnTableBlank);
     if (!openDialog(dialog, cmdTable)) {
         return;
