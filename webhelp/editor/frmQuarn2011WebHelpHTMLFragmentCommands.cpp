@@ -5,6 +5,7 @@
 
 #include "platform/Controls.h"
 #include "platform/EditBox.h"
+#include "platform/Runtime.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpAddRule.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpAttribute.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpBGStyle.h"
@@ -80,17 +81,16 @@ void presetCount(QLineEdit* box, qint32 count)
     }
 }
 
-// The frame of earlier entries shown, its columns lined up and the dialog
-// made as tall as the frame needs.
+// Once the frame of earlier entries is shown and filled: its columns lined
+// up and the dialog made as tall as the frame needs.
 void showHistoryFrame(platform::Form& dialog, QGroupBox* fraPrevious, QListWidget* lisPrevious,
                       qint32 columns)
 {
     QList<qint32> widths(columns + 1, 0);
     Helper::ListBoxTabPositionsSet(lisPrevious, columns, widths, true, 2);
     const platform::Control frame(fraPrevious);
-    dialog.setHeight(float(frame.Top().value_or(0) + frame.Height().value_or(0) +
-                           Helper::CaptionHeight() + Helper::FormMarginY() +
-                           2 * Helper::DialogWidth()));
+    dialog.setHeight(platform::roundToLong(frame.Top().value_or(0) + frame.Height().value_or(0)) +
+                     Helper::CaptionHeight() + Helper::FormMarginY() + 2 * Helper::DialogWidth());
 }
 
 void lineUpTwoColumns(QListWidget* list)

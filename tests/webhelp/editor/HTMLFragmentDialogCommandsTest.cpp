@@ -38,9 +38,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -982,6 +984,9 @@ TEST_F(InsertCommandsTest, OKOnAnEmptyInsertRemovesTheSelection)
     setText(QStringLiteral("a[bc]d"));
     run<frmQuarn2011WebHelpInsert>(&F::cmdFragment, [](frmQuarn2011WebHelpInsert&) {});
     expectText(QStringLiteral("a|d"));
+    QTextDocument* document = window.rtfFragment->findChild<QPlainTextEdit*>()->document();
+    document->undo();
+    EXPECT_EQ(window.rtfFragment->Text(), "abcd");
 }
 
 TEST_F(InsertCommandsTest, TheParametersAreListedByNameAndTheLastOneIsPreselected)
