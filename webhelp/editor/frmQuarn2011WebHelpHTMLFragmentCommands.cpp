@@ -214,7 +214,7 @@ void frmQuarn2011WebHelpHTMLFragment::cmdEMail_Click()
         }
         showHistoryFrame(dialog, dialog.fraPrevious, dialog.lisPrevious, 2);
     }
-    // The E-Mail button stands beside Link; both dialogs open under Link.
+    // As designed, the E-Mail dialog opens under the Link button.
     if (!openDialog(dialog, cmdLink)) {
         return;
     }
@@ -440,8 +440,7 @@ void frmQuarn2011WebHelpHTMLFragment::cmdGeneral_Click()
     dialog.txtValue1->setText(ReturnGeneralValue1);
     dialog.txtValue2->setText(ReturnGeneralValue2);
     dialog.txtValue3->setText(ReturnGeneralValue3);
-    // The General Tag button shares its row with Line; the dialog opens
-    // under Line.
+    // As designed, the General Tag dialog opens under the Line button.
     if (!openDialog(dialog, cmdLine)) {
         return;
     }
