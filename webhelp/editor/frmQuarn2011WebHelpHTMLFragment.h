@@ -2,6 +2,7 @@
 
 #include "platform/Form.h"
 #include "webhelp/dialogs/Quarn2011WebHelpDialogSubs.h"
+#include "webhelp/editor/HTMLFragmentCommandText.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
 #include <QList>
@@ -107,8 +108,11 @@ inline constexpr HTMLFragmentHideRow kHTMLFragmentHideNames[] = {
 // of command buttons, in three modes (EditType "H" HTML, "C" style sheet,
 // "A" plain text). The control makes one window per run, fills the public
 // fields, shows it modally and reads the fields back after it closed; the
-// fields outlive the closing.
-class frmQuarn2011WebHelpHTMLFragment : public platform::Form, public HTMLFragmentButtonFlags {
+// fields outlive the closing. The style dialogs' last values are the
+// fields of HTMLFragmentStyleFields.
+class frmQuarn2011WebHelpHTMLFragment : public platform::Form,
+                                         public HTMLFragmentButtonFlags,
+                                         public HTMLFragmentStyleFields {
     Q_OBJECT
 
 public:
@@ -183,40 +187,6 @@ public:
     QString ReturnGeneralValue3;
     // A colour value: red in the low byte, then green and blue.
     qint32 ReturnColour = 0;
-    QString ReturnStyleFontFamily;
-    QString ReturnStyleFontSize;
-    QString ReturnStyleFontStyle;
-    QString ReturnStyleFontWeight;
-    QString ReturnStyleFontDecoration;
-    QString ReturnStyleWordSpacing;
-    QString ReturnStyleLetterSpacing;
-    QString ReturnStyleLineHeight;
-    QString ReturnStyleTextAlign;
-    QString ReturnStyleVerticalAlign;
-    QString ReturnStyleTextIdent;
-    QString ReturnStyleColour;
-    QString ReturnStyleBGAttach;
-    QString ReturnStyleBGColour;
-    QString ReturnStyleBGImage;
-    QString ReturnStyleBGPosition;
-    QString ReturnStyleBGRepeat;
-    QString ReturnStyleBorder;
-    QString ReturnStyleBorderColour;
-    QString ReturnStyleBorderStyle;
-    QString ReturnStyleBorderWidth;
-    QString ReturnStyleClear;
-    QString ReturnStyleFloat;
-    QString ReturnStyleHeight;
-    QString ReturnStyleLeft;
-    QString ReturnStyleMargin;
-    QString ReturnStylePadding;
-    QString ReturnStylePosition;
-    QString ReturnStyleProperty;
-    QString ReturnStyleTop;
-    QString ReturnStyleValue;
-    QString ReturnStyleVisibility;
-    QString ReturnStyleWidth;
-    QString ReturnStyleZIndex;
     QString ReturnFind;
     QString ReturnFindTo;
     QString ReturnReplace;
@@ -446,6 +416,36 @@ private:
     void wrapInFontColour(qint32 colour);
 
     void mnuPopupCheckHTML_Click();
+
+    // The commands that open a dialog (frmQuarn2011WebHelpHTMLFragmentCommands.cpp).
+    void connectDialogCommands();
+    void cmdLink_Click();
+    void cmdEMail_Click();
+    void cmdImage_Click();
+    void cmdReference_Click();
+    void InsertReference();
+    void cmdTable_Click();
+    void cmdList_Click();
+    void cmdLine_Click();
+    void cmdFont_Click();
+    void InsertFontTag();
+    void cmdSize_Click();
+    void cmdGeneral_Click();
+    void cmdAttributes_Click();
+    void cmdSpecial_Click();
+    void cmdBackground_Click();
+    void InsertFontRules();
+    void cmdLayers_Click();
+    void cmdLayout_Click();
+    void cmdAddRule_Click();
+    void InsertStyleRule();
+    void cmdFragment_Click();
+    void ShowInserts();
+    void ShowInsertFiles();
+    void cmdParameters_Click();
+    // The fixed lines of a command outside full mode, joined by LineEnd.
+    QString skeleton(std::span<const char* const> lines) const;
+    void insertDeclarations(std::span<const HTMLFragmentCommandText::DeclarationRow> rows);
 
     QList<EMailEntry> m_EMails;
     QList<LinkEntry> m_Links;
