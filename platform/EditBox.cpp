@@ -359,8 +359,16 @@ void EditBox::UpTo(const QString& characters)
 
 void EditBox::setSelColor(qint32 colour)
 {
-    const qint32 start = SelStart();
-    const qint32 end = start + SelLength();
+    setColour(SelStart(), SelLength(), colour);
+}
+
+void EditBox::setColour(qint32 start, qint32 length, qint32 colour)
+{
+    // The part of the range that lies in the text.
+    const qint64 from = std::clamp<qint64>(start, 0, TextLength());
+    const qint64 to = std::clamp<qint64>(qint64(start) + std::max(length, 0), from, TextLength());
+    start = qint32(from);
+    const qint32 end = qint32(to);
     if (start >= end) {
         return;
     }
@@ -491,11 +499,19 @@ void EditBox::repaintQueued()
     m_dirtyStart = std::numeric_limits<qint32>::max();
     m_dirtyEnd = 0;
     m_repainting = true;
-    if (m_editedSinceQueued) {
-        // The span may have moved with the text.
+    QTextDocument* document = m_text->document();
+    QTextBlock last = document->findBlock(end);
+    if (!last.isValid()) {
+        last = document->lastBlock();
+    }
+    const int spanBlocks = last.blockNumber() - document->findBlock(start).blockNumber() + 1;
+    // Block by block, each block is a change of its own for the document and
+    // the view; past an eighth of the blocks one pass over all is quicker.
+    if (m_editedSinceQueued || spanBlocks * 8 > document->blockCount()) {
+        // The span may also have moved with the text.
         m_highlighter->rehighlight();
     } else {
-        for (QTextBlock block = m_text->document()->findBlock(start);
+        for (QTextBlock block = document->findBlock(start);
              block.isValid() && block.position() <= end; block = block.next()) {
             m_highlighter->rehighlightBlock(block);
         }

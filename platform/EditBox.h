@@ -77,6 +77,10 @@ public:
     // A colour as the original stored it: red in the low byte, then green
     // and blue. Nothing happens without a selection.
     void setSelColor(qint32 colour);
+    // The same for `length` characters from `start` (the part of them that
+    // lies in the text), leaving the selection alone: colouring many runs
+    // through the selection would move the caret, and scroll to it, per run.
+    void setColour(qint32 start, qint32 length, qint32 colour);
     void clearColours();
     // The display colour of the character at `position`; -1 for none.
     qint32 colourAt(qint32 position) const;

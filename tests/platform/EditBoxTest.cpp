@@ -42,6 +42,19 @@ protected:
         box.setSelLength(length);
         return box.SelText();
     }
+    // How many pixels of the box are drawn red.
+    int redPixels()
+    {
+        const QImage image = box.grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += c.red() > 160 && c.green() < 90 && c.blue() < 90;
+            }
+        }
+        return count;
+    }
 
     EditBox box;
 };
@@ -258,17 +271,6 @@ TEST_F(EditBoxTest, ColoursStayBesideTheTextAndMoveWithIt)
 
 TEST_F(EditBoxTest, ColouredRangesAreDrawn)
 {
-    const auto redPixels = [this] {
-        const QImage image = box.grab().toImage();
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor c = image.pixelColor(x, y);
-                count += c.red() > 160 && c.green() < 90 && c.blue() < 90;
-            }
-        }
-        return count;
-    };
     QFont font = box.font();
     font.setPixelSize(24);
     box.setFont(font);
@@ -285,6 +287,67 @@ TEST_F(EditBoxTest, ColouredRangesAreDrawn)
     box.clearColours();
     QApplication::processEvents();
     EXPECT_EQ(redPixels(), 0);
+}
+
+TEST_F(EditBoxTest, SetColourColoursARangeClampedToTheTextAndKeepsTheSelection)
+{
+    constexpr qint32 red = 0x0000FF;
+    struct Row {
+        const char* name;
+        qint32 start;
+        qint32 length;
+        QString colours;
+    };
+    const Row rows[] = {
+        {"inside, across a line end", 2, 5, u"..rrrrr..."_s},
+        {"from before the start", -2, 4, u"rr........"_s},
+        {"past the end", 8, 10, u"........rr"_s},
+        {"nothing to colour", 4, 0, u".........."_s},
+        {"beyond the text", 12, 3, u".........."_s},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        box.setText(u"0123\r\n56789"_s);
+        box.setSelStart(1);
+        box.setSelLength(1);
+        box.setColour(row.start, row.length, red);
+        QString shown;
+        for (qint32 i = 0; i < box.TextLength(); ++i) {
+            shown += box.colourAt(i) == red ? u'r' : box.colourAt(i) < 0 ? u'.' : u'?';
+        }
+        EXPECT_EQ(shown, row.colours);
+        EXPECT_EQ(box.SelStart(), 1);
+        EXPECT_EQ(box.SelLength(), 1);
+        EXPECT_FALSE(widget()->document()->isUndoAvailable());
+    }
+}
+
+TEST_F(EditBoxTest, ColoursOverAFewOrOverManyLinesAreDrawn)
+{
+    QFont font = box.font();
+    font.setPixelSize(24);
+    box.setFont(font);
+    QStringList lines;
+    for (int i = 0; i < 40; ++i) {
+        lines << u"MMMM WWWW"_s;
+    }
+    const QString text = lines.join(u"\r\n"_s);
+    struct Row {
+        const char* name;
+        qint32 length;
+    };
+    // The first line alone, and every line: drawn block by block or in one
+    // pass over the whole text.
+    const Row rows[] = {{"the first line", 4}, {"every line", qint32(text.size())}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        box.setText(text);
+        QApplication::processEvents();
+        ASSERT_EQ(redPixels(), 0);
+        box.setColour(0, row.length, 0x0000FF);
+        QApplication::processEvents();
+        EXPECT_GT(redPixels(), 20);
+    }
 }
 
 TEST_F(EditBoxTest, KeysRaiseTheOriginalCodesAndKeyAsciiZeroDropsTheKey)

@@ -345,6 +345,10 @@ void frmQuarn2011WebHelpHTMLFragment::createEditorControls()
     connect(cmdOK, &QPushButton::clicked, this, &F::cmdOK_Click);
     connect(cmdAction, &QPushButton::clicked, this, &F::cmdAction_Click);
     connect(cmdRefresh, &QPushButton::clicked, this, &F::cmdRefresh_Click);
+    connectTagCommands();
+    if (auto* check = mnuPopup->findChild<QAction*>(QStringLiteral("mnuPopupCheckHTML"))) {
+        connect(check, &QAction::triggered, this, &F::mnuPopupCheckHTML_Click);
+    }
 }
 
 // A push button draws its caption on one line; the host's captions may

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <functional>
 #include <optional>
@@ -331,6 +332,24 @@ public:
     // The window's metrics and state as the next layout run reads them.
     LayoutInput layoutInput() const;
 
+    // The display colours of the bracket check, as colour values.
+    static constexpr qint32 CheckHTMLBlack = 0x000000;
+    static constexpr qint32 CheckHTMLBlue = 0xFF0000;
+    static constexpr qint32 CheckHTMLRed = 0x0000FF;
+    // One stretch of the text in one colour; positions as the edit box
+    // counts them, from 0.
+    struct CheckHTMLRun {
+        qint32 start = 0;
+        qint32 length = 0;
+        qint32 colour = CheckHTMLBlack;
+        friend bool operator==(const CheckHTMLRun&, const CheckHTMLRun&) = default;
+    };
+    // How the angle brackets of `text` nest, as the bracket check colours
+    // them: runs of one colour each, in order, covering the whole text, no
+    // two neighbours of the same colour. `text` holds one character per
+    // line end, as the box counts.
+    static QList<CheckHTMLRun> CheckHTMLColours(QStringView text);
+
 signals:
     void ImageReturn(qint32 Index, QString URL, QString Name);
     void InsertReturn(qint32 Index, QString Name, QString Insert);
@@ -403,6 +422,30 @@ private:
     void cmdOK_Click();
     void cmdAction_Click();
     void cmdRefresh_Click();
+
+    // The two ways text goes into the box; each is one undo step and leaves
+    // the focus in the box.
+    void WrapSelection(const QString& StartText, const QString& EndText);
+    void InsertText(const QString& Text);
+
+    void connectTagCommands();
+    void cmdBold_Click();
+    void cmdItalic_Click();
+    void cmdUnderline_Click();
+    void cmdCentre_Click();
+    void cmdComment_Click();
+    void cmdBreak_Click();
+    void cmdStartPara_Click();
+    void cmdEndPara_Click();
+    void cmdSpace_Click();
+    void cmdEncode_Click();
+    void cmdFontDecrease_Click();
+    void cmdFontIncrease_Click();
+    void cmdFontColour_Click();
+    void cmdFontColour2_Click();
+    void wrapInFontColour(qint32 colour);
+
+    void mnuPopupCheckHTML_Click();
 
     QList<EMailEntry> m_EMails;
     QList<LinkEntry> m_Links;
