@@ -395,9 +395,12 @@ void frmQuarn2011WebHelpHTMLFragment::createPopupMenu()
             }
             menu = parent->menu();
         }
-        auto* item = new QAction(QString::fromLatin1(row.caption), mnuPopup);
+        // A separator with a text shows it beside the line.
+        const bool separator = qstrcmp(row.caption, "-") == 0;
+        auto* item =
+            new QAction(separator ? QString() : QString::fromLatin1(row.caption), mnuPopup);
         item->setObjectName(QString::fromLatin1(row.name));
-        item->setSeparator(qstrcmp(row.caption, "-") == 0);
+        item->setSeparator(separator);
         menu->addAction(item);
     }
 }
