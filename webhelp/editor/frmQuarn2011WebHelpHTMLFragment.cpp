@@ -346,6 +346,7 @@ void frmQuarn2011WebHelpHTMLFragment::createEditorControls()
     connect(cmdAction, &QPushButton::clicked, this, &F::cmdAction_Click);
     connect(cmdRefresh, &QPushButton::clicked, this, &F::cmdRefresh_Click);
     connectTagCommands();
+    connectBoxCommands();
     if (auto* check = mnuPopup->findChild<QAction*>(QStringLiteral("mnuPopupCheckHTML"))) {
         connect(check, &QAction::triggered, this, &F::mnuPopupCheckHTML_Click);
     }
@@ -412,6 +413,7 @@ QPushButton* frmQuarn2011WebHelpHTMLFragment::createSaveAsButton()
     element->setAutoDefault(false);
     element->setFocusPolicy(Qt::NoFocus);
     registerControl(element, ControlKind::CommandButton);
+    connectSaveAs(element);
     return element;
 }
 
