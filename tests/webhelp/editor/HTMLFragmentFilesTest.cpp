@@ -169,6 +169,14 @@ TEST_F(EditorFilesTest, SaveOfAFileRunWritesWithoutAskingAndSaveAsAlwaysAsks)
         EXPECT_EQ(bytesOf(target), "new text");
         EXPECT_TRUE(dialogs.fileDialogs.isEmpty());
         EXPECT_TRUE(dialogs.messageBoxes.isEmpty());
+
+        const QString lost = path("gone/page.html");
+        window.SavePath = lost;
+        window.cmdSave[1]->click();
+        EXPECT_EQ(messages(),
+                  QStringList{"Files Test Error: Fragment can't be saved to File [" + lost +
+                              "] - Directory [" + path("gone/") + "] does not exist."});
+        EXPECT_TRUE(dialogs.fileDialogs.isEmpty()) << "a failed Save offers no other file";
     }
     struct Row {
         const char* name;
