@@ -15,6 +15,7 @@
 #include <optional>
 #include <span>
 
+class QAction;
 class QFont;
 class QGroupBox;
 class QMenu;
@@ -359,6 +360,12 @@ protected:
         return dialog.ReturnValue;
     }
 
+    // The search of the find commands with the last request (ReturnFind and
+    // the rest): True when a match was found and is selected, else the
+    // selection stays. ReplaceAll replaces every match as one undo step.
+    bool FindNext();
+    void ReplaceAll();
+
 private:
     struct EMailEntry {
         QString Address;
@@ -446,6 +453,33 @@ private:
     // The fixed lines of a command outside full mode, joined by LineEnd.
     QString skeleton(std::span<const char* const> lines) const;
     void insertDeclarations(std::span<const HTMLFragmentCommandText::DeclarationRow> rows);
+    // Find and replace, loading and saving, and the edit box's own keys and
+    // context menu.
+    void connectBoxCommands();
+    void connectSaveAs(QPushButton* element);
+    void cmdFind_Click();
+    // Replaces the match that the last FindNext selected, or the next one;
+    // Colour marks the replacement.
+    void ReplaceNext(bool Colour);
+    void cmdLoad_Click();
+    void cmdSave_Click(qint16 Index);
+    void rtfFragment_KeyDown(qint16& KeyCode, qint16& Shift);
+    void rtfFragment_KeyPress(qint16& KeyAscii);
+    void rtfFragment_MouseUp(qint16 Button, qint16 Shift, float X, float Y);
+    bool keyRepeatFind(qint16 KeyCode);
+    bool keyWrapBold(qint16 KeyCode);
+    bool keyWrapItalic(qint16 KeyCode);
+    bool keyWrapUnderline(qint16 KeyCode);
+    bool keyOpenFind(qint16 KeyCode);
+    bool keyLineBreak(qint16 KeyCode);
+    bool keyInsert(qint16 KeyCode);
+    void ShowEditorPopup(float X, float Y);
+    void popupInsertItems();
+    void mnuPopupCut_Click();
+    void mnuPopupCopy_Click();
+    void mnuPopupPaste_Click();
+    void mnuPopupDelete_Click();
+    void mnuPopupSelectAll_Click();
 
     QList<EMailEntry> m_EMails;
     QList<LinkEntry> m_Links;
@@ -455,6 +489,19 @@ private:
     bool FirstActivation = false;
     QString LineEnd;
     bool KeyHandled = false;
+    // What the last FindNext selected, and for which search.
+    struct FoundMatch {
+        qint32 start = 0;
+        qint32 length = 0;
+        QString text;
+        QString find;
+        QString findTo;
+        bool matchCase = false;
+        bool wholeWords = false;
+    };
+    std::optional<FoundMatch> m_LastFound;
+    // Items 1 to 10 of the Insert submenu once it has been shown.
+    QList<QAction*> m_PopupInsertItems;
     qint32 MinimumWidth = 0;
     qint32 MinimumHeight = 0;
 };
