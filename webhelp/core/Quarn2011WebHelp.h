@@ -2,6 +2,8 @@
 
 #include "webhelp/core/Quarn2011WebHelpTypes.h"
 #include "webhelp/generators/Quarn2011WebHelpPageParts.h"
+#include "webhelp/generators/Quarn2011WebHelpTableOptions.h"
+#include "webhelp/generators/Quarn2011WebHelpTableWork.h"
 
 #include <QList>
 #include <QPixmap>
@@ -12,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <span>
 #include <utility>
 
@@ -1280,8 +1283,63 @@ public:
     void setPageTableZeroBlank(bool value);
     QString PageTitle() const { return m_PageTitle; }
     void setPageTitle(const QString& value);
-    // Gives every page and table option its default, empties PageBody and
-    // the page fonts, without announcing.
+    // The options of column X, 1 to 100 (Quarn2011WebHelpTables.cpp).
+    // A read of any other X gives False or "" (PageTableColumnColor
+    // "#FFFFFF"); a write there stores nothing. Every write announces.
+    bool PageTableColumnBreak(qint16 X) const;
+    void setPageTableColumnBreak(qint16 X, bool value);
+    QString PageTableColumnColor(qint16 X) const;
+    void setPageTableColumnColor(qint16 X, const QString& value);
+    bool PageTableColumnExpose(qint16 X) const;
+    void setPageTableColumnExpose(qint16 X, bool value);
+    bool PageTableColumnHide(qint16 X) const;
+    void setPageTableColumnHide(qint16 X, bool value);
+    QString PageTableColumnLink(qint16 X) const;
+    void setPageTableColumnLink(qint16 X, const QString& value);
+    QString PageTableColumnLinkTT(qint16 X) const;
+    void setPageTableColumnLinkTT(qint16 X, const QString& value);
+    QString PageTableColumnOrder(qint16 X) const;
+    void setPageTableColumnOrder(qint16 X, const QString& value);
+    bool PageTableColumnSort(qint16 X) const;
+    void setPageTableColumnSort(qint16 X, bool value);
+    bool PageTableColumnSubRecord(qint16 X) const;
+    void setPageTableColumnSubRecord(qint16 X, bool value);
+    bool PageTableColumnTotal(qint16 X) const;
+    void setPageTableColumnTotal(qint16 X, bool value);
+    QString PageTableColumnTotalFormat(qint16 X) const;
+    void setPageTableColumnTotalFormat(qint16 X, const QString& value);
+    bool PageTableColumnTotalTime(qint16 X) const;
+    void setPageTableColumnTotalTime(qint16 X, bool value);
+    QString PageTableColumnWidth(qint16 X) const;
+    void setPageTableColumnWidth(qint16 X, const QString& value);
+    // Appends a header link (at most 100: then False with "Only 100 Header
+    // Links are allowed."). Options And 15 names its bars (1 above, 2 below
+    // the header row, 4 above, 8 below the repeated one), 0 all four; Row,
+    // 1 next to the table body, is kept inside 1 to 100. Texts stored as
+    // given. None of the header-link members announces.
+    bool PageTableHeaderLinksAdd(const QString& Name, const QString& Link, QString& Error,
+                                 const QString& ToolTip = QString(), bool Right = true,
+                                 qint32 Options = 0, qint32 Row = 1);
+    // No links, no formats; the bars below the header row and above the
+    // repeated one.
+    void PageTableHeaderLinksClear();
+    // Appends a format of the links of Row in the bars of Position (0 for
+    // all); False, nothing stored, once 50 are stored.
+    bool PageTableHeaderLinksFormat(qint32 Row, qint32 Position, const QString& Size, bool Bold,
+                                    bool Italic, const QString& NoLinkColour = QStringLiteral("GRAY"),
+                                    bool CentreAll = false);
+    void PageTableHeaderLinksShow(bool Above, bool Below, bool AboveRepeat, bool BelowRepeat);
+    void PageTableHeaderNavNames(const QString& FirstName, const QString& PreviousName,
+                                 const QString& NextName, const QString& LastName,
+                                 const QString& AllName = QStringLiteral("All"));
+    // The rows of the header-link bars: 0 without links, else the highest
+    // Row of the links.
+    qint32 PageCreateTableMaxSubHeader() const;
+    // Gives every page and table option its default (the options of columns
+    // 1 to 100 too), empties PageBody, the page fonts and the header links,
+    // chooses the bars below the header row and above the repeated one and
+    // names the navigation "First", "Previous", "Next", "Last", "All",
+    // without announcing.
     void PageReset();
     // The BODY element of the first page that CreatePage built while it was
     // empty.
@@ -2117,6 +2175,112 @@ private:
     // true when a stop was requested.
     bool SortProgressStep();
     void SortFinish();
+
+    // Table generator options: private (Quarn2011WebHelpTables.cpp)
+    // Element X holds column X; element 0 is not used.
+    std::array<Quarn2011WebHelpTableOptions::ColumnOptions, Quarn2011WebHelpTableOptions::kColumns + 1>
+        m_PageTableColumns;
+    QList<Quarn2011WebHelpTableOptions::HeaderLink> m_HeaderLinkTable;
+    QList<Quarn2011WebHelpTableOptions::HeaderLinkFormat> m_HeaderLinkFormatTable;
+    Quarn2011WebHelpTableOptions::HeaderLinkShow m_HeaderLinkShow;
+    Quarn2011WebHelpTableOptions::SeparateNavNames m_SeparateNavNames;
+    struct ColumnOption;
+    static std::span<const ColumnOption> columnOptions();
+    template <class T> T columnOption(qsizetype option, qint16 X) const;
+    template <class T> void setColumnOption(qsizetype option, qint16 X, const T& value);
+    // Every column's options their PageReset values.
+    void PageTableColumnsReset();
+
+    // Table work tables, rows and cells: private (Quarn2011WebHelpTableRows.cpp)
+    // The link targets of the separate page being built.
+    QString m_LinkSeparateAll;
+    QString m_LinkSeparateFirst;
+    QString m_LinkSeparateLast;
+    QString m_LinkSeparateNext;
+    QString m_LinkSeparatePrevious;
+    // The working state of the table run under way; none between runs.
+    std::unique_ptr<Quarn2011WebHelpTableWork::TableWorkState> m_TableWork;
+    // Makes the run's working state, NumberColumns columns all shown.
+    void PageCreateTableWorkStart(qint32 NumberColumns);
+    bool PageTableColumnHidden(qint32 Column) const;
+    // The record-number cell leads every row.
+    bool PageTableRecordNumberShown() const;
+    // Opens the next row: its cells (the record-number cell when shown, then
+    // the columns not hidden) emptied. The cells of the row.
+    qint32 PageCreateTableNewRow(qint32& RowCounter, qint32 NumberColumns,
+                                 platform::StringTable& Texts, platform::StringTable& Tags);
+    // The next cell of Row of the sorted page, emptied.
+    void PageCreateTableAddCell(qint32 Row, qint32& CellCounter);
+    // The rows that a separator of SpaceType takes.
+    static qint32 PageCreateTableSpaceRowCount(QWHSpaceType SpaceType);
+    // Appends the separator rows of SpaceType, one cell spanning the row.
+    void PageCreateTableSpaceRows(qint32& RowCounter, qint32 NumberColumns,
+                                  platform::StringTable& Texts, platform::StringTable& Tags,
+                                  QWHSpaceType SpaceType, const QString& TopColour,
+                                  const QString& BottomColour, const QString& GapColour);
+    // The VALIGN and ALIGN attribute texts of body and header cells.
+    void PageCreateTableAlignments(QString& BodyVAlign, QString& HeaderVAlign,
+                                   QString& BodyAlign, QString& HeaderAlign) const;
+    // One cell's text and attributes from Text: a zero blanked, bold and
+    // italic, PageTableAddLeft and PageTableAddRight with AddLeftRight; empty
+    // attributes take the alignment texts (ALIGN before the column's own
+    // right alignment), others stay as they are.
+    void PageCreateTableCell(const QString& Text, QString& CellText, QString& CellTags,
+                             bool RightAligned, const QString& AlignText,
+                             const QString& VAlignText, bool AddLeftRight);
+    void PageCreateTableBodyColour(QString& CellTags) const;
+    void PageCreateTableBodyColour2(QString& CellTags) const;
+    // A body cell's background: the host's, else the column's, else the
+    // body pattern's by PatternRow and Cell.
+    void PageCreateTableCellColour(platform::StringTable& Tags, qint32 Row, qint32 PatternRow,
+                                   qint32 Cell, qint32 Column) const;
+    // The column's colour on a cell that has none.
+    void PageCreateTableColumnColour(platform::StringTable& Tags, qint32 Row, qint32 Cell,
+                                     qint32 Column) const;
+    // The header text of Column, each "<BR>" line linked to the page sorted
+    // by it (up or down) when the column is sortable.
+    QString PageCreateTableHeaderCell(qint32 Column, const QStringList& ColumnNames,
+                                      const QString& PagePath, bool LinkUp,
+                                      const QString& Anchor);
+    // The file name of the page that FilePath's table sorted by Column gives.
+    QString PageCreateTableSortFileName(const QString& FilePath, const QStringList& ColumnNames,
+                                        qint32 Column, const QString& Suffix,
+                                        const QString& Anchor) const;
+    // The record-number header text, linked to PagePath's file; "" without
+    // PageTableHeaderRNName.
+    QString PageCreateTableRNHeaderCell(const QString& PagePath, const QString& ToolTip,
+                                        const QString& Anchor);
+    // The header row between its separators. On the main page the header
+    // texts linking down and up are kept by cell and the attributes before
+    // the header colour go to Plain.
+    void PageCreateTableHeaderRow(bool MainPage, qint32& RowCounter, qint32& HeaderRow,
+                                  qint32 NumberColumns, const QStringList& ColumnNames,
+                                  QStringList& HeaderTextDown, QStringList& HeaderTextUp,
+                                  platform::StringTable& Texts, platform::StringTable& Tags,
+                                  platform::StringTable& Plain, const QString& RecordLinkPath,
+                                  const QString& SortLinkPath, const QString& HeaderAlign,
+                                  const QString& HeaderVAlign, const QString& Anchor);
+    // PageCreateTableTitle, then HelpPart1 of the top anchor and the title,
+    // sub-title, header and body blocks.
+    void PageCreateTableTitles(const QString& TitleType, const QString& Title,
+                               const QString& Body, const QString& SortBy, bool SortUp,
+                               const QString& TopAnchorText, qint32 RecordNumber);
+    // Releases the run's working state; no separate-page fields are left.
+    void PageCreateTableClear();
+
+    // Header-link bars: private (Quarn2011WebHelpTableRows.cpp)
+    // Appends the rows of the bar at Position (1 to 4) to the work table;
+    // Plain is left alone on a sorted page. CellsPerRow counts the cells of
+    // a full row.
+    void PageCreateTableHeaderLinks(bool SortedPage, bool SeparatePage, qint32 Position,
+                                    const QString& CSVPath, qint32& RowCounter,
+                                    qint32 CellsPerRow, platform::StringTable& Texts,
+                                    platform::StringTable& Tags, platform::StringTable& Plain);
+    QString PageCreateTableHeaderLinkText(const QString& Text, const QString& Size);
+    // The title, sub-title and header blocks (and Body's when it is not
+    // empty) after Lead, with a blank line before each that follows
+    // something.
+    QString PageCreateTitleBlocks(const QString& Lead, const QString& Title, const QString& Body);
     // The page file that a generator is writing (CurrentCreatePage).
     QString m_CurrentCreatePage;
     QString m_PageAnchorBottom;

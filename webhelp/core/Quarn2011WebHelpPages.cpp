@@ -31,6 +31,10 @@ void Quarn2011WebHelp::PageReset()
     giveNewInstanceValues(NewInstanceBy::PageReset);
     m_PageBody.clear();
     m_PageFontTable.fill(Parts::PageFont{});
+    PageTableColumnsReset();
+    PageTableHeaderLinksClear();
+    PageTableHeaderNavNames(QStringLiteral("First"), QStringLiteral("Previous"),
+                            QStringLiteral("Next"), QStringLiteral("Last"));
 }
 
 Parts::PageFont* Quarn2011WebHelp::pageFontSlot(QWHFontType FontType)
@@ -168,17 +172,27 @@ bool Quarn2011WebHelp::PageCreateStart(const QString& FilePath, qint32 Records, 
     return true;
 }
 
+QString Quarn2011WebHelp::PageCreateTitleBlocks(const QString& Lead, const QString& Title,
+                                                const QString& Body)
+{
+    QString part = Lead + PageCreatePageTitle(Title);
+    for (const QString& block : {PageCreateBlock(m_PageSubTitle, qwhFontSubTitle),
+                                 PageCreateBlock(m_PageHeader, qwhFontHeader),
+                                 PageCreateBlock(Body, qwhFontBody)}) {
+        if (block.isEmpty()) {
+            continue;
+        }
+        if (!part.isEmpty()) {
+            part += BlankLine;
+        }
+        part += block;
+    }
+    return part;
+}
+
 void Quarn2011WebHelp::PageCreateTemplateParts(const QString& Title)
 {
-    QStringList blocks;
-    for (const QString& block :
-         {PageCreatePageTitle(Title), PageCreateBlock(m_PageSubTitle, qwhFontSubTitle),
-          PageCreateBlock(m_PageHeader, qwhFontHeader)}) {
-        if (!block.isEmpty()) {
-            blocks << block;
-        }
-    }
-    m_HelpPart1 = blocks.join(BlankLine);
+    m_HelpPart1 = PageCreateTitleBlocks(QString(), Title, QString());
     m_HelpPart3 = PageCreateBlock(m_PageFooter, qwhFontFooter);
 }
 
