@@ -1326,7 +1326,8 @@ public:
     // Appends a format of the links of Row in the bars of Position (0 for
     // all); False, nothing stored, once 50 are stored.
     bool PageTableHeaderLinksFormat(qint32 Row, qint32 Position, const QString& Size, bool Bold,
-                                    bool Italic, const QString& NoLinkColour = QStringLiteral("GRAY"),
+                                    bool Italic,
+                                    const QString& NoLinkColour = QStringLiteral("GRAY"),
                                     bool CentreAll = false);
     void PageTableHeaderLinksShow(bool Above, bool Below, bool AboveRepeat, bool BelowRepeat);
     void PageTableHeaderNavNames(const QString& FirstName, const QString& PreviousName,
@@ -2178,7 +2179,8 @@ private:
 
     // Table generator options: private (Quarn2011WebHelpTables.cpp)
     // Element X holds column X; element 0 is not used.
-    std::array<Quarn2011WebHelpTableOptions::ColumnOptions, Quarn2011WebHelpTableOptions::kColumns + 1>
+    std::array<Quarn2011WebHelpTableOptions::ColumnOptions,
+               Quarn2011WebHelpTableOptions::kColumns + 1>
         m_PageTableColumns;
     QList<Quarn2011WebHelpTableOptions::HeaderLink> m_HeaderLinkTable;
     QList<Quarn2011WebHelpTableOptions::HeaderLinkFormat> m_HeaderLinkFormatTable;
@@ -2219,15 +2221,15 @@ private:
                                   QWHSpaceType SpaceType, const QString& TopColour,
                                   const QString& BottomColour, const QString& GapColour);
     // The VALIGN and ALIGN attribute texts of body and header cells.
-    void PageCreateTableAlignments(QString& BodyVAlign, QString& HeaderVAlign,
-                                   QString& BodyAlign, QString& HeaderAlign) const;
+    void PageCreateTableAlignments(QString& BodyVAlign, QString& HeaderVAlign, QString& BodyAlign,
+                                   QString& HeaderAlign) const;
     // One cell's text and attributes from Text: a zero blanked, bold and
     // italic, PageTableAddLeft and PageTableAddRight with AddLeftRight; empty
     // attributes take the alignment texts (ALIGN before the column's own
     // right alignment), others stay as they are.
     void PageCreateTableCell(const QString& Text, QString& CellText, QString& CellTags,
-                             bool RightAligned, const QString& AlignText,
-                             const QString& VAlignText, bool AddLeftRight);
+                             bool RightAligned, const QString& AlignText, const QString& VAlignText,
+                             bool AddLeftRight);
     void PageCreateTableBodyColour(QString& CellTags) const;
     void PageCreateTableBodyColour2(QString& CellTags) const;
     // A body cell's background: the host's, else the column's, else the
@@ -2240,8 +2242,7 @@ private:
     // The header text of Column, each "<BR>" line linked to the page sorted
     // by it (up or down) when the column is sortable.
     QString PageCreateTableHeaderCell(qint32 Column, const QStringList& ColumnNames,
-                                      const QString& PagePath, bool LinkUp,
-                                      const QString& Anchor);
+                                      const QString& PagePath, bool LinkUp, const QString& Anchor);
     // The file name of the page that FilePath's table sorted by Column gives.
     QString PageCreateTableSortFileName(const QString& FilePath, const QStringList& ColumnNames,
                                         qint32 Column, const QString& Suffix,
@@ -2262,9 +2263,9 @@ private:
                                   const QString& HeaderVAlign, const QString& Anchor);
     // PageCreateTableTitle, then HelpPart1 of the top anchor and the title,
     // sub-title, header and body blocks.
-    void PageCreateTableTitles(const QString& TitleType, const QString& Title,
-                               const QString& Body, const QString& SortBy, bool SortUp,
-                               const QString& TopAnchorText, qint32 RecordNumber);
+    void PageCreateTableTitles(const QString& TitleType, const QString& Title, const QString& Body,
+                               const QString& SortBy, bool SortUp, const QString& TopAnchorText,
+                               qint32 RecordNumber);
     // Releases the run's working state; no separate-page fields are left.
     void PageCreateTableClear();
 
@@ -2273,9 +2274,9 @@ private:
     // Plain is left alone on a sorted page. CellsPerRow counts the cells of
     // a full row.
     void PageCreateTableHeaderLinks(bool SortedPage, bool SeparatePage, qint32 Position,
-                                    const QString& CSVPath, qint32& RowCounter,
-                                    qint32 CellsPerRow, platform::StringTable& Texts,
-                                    platform::StringTable& Tags, platform::StringTable& Plain);
+                                    const QString& CSVPath, qint32& RowCounter, qint32 CellsPerRow,
+                                    platform::StringTable& Texts, platform::StringTable& Tags,
+                                    platform::StringTable& Plain);
     QString PageCreateTableHeaderLinkText(const QString& Text, const QString& Size);
     // The title, sub-title and header blocks (and Body's when it is not
     // empty) after Lead, with a blank line before each that follows

@@ -159,8 +159,8 @@ qint32 Quarn2011WebHelp::PageCreateTableSpaceRowCount(QWHSpaceType SpaceType)
 
 void Quarn2011WebHelp::PageCreateTableSpaceRows(qint32& RowCounter, qint32 NumberColumns,
                                                 platform::StringTable& Texts,
-                                                platform::StringTable& Tags,
-                                                QWHSpaceType SpaceType, const QString& TopColour,
+                                                platform::StringTable& Tags, QWHSpaceType SpaceType,
+                                                const QString& TopColour,
                                                 const QString& BottomColour,
                                                 const QString& GapColour)
 {
@@ -345,8 +345,8 @@ QString Quarn2011WebHelp::PageCreateTableHeaderCell(qint32 Column, const QString
 }
 
 QString Quarn2011WebHelp::PageCreateTableSortFileName(const QString& FilePath,
-                                                      const QStringList& ColumnNames,
-                                                      qint32 Column, const QString& Suffix,
+                                                      const QStringList& ColumnNames, qint32 Column,
+                                                      const QString& Suffix,
                                                       const QString& Anchor) const
 {
     return Names::SortPageFileName(
@@ -354,8 +354,7 @@ QString Quarn2011WebHelp::PageCreateTableSortFileName(const QString& FilePath,
 }
 
 QString Quarn2011WebHelp::PageCreateTableRNHeaderCell(const QString& PagePath,
-                                                      const QString& ToolTip,
-                                                      const QString& Anchor)
+                                                      const QString& ToolTip, const QString& Anchor)
 {
     if (m_PageTableHeaderRNName.isEmpty()) {
         return QString();
@@ -542,8 +541,8 @@ void Quarn2011WebHelp::PageCreateTableHeaderLinks(bool SortedPage, bool Separate
                 }
             }
             if (!target.isEmpty()) {
-                group += CreateLinkTitle(target, text, link.ToolTip, format.Bold, format.Italic,
-                                         false);
+                group +=
+                    CreateLinkTitle(target, text, link.ToolTip, format.Bold, format.Italic, false);
             } else {
                 group += CreateFontStart(QString(), QString(), format.NoLinkColour) +
                          HTML::CreateString(text, format.Bold, format.Italic) + CreateFontEnd();

@@ -86,7 +86,8 @@ void Quarn2011WebHelp::setColumnOption(qsizetype option, qint16 X, const T& valu
 {
     const ColumnOption& row = columnOptions()[option];
     if (inColumns(X)) {
-        m_PageTableColumns[size_t(X)].*std::get<T TableOptions::ColumnOptions::*>(row.field) = value;
+        m_PageTableColumns[size_t(X)].*std::get<T TableOptions::ColumnOptions::*>(row.field) =
+            value;
     }
     announce(row.name);
 }
@@ -279,9 +280,8 @@ void Quarn2011WebHelp::PageTableHeaderLinksShow(bool Above, bool Below, bool Abo
 }
 
 void Quarn2011WebHelp::PageTableHeaderNavNames(const QString& FirstName,
-                                               const QString& PreviousName,
-                                               const QString& NextName, const QString& LastName,
-                                               const QString& AllName)
+                                               const QString& PreviousName, const QString& NextName,
+                                               const QString& LastName, const QString& AllName)
 {
     m_SeparateNavNames = {FirstName, PreviousName, NextName, LastName, AllName};
 }

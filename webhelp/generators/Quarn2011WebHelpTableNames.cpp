@@ -59,8 +59,8 @@ QString SortKey(const QStringList& ColumnNames, qint32 Column, bool UseNames)
 QString SortPageFileName(const QString& FilePath, const QString& Key, const QString& Suffix,
                          const QString& Anchor)
 {
-    QString name = marked(Quarn2011WebHelpHelperSubs::FileName(FilePath),
-                          QLatin1Char('_') + Key + Suffix);
+    QString name =
+        marked(Quarn2011WebHelpHelperSubs::FileName(FilePath), QLatin1Char('_') + Key + Suffix);
     if (!Anchor.isEmpty()) {
         name += QLatin1Char('#') + Anchor;
     }

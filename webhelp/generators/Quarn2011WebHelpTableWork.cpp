@@ -9,8 +9,8 @@ void GrowToHold(platform::StringTable& Table, qsizetype Row, qsizetype Cell)
     if (Row < 0 || Cell < 0 || Table.contains(Row, Cell)) {
         return;
     }
-    const qsizetype lastRow = Table.lastRow() < Row ? std::max(Row, 2 * Table.lastRow() + 1)
-                                                    : Table.lastRow();
+    const qsizetype lastRow =
+        Table.lastRow() < Row ? std::max(Row, 2 * Table.lastRow() + 1) : Table.lastRow();
     Table.resize(lastRow, std::max(Cell, Table.lastColumn()));
 }
 

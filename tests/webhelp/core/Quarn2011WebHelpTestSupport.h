@@ -120,6 +120,119 @@ struct Quarn2011WebHelpTestAccess {
         control.UserControl_AsyncReadComplete(report);
     }
     static qint32& separatePageFields(W& control) { return control.m_SeparatePageFields; }
+    // The table generator's work state and its private operations.
+    static void tableWorkStart(W& control, qint32 NumberColumns)
+    {
+        control.PageCreateTableWorkStart(NumberColumns);
+    }
+    static bool tableWorkHeld(const W& control) { return control.m_TableWork != nullptr; }
+    static void setColumnHidden(W& control, qint32 Column, bool hidden)
+    {
+        control.m_TableWork->ColumnHidden[Column] = hidden;
+    }
+    static platform::StringTable& sortPageText(W& control)
+    {
+        return control.m_TableWork->SortPageText;
+    }
+    static void setSeparateLinks(W& control, const QString& first, const QString& previous,
+                                 const QString& next, const QString& last, const QString& all)
+    {
+        control.m_LinkSeparateFirst = first;
+        control.m_LinkSeparatePrevious = previous;
+        control.m_LinkSeparateNext = next;
+        control.m_LinkSeparateLast = last;
+        control.m_LinkSeparateAll = all;
+    }
+    static qint32 tableNewRow(W& control, qint32& RowCounter, qint32 NumberColumns,
+                              platform::StringTable& Texts, platform::StringTable& Tags)
+    {
+        return control.PageCreateTableNewRow(RowCounter, NumberColumns, Texts, Tags);
+    }
+    static void tableAddCell(W& control, qint32 Row, qint32& CellCounter)
+    {
+        control.PageCreateTableAddCell(Row, CellCounter);
+    }
+    static qint32 tableSpaceRowCount(QWHSpaceType SpaceType)
+    {
+        return W::PageCreateTableSpaceRowCount(SpaceType);
+    }
+    static void tableSpaceRows(W& control, qint32& RowCounter, qint32 NumberColumns,
+                               platform::StringTable& Texts, platform::StringTable& Tags,
+                               QWHSpaceType SpaceType, const QString& Top, const QString& Bottom,
+                               const QString& Gap)
+    {
+        control.PageCreateTableSpaceRows(RowCounter, NumberColumns, Texts, Tags, SpaceType, Top,
+                                         Bottom, Gap);
+    }
+    // The four texts as "body VALIGN|header VALIGN|body ALIGN|header ALIGN".
+    static QString tableAlignments(const W& control)
+    {
+        QString texts[4];
+        control.PageCreateTableAlignments(texts[0], texts[1], texts[2], texts[3]);
+        return QStringList{texts[0], texts[1], texts[2], texts[3]}.join(QLatin1Char('|'));
+    }
+    static void tableCell(W& control, const QString& Text, QString& CellText, QString& CellTags,
+                          bool RightAligned, const QString& Align, const QString& VAlign,
+                          bool AddLeftRight)
+    {
+        control.PageCreateTableCell(Text, CellText, CellTags, RightAligned, Align, VAlign,
+                                    AddLeftRight);
+    }
+    static void tableCellColour(const W& control, platform::StringTable& Tags, qint32 Row,
+                                qint32 PatternRow, qint32 Cell, qint32 Column)
+    {
+        control.PageCreateTableCellColour(Tags, Row, PatternRow, Cell, Column);
+    }
+    static void tableColumnColour(const W& control, platform::StringTable& Tags, qint32 Row,
+                                  qint32 Cell, qint32 Column)
+    {
+        control.PageCreateTableColumnColour(Tags, Row, Cell, Column);
+    }
+    static QString tableHeaderCell(W& control, qint32 Column, const QStringList& ColumnNames,
+                                   const QString& PagePath, bool LinkUp, const QString& Anchor)
+    {
+        return control.PageCreateTableHeaderCell(Column, ColumnNames, PagePath, LinkUp, Anchor);
+    }
+    static QString tableSortFileName(const W& control, const QString& FilePath,
+                                     const QStringList& ColumnNames, qint32 Column,
+                                     const QString& Suffix, const QString& Anchor)
+    {
+        return control.PageCreateTableSortFileName(FilePath, ColumnNames, Column, Suffix, Anchor);
+    }
+    static QString tableRNHeaderCell(W& control, const QString& PagePath, const QString& ToolTip,
+                                     const QString& Anchor)
+    {
+        return control.PageCreateTableRNHeaderCell(PagePath, ToolTip, Anchor);
+    }
+    static void tableHeaderRow(W& control, bool MainPage, qint32& RowCounter, qint32& HeaderRow,
+                               qint32 NumberColumns, const QStringList& ColumnNames,
+                               QStringList& HeaderTextDown, QStringList& HeaderTextUp,
+                               platform::StringTable& Texts, platform::StringTable& Tags,
+                               platform::StringTable& Plain, const QString& RecordLinkPath,
+                               const QString& SortLinkPath, const QString& HeaderAlign,
+                               const QString& HeaderVAlign, const QString& Anchor)
+    {
+        control.PageCreateTableHeaderRow(MainPage, RowCounter, HeaderRow, NumberColumns,
+                                         ColumnNames, HeaderTextDown, HeaderTextUp, Texts, Tags,
+                                         Plain, RecordLinkPath, SortLinkPath, HeaderAlign,
+                                         HeaderVAlign, Anchor);
+    }
+    static void tableTitles(W& control, const QString& TitleType, const QString& Title,
+                            const QString& Body, const QString& SortBy, bool SortUp,
+                            const QString& TopAnchorText, qint32 RecordNumber)
+    {
+        control.PageCreateTableTitles(TitleType, Title, Body, SortBy, SortUp, TopAnchorText,
+                                      RecordNumber);
+    }
+    static void tableClear(W& control) { control.PageCreateTableClear(); }
+    static void tableHeaderLinks(W& control, bool SortedPage, bool SeparatePage, qint32 Position,
+                                 const QString& CSVPath, qint32& RowCounter, qint32 CellsPerRow,
+                                 platform::StringTable& Texts, platform::StringTable& Tags,
+                                 platform::StringTable& Plain)
+    {
+        control.PageCreateTableHeaderLinks(SortedPage, SeparatePage, Position, CSVPath, RowCounter,
+                                           CellsPerRow, Texts, Tags, Plain);
+    }
     static qint32& hiddenButtonCount(W& control) { return control.m_HiddenButtonCount; }
     // The hidden names in their slots, 1 to the count.
     static QStringList hiddenButtons(const W& control)
@@ -278,7 +391,6 @@ struct Quarn2011WebHelpTestAccess {
     {
         return control.m_TableWork.get();
     }
-    static void tableClear(W& control) { control.PageCreateTableClear(); }
     // cmdButton, element 0 the template.
     static QList<QPushButton*> customButtons(const W& control) { return control.cmdButton; }
     // The name a custom button was added with; "" for any other button.
