@@ -164,10 +164,16 @@ TEST_F(Quarn2011WebHelpTableMainPageTest, AssemblesPagesAsTheGoldensShow)
              c.setPageTableSeparateTTTo(u"Open the record"_s);
              c.setPageTableColumnLink(2, u"Items_U.html#Item"_s);
              c.setPageTableColumnLinkTT(2, u"Find the item"_s);
+             // The table's font wraps the table and every cell.
+             c.PageFontFaceSet(qwhFontTable, u"Arial"_s);
          },
          sales},
         {"width-on-first-text",
-         [](W& c) { c.setPageTableColumnWidth(2, u"40%"_s); },
+         [](W& c) {
+             c.setPageTableColumnWidth(2, u"40%"_s);
+             // Without a table font the cells take none, not the page's.
+             c.setPageFont(u"<FONT FACE=\"Verdana\">"_s);
+         },
          hostTable(names, {{u"A"_s, u""_s, u"1"_s}, {u"B"_s, u"Late"_s, u"2"_s},
                            {u"C"_s, u"Later"_s, u"3"_s}},
                    {{}, {u""_s, u"WIDTH=\"10\" ALIGN=\"CENTER\""_s}})},
