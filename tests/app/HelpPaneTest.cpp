@@ -484,7 +484,11 @@ TEST_F(ShippedHelpTest, EveryListedPageShipsAndTheListHasItsShape)
     }
     EXPECT_EQ(list.size() - indented, 58);
     EXPECT_EQ(indented, 42);
-    EXPECT_TRUE(QFile::exists(helpFile(u"VL2003Home.html"_s)));
+    // The topics that the program's windows request.
+    for (const char* topic : {"Home", "Print", "Print2", "Capture", "Margins", "Dialog"}) {
+        SCOPED_TRACE(topic);
+        EXPECT_TRUE(QFile::exists(helpFile(u"VL2003"_s + QString::fromLatin1(topic) + u".html"_s)));
+    }
 }
 
 TEST_F(ShippedHelpTest, EveryLinkOfEveryPageResolves)
