@@ -232,7 +232,9 @@ EditBox::EditBox(QWidget* parent) : QWidget(parent), m_text(new TextWidget(this)
                 m_rawValid = false;
                 if (!m_repainting) {
                     m_editedSinceQueued = true;
-                    moveRanges(position, removed, added);
+                    if (!m_groupEnding) {
+                        moveRanges(position, removed, added);
+                    }
                 }
             });
     m_highlighter = new Highlighter(this, document);
@@ -299,10 +301,34 @@ QString EditBox::SelText() const
 void EditBox::setSelText(const QString& text)
 {
     QTextCursor cursor = m_text->textCursor();
-    cursor.beginEditBlock();
-    cursor.insertText(oneCharacterLineEnds(text));
-    cursor.endEditBlock();
+    edit(cursor, text);
     m_text->setTextCursor(cursor);
+}
+
+void EditBox::replaceRange(qint32 start, qint32 length, const QString& text)
+{
+    const qint32 from = std::clamp(start, 0, TextLength());
+    QTextCursor cursor(m_text->document());
+    cursor.setPosition(from);
+    cursor.setPosition(std::clamp(from + std::max(length, 0), from, TextLength()),
+                       QTextCursor::KeepAnchor);
+    edit(cursor, text);
+}
+
+void EditBox::edit(QTextCursor& cursor, const QString& text)
+{
+    const int position = cursor.selectionStart();
+    const int removed = cursor.selectionEnd() - position;
+    const QString inserted = oneCharacterLineEnds(text);
+    cursor.beginEditBlock();
+    cursor.insertText(inserted);
+    cursor.endEditBlock();
+    if (m_editDepth > 0) {
+        // Inside a group the document reports nothing yet: the text read
+        // next must be the new one, and the ranges move now.
+        m_rawValid = false;
+        moveRanges(position, removed, int(inserted.size()));
+    }
 }
 
 void EditBox::beginEdit()
@@ -315,34 +341,58 @@ void EditBox::beginEdit()
 void EditBox::endEdit()
 {
     if (m_editDepth > 0 && --m_editDepth == 0) {
+        // The group's one merged report: its edits were setSelText's, which
+        // moved the ranges already.
+        m_groupEnding = true;
         m_editCursor->endEditBlock();
+        m_groupEnding = false;
     }
 }
 
 qint32 EditBox::Find(const QString& text, qint32 start, bool matchCase, bool wholeWord)
 {
-    const QString needle = oneCharacterLineEnds(text);
-    const QString& raw = rawText();
+    const qint32 at = FindIn(rawText(), text, start, matchCase, wholeWord);
+    if (at >= 0) {
+        QTextCursor cursor = m_text->textCursor();
+        cursor.setPosition(at);
+        cursor.setPosition(at + qint32(oneCharacterLineEnds(text).size()), QTextCursor::KeepAnchor);
+        m_text->setTextCursor(cursor);
+    }
+    return at;
+}
+
+qint32 EditBox::FindIn(QStringView text, const QString& find, qint32 start, bool matchCase,
+                       bool wholeWord, QChar before)
+{
+    const QString needle = oneCharacterLineEnds(find);
     if (needle.isEmpty()) {
         return -1;
     }
-    for (qsizetype from = std::max(start, 0); from <= raw.size() - needle.size();) {
-        const qsizetype at = matchCase ? raw.indexOf(needle, from, Qt::CaseSensitive)
-                                       : indexOfNoCase(raw, needle, from);
+    const auto wordAt = [&](qsizetype i) {
+        return i == -1 ? isWordCharacter(QStringView(&before, 1), 0) : isWordCharacter(text, i);
+    };
+    for (qsizetype from = std::max(start, 0); from <= text.size() - needle.size();) {
+        const qsizetype at = matchCase ? text.indexOf(needle, from, Qt::CaseSensitive)
+                                       : indexOfNoCase(text, needle, from);
         if (at < 0) {
             return -1;
         }
-        if (!wholeWord ||
-            (!isWordCharacter(raw, at - 1) && !isWordCharacter(raw, at + needle.size()))) {
-            QTextCursor cursor = m_text->textCursor();
-            cursor.setPosition(int(at));
-            cursor.setPosition(int(at + needle.size()), QTextCursor::KeepAnchor);
-            m_text->setTextCursor(cursor);
+        if (!wholeWord || (!wordAt(at - 1) && !wordAt(at + needle.size()))) {
             return qint32(at);
         }
         from = at + 1;
     }
     return -1;
+}
+
+const QString& EditBox::PositionText() const
+{
+    return rawText();
+}
+
+QString EditBox::PositionForm(const QString& text)
+{
+    return oneCharacterLineEnds(text);
 }
 
 void EditBox::UpTo(const QString& characters)

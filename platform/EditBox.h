@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QWidget>
 
 #include <limits>
@@ -64,12 +65,26 @@ public:
 
     void beginEdit();
     void endEdit();
+    // Replaces `length` characters from `start` as setSelText would, leaving
+    // the selection where it stands (moved with the text): many edits in a
+    // group then neither move the caret nor scroll per edit.
+    void replaceRange(qint32 start, qint32 length, const QString& text);
 
     // The first match at or after `start`, selected; -1 (selection kept) when
     // there is none. A whole word has no letter, digit or "_" next to either
     // end. The text may hold line ends.
     qint32 Find(const QString& text, qint32 start = 0, bool matchCase = false,
                 bool wholeWord = false);
+    // Find's match over `text` (one character per line end, as the box
+    // counts) without a box: the first position at or after `start`, or -1.
+    // `before` is the character that stands before `text` where it is a part
+    // of a longer one, for the whole-word test at its first position.
+    static qint32 FindIn(QStringView text, const QString& find, qint32 start, bool matchCase,
+                         bool wholeWord, QChar before = QChar());
+    // The text as the positions count it: each line end as one "\n".
+    const QString& PositionText() const;
+    // Any text so: CR LF, CR and LF each as one "\n".
+    static QString PositionForm(const QString& text);
     // Moves the caret forward to the first character at or after it that is
     // one of `characters`; without one the caret stays.
     void UpTo(const QString& characters);
@@ -100,6 +115,7 @@ private:
     };
 
     const QString& rawText() const;
+    void edit(QTextCursor& cursor, const QString& text);
     QString withLineEnds(QStringView raw) const;
     void moveRanges(int position, int removed, int added);
     void repaintRanges(qint32 start, qint32 end);
@@ -125,6 +141,9 @@ private:
     bool m_editedSinceQueued = false;
     // Set while the highlighter redraws, whose changes move no range.
     bool m_repainting = false;
+    // Set while a group of edits ends: the document reports its edits only
+    // then, merged, and setSelText has moved the ranges for each already.
+    bool m_groupEnding = false;
 };
 
 } // namespace platform

@@ -38,6 +38,11 @@ struct frmQuarn2011TLMainTestAccess {
     }
     static bool connectionPolled(const W& w) { return w.tmrConnected->isActive(); }
     static void initBrowserInstance(W& w, qint32 Index) { w.InitBrowserInstance(Index); }
+    static bool helpRequestPending(const W& w) { return w.tmrHelp->isActive(); }
+    static void buildHelpIndex(W& w, std::span<const Quarn2011TLHelpPageList::HelpPageRow> List)
+    {
+        w.BuildHelpIndex(List);
+    }
     static void editCopy(W& w) { w.mnuEditCopy_Click(); }
     static void copyWindowFirstPlace(W& w) { w.CopyWindowFirstPlace(); }
     static void propertiesDialog(W& w) { w.mnuPropertiesDialog_Click(); }

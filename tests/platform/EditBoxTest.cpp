@@ -160,6 +160,61 @@ TEST_F(EditBoxTest, EachSelTextIsOneUndoStepAndAnEditGroupsThem)
     EXPECT_EQ(box.Text(), u"abc"_s);
 }
 
+// The document reports the edits of a group only when it ends; what the box
+// reads in between must already be the edited text.
+TEST_F(EditBoxTest, InsideAnEditGroupEveryReadSeesEachEditAtOnce)
+{
+    constexpr qint32 red = 0x0000FF;
+    box.setText(u"a-b-c\r\nd"_s);
+    box.setSelStart(6);
+    box.setSelLength(1);
+    box.setSelColor(red);
+    box.setSelStart(0);
+    box.beginEdit();
+    EXPECT_EQ(box.Find(u"-"_s, 0), 1);
+    box.setSelText(u"+++"_s);
+    EXPECT_EQ(box.SelText(), QString());
+    EXPECT_EQ(box.Find(u"-"_s, 0), 5) << "the next match, in the edited text";
+    EXPECT_EQ(box.Text(), u"a+++b-c\r\nd"_s);
+    box.setSelStart(6);
+    box.setSelLength(1);
+    box.replaceRange(5, 1, u"\r\n="_s);
+    EXPECT_EQ(box.PositionText(), u"a+++b\n=c\nd"_s);
+    EXPECT_EQ(box.SelText(), u"c"_s) << "replaceRange leaves the selection on its text";
+    EXPECT_EQ(box.SelStart(), 7);
+    EXPECT_EQ(box.colourAt(9), red) << "the colour moved with the edits before it";
+    box.endEdit();
+    EXPECT_EQ(box.colourAt(9), red) << "and is not moved again when the group ends";
+    EXPECT_EQ(box.colourAt(8), -1);
+    EXPECT_EQ(box.Text(), u"a+++b\r\n=c\r\nd"_s);
+
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), u"a-b-c\r\nd"_s) << "the group is one undo step";
+}
+
+TEST_F(EditBoxTest, FindInSearchesATextWithoutABox)
+{
+    static const struct {
+        const char* name;
+        QString text;
+        QChar before;
+        qint32 start;
+        bool wholeWord;
+        qint32 found;
+    } cases[] = {
+        {"a plain match", u"xable"_s, QChar(), 0, false, 1},
+        {"a whole word at the start", u"able x"_s, QChar(), 0, true, 0},
+        {"a letter before the text", u"able x"_s, u't', 0, true, -1},
+        {"a blank before the text", u"able x"_s, u' ', 0, true, 0},
+        {"what stands before matters only at the start", u"x able"_s, u't', 0, true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(EditBox::FindIn(c.text, u"ABLE"_s, c.start, false, c.wholeWord, c.before),
+                  c.found);
+    }
+}
+
 TEST_F(EditBoxTest, FindSelectsTheFirstMatchAtOrAfterTheStart)
 {
     static const struct {

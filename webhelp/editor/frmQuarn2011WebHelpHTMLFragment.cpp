@@ -346,6 +346,8 @@ void frmQuarn2011WebHelpHTMLFragment::createEditorControls()
     connect(cmdAction, &QPushButton::clicked, this, &F::cmdAction_Click);
     connect(cmdRefresh, &QPushButton::clicked, this, &F::cmdRefresh_Click);
     connectTagCommands();
+    connectDialogCommands();
+    connectBoxCommands();
     if (auto* check = mnuPopup->findChild<QAction*>(QStringLiteral("mnuPopupCheckHTML"))) {
         connect(check, &QAction::triggered, this, &F::mnuPopupCheckHTML_Click);
     }
@@ -395,9 +397,12 @@ void frmQuarn2011WebHelpHTMLFragment::createPopupMenu()
             }
             menu = parent->menu();
         }
-        auto* item = new QAction(QString::fromLatin1(row.caption), mnuPopup);
+        // A separator with a text shows it beside the line.
+        const bool separator = qstrcmp(row.caption, "-") == 0;
+        auto* item =
+            new QAction(separator ? QString() : QString::fromLatin1(row.caption), mnuPopup);
         item->setObjectName(QString::fromLatin1(row.name));
-        item->setSeparator(qstrcmp(row.caption, "-") == 0);
+        item->setSeparator(separator);
         menu->addAction(item);
     }
 }
@@ -409,6 +414,7 @@ QPushButton* frmQuarn2011WebHelpHTMLFragment::createSaveAsButton()
     element->setAutoDefault(false);
     element->setFocusPolicy(Qt::NoFocus);
     registerControl(element, ControlKind::CommandButton);
+    connectSaveAs(element);
     return element;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Form.h"
 #include "webhelp/dialogs/Quarn2011WebHelpDialogSubs.h"
+#include "webhelp/editor/HTMLFragmentCommandText.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
 #include <QList>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <span>
 
+class QAction;
 class QFont;
 class QGroupBox;
 class QMenu;
@@ -107,8 +109,11 @@ inline constexpr HTMLFragmentHideRow kHTMLFragmentHideNames[] = {
 // of command buttons, in three modes (EditType "H" HTML, "C" style sheet,
 // "A" plain text). The control makes one window per run, fills the public
 // fields, shows it modally and reads the fields back after it closed; the
-// fields outlive the closing.
-class frmQuarn2011WebHelpHTMLFragment : public platform::Form, public HTMLFragmentButtonFlags {
+// fields outlive the closing. The style dialogs' last values are the
+// fields of HTMLFragmentStyleFields.
+class frmQuarn2011WebHelpHTMLFragment : public platform::Form,
+                                         public HTMLFragmentButtonFlags,
+                                         public HTMLFragmentStyleFields {
     Q_OBJECT
 
 public:
@@ -183,40 +188,6 @@ public:
     QString ReturnGeneralValue3;
     // A colour value: red in the low byte, then green and blue.
     qint32 ReturnColour = 0;
-    QString ReturnStyleFontFamily;
-    QString ReturnStyleFontSize;
-    QString ReturnStyleFontStyle;
-    QString ReturnStyleFontWeight;
-    QString ReturnStyleFontDecoration;
-    QString ReturnStyleWordSpacing;
-    QString ReturnStyleLetterSpacing;
-    QString ReturnStyleLineHeight;
-    QString ReturnStyleTextAlign;
-    QString ReturnStyleVerticalAlign;
-    QString ReturnStyleTextIdent;
-    QString ReturnStyleColour;
-    QString ReturnStyleBGAttach;
-    QString ReturnStyleBGColour;
-    QString ReturnStyleBGImage;
-    QString ReturnStyleBGPosition;
-    QString ReturnStyleBGRepeat;
-    QString ReturnStyleBorder;
-    QString ReturnStyleBorderColour;
-    QString ReturnStyleBorderStyle;
-    QString ReturnStyleBorderWidth;
-    QString ReturnStyleClear;
-    QString ReturnStyleFloat;
-    QString ReturnStyleHeight;
-    QString ReturnStyleLeft;
-    QString ReturnStyleMargin;
-    QString ReturnStylePadding;
-    QString ReturnStylePosition;
-    QString ReturnStyleProperty;
-    QString ReturnStyleTop;
-    QString ReturnStyleValue;
-    QString ReturnStyleVisibility;
-    QString ReturnStyleWidth;
-    QString ReturnStyleZIndex;
     QString ReturnFind;
     QString ReturnFindTo;
     QString ReturnReplace;
@@ -389,6 +360,12 @@ protected:
         return dialog.ReturnValue;
     }
 
+    // The search of the find commands with the last request (ReturnFind and
+    // the rest): True when a match was found and is selected, else the
+    // selection stays. ReplaceAll replaces every match as one undo step.
+    bool FindNext();
+    void ReplaceAll();
+
 private:
     struct EMailEntry {
         QString Address;
@@ -447,6 +424,63 @@ private:
 
     void mnuPopupCheckHTML_Click();
 
+    // The commands that open a dialog (frmQuarn2011WebHelpHTMLFragmentCommands.cpp).
+    void connectDialogCommands();
+    void cmdLink_Click();
+    void cmdEMail_Click();
+    void cmdImage_Click();
+    void cmdReference_Click();
+    void InsertReference();
+    void cmdTable_Click();
+    void cmdList_Click();
+    void cmdLine_Click();
+    void cmdFont_Click();
+    void InsertFontTag();
+    void cmdSize_Click();
+    void cmdGeneral_Click();
+    void cmdAttributes_Click();
+    void cmdSpecial_Click();
+    void cmdBackground_Click();
+    void InsertFontRules();
+    void cmdLayers_Click();
+    void cmdLayout_Click();
+    void cmdAddRule_Click();
+    void InsertStyleRule();
+    void cmdFragment_Click();
+    void ShowInserts();
+    void ShowInsertFiles();
+    void cmdParameters_Click();
+    // The fixed lines of a command outside full mode, joined by LineEnd.
+    QString skeleton(std::span<const char* const> lines) const;
+    void insertDeclarations(std::span<const HTMLFragmentCommandText::DeclarationRow> rows);
+    // Find and replace, loading and saving, and the edit box's own keys and
+    // context menu.
+    void connectBoxCommands();
+    void connectSaveAs(QPushButton* element);
+    void cmdFind_Click();
+    // Replaces the match that the last FindNext selected, or the next one;
+    // Colour marks the replacement.
+    void ReplaceNext(bool Colour);
+    void cmdLoad_Click();
+    void cmdSave_Click(qint16 Index);
+    void rtfFragment_KeyDown(qint16& KeyCode, qint16& Shift);
+    void rtfFragment_KeyPress(qint16& KeyAscii);
+    void rtfFragment_MouseUp(qint16 Button, qint16 Shift, float X, float Y);
+    bool keyRepeatFind(qint16 KeyCode);
+    bool keyWrapBold(qint16 KeyCode);
+    bool keyWrapItalic(qint16 KeyCode);
+    bool keyWrapUnderline(qint16 KeyCode);
+    bool keyOpenFind(qint16 KeyCode);
+    bool keyLineBreak(qint16 KeyCode);
+    bool keyInsert(qint16 KeyCode);
+    void ShowEditorPopup(float X, float Y);
+    void popupInsertItems();
+    void mnuPopupCut_Click();
+    void mnuPopupCopy_Click();
+    void mnuPopupPaste_Click();
+    void mnuPopupDelete_Click();
+    void mnuPopupSelectAll_Click();
+
     QList<EMailEntry> m_EMails;
     QList<LinkEntry> m_Links;
     QList<ImageEntry> m_Images;
@@ -455,6 +489,19 @@ private:
     bool FirstActivation = false;
     QString LineEnd;
     bool KeyHandled = false;
+    // What the last FindNext selected, and for which search.
+    struct FoundMatch {
+        qint32 start = 0;
+        qint32 length = 0;
+        QString text;
+        QString find;
+        QString findTo;
+        bool matchCase = false;
+        bool wholeWords = false;
+    };
+    std::optional<FoundMatch> m_LastFound;
+    // Items 1 to 10 of the Insert submenu once it has been shown.
+    QList<QAction*> m_PopupInsertItems;
     qint32 MinimumWidth = 0;
     qint32 MinimumHeight = 0;
 };

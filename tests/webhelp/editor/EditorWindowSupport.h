@@ -1,13 +1,17 @@
 #pragma once
 
 #include "platform/Controls.h"
+#include "platform/EditBox.h"
 #include "platform/Metrics.h"
 #include "platform/Screen.h"
+#include "tests/webhelp/editor/MarkedText.h"
 #include "webhelp/editor/frmQuarn2011WebHelpHTMLFragment.h"
 
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +69,13 @@ inline QStringList buttonStates(const frmQuarn2011WebHelpHTMLFragment& window)
         }
     }
     return states;
+}
+
+// A key typed into the edit box as the keyboard sends it: press, then
+// release.
+inline void typeKey(platform::EditBox& box, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::keyClick(box.findChild<QPlainTextEdit*>(), key, modifiers);
 }
 
 // 15 twips per pixel and a screen of 1280 by 1024 pixels, with the window

@@ -151,6 +151,11 @@ TEST_F(EditorTest, ThePopupMenuHoldsItsItemsInOrder)
     ASSERT_NE(insert->menu(), nullptr);
     EXPECT_EQ(insert->menu()->actions().value(0)->objectName(), "mnuPopupInsertSub");
     EXPECT_TRUE(window.mnuPopup->actions().at(4)->isSeparator());
+    for (const QAction* item : window.mnuPopup->actions()) {
+        if (item->isSeparator()) {
+            EXPECT_EQ(item->text(), "") << "a separator's text is drawn beside its line";
+        }
+    }
 }
 
 // --- first activation ---
