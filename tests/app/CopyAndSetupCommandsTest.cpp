@@ -131,6 +131,59 @@ TEST_F(CopyAndSetupCommandsTest, TheCopyCommandOpensTheCopyWindowAndKeepsItsRect
     finish();
 }
 
+TEST_F(CopyAndSetupCommandsTest, EachWindowAsksTheHelpPaneForItsTopic)
+{
+    const QString help = program.file(QStringLiteral("QuarnHelp/"));
+    for (const char* topic : {"Home", "Capture", "Margins", "Dialog"}) {
+        writeAll(help + QStringLiteral("VL2003") + QString::fromLatin1(topic) +
+                     QStringLiteral(".html"),
+                 "<HTML></HTML>");
+    }
+    TestMainWindow& w = start();
+    FakeBrowserComponent& pane = *Access::help(w).findChild<FakeBrowserComponent*>();
+    const auto shows = [&pane, &help](const char* topic) {
+        const QString page =
+            help + QStringLiteral("VL2003") + QString::fromLatin1(topic) + QStringLiteral(".html");
+        return waitUntil(
+            [&] { return !pane.navigations.isEmpty() && pane.navigations.back() == page; },
+            std::chrono::seconds(3));
+    };
+    ASSERT_TRUE(shows("Home"));
+
+    QStringList seen;
+    whenModalShows([&](QWidget* modal) {
+        auto* copy = qobject_cast<frmQuarn2011VLCopy*>(modal);
+        ASSERT_NE(copy, nullptr);
+        if (shows("Capture")) {
+            seen.append(QStringLiteral("Capture"));
+        }
+        whenModalShows([&](QWidget* margins) {
+            if (shows("Margins")) {
+                seen.append(QStringLiteral("Margins"));
+            }
+            margins->close();
+        });
+        copy->cmdMargins->click();
+        if (shows("Capture")) {
+            seen.append(QStringLiteral("Capture"));
+        }
+        copy->close();
+    });
+    Access::editCopy(w);
+    EXPECT_EQ(seen, (QStringList{"Capture", "Margins", "Capture"}));
+    EXPECT_TRUE(shows("Home"));
+
+    bool dialogTopic = false;
+    whenModalShows([&](QWidget* modal) {
+        dialogTopic = shows("Dialog");
+        modal->close();
+    });
+    Access::propertiesDialog(w);
+    EXPECT_TRUE(dialogTopic);
+    EXPECT_TRUE(shows("Home"));
+    finish();
+}
+
 TEST_F(CopyAndSetupCommandsTest, WhileAPrintRunsTheCopyAndSetupCommandsDoNothing)
 {
     TestMainWindow& w = start();
