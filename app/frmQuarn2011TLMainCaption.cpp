@@ -94,8 +94,8 @@ void frmQuarn2011TLMain::SetWindowCaption(qint32 Index, const QString& Title)
         caption = G::Settings.CaptionName;
     }
     if (G::Settings.CaptionAddPage == QLatin1String("Y") && !Title.isEmpty()) {
-        caption = caption.isEmpty() ? Title : caption + QStringLiteral(" [") + Title +
-                                                  QLatin1Char(']');
+        caption =
+            caption.isEmpty() ? Title : caption + QStringLiteral(" [") + Title + QLatin1Char(']');
     }
     setCaption(caption);
 }

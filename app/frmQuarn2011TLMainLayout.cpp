@@ -130,8 +130,7 @@ void frmQuarn2011TLMain::Form_Resize()
         Control connected(txtConnected.at(1));
         status.setLeft(float(browserLeft));
         status.setTop(float(browserTop + browserHeight + StatusGap));
-        status.setWidth(
-            float(browserWidth - StatusTimerWidth - StatusConnectedWidth - StatusGap));
+        status.setWidth(float(browserWidth - StatusTimerWidth - StatusConnectedWidth - StatusGap));
         const qint32 statusLeft = twips(status.Left());
         const qint32 statusTop = twips(status.Top());
         timer.setLeft(float(statusLeft + browserWidth - StatusTimerWidth + StatusGap));

@@ -70,8 +70,8 @@ void frmQuarn2011TLMain::connectMenus()
 void frmQuarn2011TLMain::PropertiesMenuOpen()
 {
     // 1
-    for (const char* hidden : {"mnuPropertiesButtons", "mnuPropertiesSplit",
-                               "mnuPropertiesSplitDel"}) {
+    for (const char* hidden :
+         {"mnuPropertiesButtons", "mnuPropertiesSplit", "mnuPropertiesSplitDel"}) {
         if (QAction* item = menuItem(hidden)) {
             item->setVisible(false);
         }
@@ -127,8 +127,7 @@ void frmQuarn2011TLMain::mnuPropertiesToolbar_Click()
         return;
     }
     if (!toggle(G::Settings.ShowToolbar, menuItem("mnuPropertiesToolbar"))) {
-        m_QZRegister->MessageWarn(
-            QStringLiteral("To show Toolbar again, restart the program."));
+        m_QZRegister->MessageWarn(QStringLiteral("To show Toolbar again, restart the program."));
     }
     Form_Resize();
     QZWeb.at(1)->setFocus();

@@ -134,8 +134,7 @@ TEST_F(MainWindowLayoutTest, TheStatusRowStandsUnderTheBrowserOrGivesItsRoomBack
         // right of the browser.
         EXPECT_EQ(twips(connected, &Control::Left),
                   twips(status, &Control::Left) + twips(status, &Control::Width) + gap);
-        EXPECT_EQ(twips(timer, &Control::Left),
-                  twips(connected, &Control::Left) + 972 + gap);
+        EXPECT_EQ(twips(timer, &Control::Left), twips(connected, &Control::Left) + 972 + gap);
         EXPECT_EQ(twips(timer, &Control::Left) + 732, browserRight + gap);
         EXPECT_EQ(twips(timer, &Control::Width), 732);
         EXPECT_EQ(twips(connected, &Control::Width), 972);
@@ -179,16 +178,18 @@ TEST_F(MainWindowLayoutTest, APassAskedForDuringAPassIsDropped)
     int nested = 0;
     int depth = 0;
     int deepest = 0;
-    QObject::connect(&browser(), &Quarn2011WebHelp::StatusTextChange, &w, [&](const QString&) {
-        ++nested;
-        ++depth;
-        deepest = std::max(deepest, depth);
-        if (depth < 3) {
-            Access::resize(w);
-        }
-        --depth;
-    });
+    const QMetaObject::Connection listening =
+        QObject::connect(&browser(), &Quarn2011WebHelp::StatusTextChange, &w, [&](const QString&) {
+            ++nested;
+            ++depth;
+            deepest = std::max(deepest, depth);
+            if (depth < 3) {
+                Access::resize(w);
+            }
+            --depth;
+        });
     Access::resize(w);
+    QObject::disconnect(listening);
     EXPECT_GT(nested, 0);
     EXPECT_EQ(deepest, 1);
     EXPECT_FALSE(Access::resizeRunning(w));
