@@ -8,31 +8,12 @@ namespace {
 namespace G = Quarn2011TLGlobals;
 using platform::Control;
 
-// The window at 15 twips per pixel, laid out again after each change.
-class MainWindowLayoutTest : public MainWindowFixture {
+class MainWindowLayoutTest : public MainWindowLayoutFixture {
 protected:
-    void SetUp() override
-    {
-        MainWindowFixture::SetUp();
-        platform::Metrics::setTwipsPerPixel(15, 15);
-    }
-
-    TestMainWindow& startWide()
-    {
-        TestMainWindow& w = start();
-        w.setWidth(15000);
-        w.setHeight(9000);
-        Access::resize(w);
-        return w;
-    }
-
     QPushButton* button(const char* name) const
     {
         return window->controlWidget<QPushButton>(QString::fromLatin1(name));
     }
-
-    Quarn2011WebHelp& browser() const { return Access::browser(*window); }
-    Quarn2011WebHelp& help() const { return Access::help(*window); }
 };
 
 TEST_F(MainWindowLayoutTest, TheHelpPaneTakesItsShareBesideTheBrowser)
