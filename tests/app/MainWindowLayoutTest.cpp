@@ -217,6 +217,33 @@ TEST_F(MainWindowLayoutTest, TheToolbarHidesOnlyInAWindowWiderThanTheHiddenButto
     }
 }
 
+TEST_F(MainWindowLayoutTest, TheAddressBarShownIsUnlockedWithItsButtonAndOneHiddenKeepsThem)
+{
+    struct Case {
+        const char* showAddress;
+        bool visible;
+        bool button;
+        bool locked;
+    };
+    // Each pass starts from a locked bar without its button.
+    const Case cases[] = {
+        {"Y", true, true, false},
+        {"N", false, false, true},
+        {"y", false, false, true},
+    };
+    TestMainWindow& w = startWide();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.showAddress);
+        browser().setToolbarAddressButton(false);
+        browser().setToolbarAddressLocked(true);
+        G::Settings.ShowAddress = QString::fromLatin1(row.showAddress);
+        Access::resize(w);
+        EXPECT_EQ(browser().ToolbarAddressVisible(), row.visible);
+        EXPECT_EQ(browser().ToolbarAddressButton(), row.button);
+        EXPECT_EQ(browser().ToolbarAddressLocked(), row.locked);
+    }
+}
+
 TEST_F(MainWindowLayoutTest, AButtonIsFittedToItsCaptionWithTheMinimumForWords)
 {
     struct Case {
