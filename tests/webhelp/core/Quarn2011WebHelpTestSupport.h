@@ -386,6 +386,25 @@ struct Quarn2011WebHelpTestAccess {
                                                  ErrorMessage);
     }
     static QString tableAttributes(const W& control) { return control.PageCreateTableAttributes(); }
+    static bool tableSortable(const W& control, qint32 NumberColumns)
+    {
+        return control.PageCreateTableSortable(NumberColumns);
+    }
+    static bool tableSortedPages(W& control, const Quarn2011WebHelpTableWork::TableRun& Run,
+                                 bool RebuildAll, QString& ErrorMessage)
+    {
+        return control.PageCreateTableSortedPages(Run, RebuildAll, ErrorMessage);
+    }
+    static bool tableSeparatePages(W& control, const QString& FilePath, const QString& Title,
+                                   qint32 NumberRows, qint32 NumberColumns,
+                                   const QStringList& ColumnNames,
+                                   const platform::StringTable& CellValues, QString& ErrorMessage)
+    {
+        return control.PageCreateTableSeparatePages(FilePath, Title, NumberRows, NumberColumns,
+                                                    ColumnNames, CellValues, ErrorMessage);
+    }
+    // Whether the last save of the table run wrote its file.
+    static bool lastSaveNewFile(const W& control) { return control.m_HelpPageSaveResult.NewFile; }
     // The run's working state; null when none is held.
     static const Quarn2011WebHelpTableWork::TableWorkState* tableWork(const W& control)
     {
