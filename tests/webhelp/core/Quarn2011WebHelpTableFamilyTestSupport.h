@@ -33,15 +33,15 @@ protected:
         QObject::connect(control.get(), &W::StatusTextChange, control.get(),
                          [this](const QString& text) { events << text; });
         QObject::connect(control.get(), &W::PageCreated2, control.get(),
-                         [this](const QString& path, bool newFile, bool errorFound,
-                                qint64 bytes) {
+                         [this](const QString& path, bool newFile, bool errorFound, qint64 bytes) {
                              events << QStringLiteral("PageCreated2 %1 %2 %3 %4")
                                            .arg(fileName(path), flag(newFile), flag(errorFound))
                                            .arg(bytes);
                          });
         QObject::connect(control.get(), &W::SortProgress, control.get(),
                          [this](const QString& message, qint32 passes) {
-                             events << QStringLiteral("SortProgress %1 %2").arg(message).arg(passes);
+                             events
+                                 << QStringLiteral("SortProgress %1 %2").arg(message).arg(passes);
                          });
     }
     void TearDown() override
@@ -66,8 +66,8 @@ protected:
 
     Quarn2011WebHelpTableWork::TableRun run() const
     {
-        return {mainPage, title,  numberRows, numberColumns, names,     right,
-                values,   tags,   csvPath,    topAnchorText, bottomAnchorText};
+        return {mainPage, title, numberRows, numberColumns, names,           right,
+                values,   tags,  csvPath,    topAnchorText, bottomAnchorText};
     }
 
     // The main page built and saved; false with `error` when it was not.

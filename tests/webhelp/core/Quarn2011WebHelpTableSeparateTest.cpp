@@ -38,8 +38,9 @@ protected:
     void watchPages(const std::function<void(qint32 record, const QString& sortBy)>& seen)
     {
         QObject::connect(control.get(), &W::PageCreateTableSeparatePage, control.get(),
-                         [seen](qint32 record, qint32, QString&, QString&, QString& sortBy,
-                                bool&) { seen(record, sortBy); });
+                         [seen](qint32 record, qint32, QString&, QString&, QString& sortBy, bool&) {
+                             seen(record, sortBy);
+                         });
     }
 };
 
@@ -54,11 +55,13 @@ TEST_F(Quarn2011WebHelpTableSeparateTest, NamesFivePagesPerRecordNextToTheMainPa
         QString page;
         QStringList files;
     } cases[] = {
-        {"a dotted folder", dotted + u"/table.htm"_s,
+        {"a dotted folder",
+         dotted + u"/table.htm"_s,
          {u"table_Rec_Num_3.htm"_s, u"table_Rec_Num_3_Name_U.htm"_s,
           u"table_Rec_Num_3_Name_D.htm"_s, u"table_Rec_Num_3_Value_U.htm"_s,
           u"table_Rec_Num_3_Value_D.htm"_s}},
-        {"a name without a dot", folder.file(u"table"_s),
+        {"a name without a dot",
+         folder.file(u"table"_s),
          {u"table_Rec_Num_3"_s, u"table_Rec_Num_3_Name_U"_s, u"table_Rec_Num_3_Name_D"_s,
           u"table_Rec_Num_3_Value_U"_s, u"table_Rec_Num_3_Value_D"_s}},
     };
@@ -167,27 +170,37 @@ TEST_F(Quarn2011WebHelpTableSeparateTest, OrdersTheFieldsAndLinksTheHeadersThrou
         const char* fieldLink;
         const char* valueLink;
     } cases[] = {
-        {"Sales_Rec_Num_1.html", {u"Field|Value"_s, u"b|2"_s, u"C|1"_s, u"a|3"_s},
-         "Sales_Rec_Num_1_Name_U.html", "Sales_Rec_Num_1_Value_U.html"},
-        {"Sales_Rec_Num_1_Name_U.html", {u"Field|Value"_s, u"a|3"_s, u"b|2"_s, u"C|1"_s},
-         "Sales_Rec_Num_1_Name_D.html", "Sales_Rec_Num_1_Value_U.html"},
-        {"Sales_Rec_Num_1_Name_D.html", {u"Field|Value"_s, u"C|1"_s, u"b|2"_s, u"a|3"_s},
-         "Sales_Rec_Num_1.html", "Sales_Rec_Num_1_Value_U.html"},
-        {"Sales_Rec_Num_1_Value_U.html", {u"Field|Value"_s, u"C|1"_s, u"b|2"_s, u"a|3"_s},
-         "Sales_Rec_Num_1_Name_U.html", "Sales_Rec_Num_1_Value_D.html"},
-        {"Sales_Rec_Num_1_Value_D.html", {u"Field|Value"_s, u"a|3"_s, u"b|2"_s, u"C|1"_s},
-         "Sales_Rec_Num_1_Name_U.html", "Sales_Rec_Num_1.html"},
+        {"Sales_Rec_Num_1.html",
+         {u"Field|Value"_s, u"b|2"_s, u"C|1"_s, u"a|3"_s},
+         "Sales_Rec_Num_1_Name_U.html",
+         "Sales_Rec_Num_1_Value_U.html"},
+        {"Sales_Rec_Num_1_Name_U.html",
+         {u"Field|Value"_s, u"a|3"_s, u"b|2"_s, u"C|1"_s},
+         "Sales_Rec_Num_1_Name_D.html",
+         "Sales_Rec_Num_1_Value_U.html"},
+        {"Sales_Rec_Num_1_Name_D.html",
+         {u"Field|Value"_s, u"C|1"_s, u"b|2"_s, u"a|3"_s},
+         "Sales_Rec_Num_1.html",
+         "Sales_Rec_Num_1_Value_U.html"},
+        {"Sales_Rec_Num_1_Value_U.html",
+         {u"Field|Value"_s, u"C|1"_s, u"b|2"_s, u"a|3"_s},
+         "Sales_Rec_Num_1_Name_U.html",
+         "Sales_Rec_Num_1_Value_D.html"},
+        {"Sales_Rec_Num_1_Value_D.html",
+         {u"Field|Value"_s, u"a|3"_s, u"b|2"_s, u"C|1"_s},
+         "Sales_Rec_Num_1_Name_U.html",
+         "Sales_Rec_Num_1.html"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
         const QString path = folder.file(QString::fromLatin1(each.name));
         EXPECT_EQ(tableRows(path), each.rows);
         const QString header = rawRows(path).value(0);
-        EXPECT_TRUE(header.contains(u"<A HREF=\"%1\"><B>Field</B></A>"_s.arg(
-            QString::fromLatin1(each.fieldLink))))
+        EXPECT_TRUE(header.contains(
+            u"<A HREF=\"%1\"><B>Field</B></A>"_s.arg(QString::fromLatin1(each.fieldLink))))
             << header.toStdString();
-        EXPECT_TRUE(header.contains(u"<A HREF=\"%1\"><B>Value</B></A>"_s.arg(
-            QString::fromLatin1(each.valueLink))))
+        EXPECT_TRUE(header.contains(
+            u"<A HREF=\"%1\"><B>Value</B></A>"_s.arg(QString::fromLatin1(each.valueLink))))
             << header.toStdString();
     }
 }
@@ -200,19 +213,19 @@ TEST_F(Quarn2011WebHelpTableSeparateTest, AnswersForTheFieldsOfThePageBeingBuilt
         if (record != 1) {
             return;
         }
-        for (const QString& name : {u"Unit Price"_s, u"unit_price"_s, u"UNITPRICE"_s, u""_s,
-                                    u"12"_s, u"Price"_s}) {
+        for (const QString& name :
+             {u"Unit Price"_s, u"unit_price"_s, u"UNITPRICE"_s, u""_s, u"12"_s, u"Price"_s}) {
             read << name + u"="_s + control->SeparatePageValue(name);
         }
     });
     QString heading;
-    QObject::connect(control.get(), &W::PageCreateTableTitle, control.get(),
-                     [&](const QString& type, QString&, QString& body, const QString&, bool,
-                         qint32 record) {
-                         if (type == u"Separate"_s && record == 2) {
-                             heading = body;
-                         }
-                     });
+    QObject::connect(
+        control.get(), &W::PageCreateTableTitle, control.get(),
+        [&](const QString& type, QString&, QString& body, const QString&, bool, qint32 record) {
+            if (type == u"Separate"_s && record == 2) {
+                heading = body;
+            }
+        });
     ASSERT_TRUE(separateRun()) << error.toStdString();
     EXPECT_EQ(read, (QStringList{u"Unit Price=4.50"_s, u"unit_price=4.50"_s, u"UNITPRICE=4.50"_s,
                                  u"="_s, u"12="_s, u"Price="_s}));
@@ -227,14 +240,14 @@ TEST_F(Quarn2011WebHelpTableSeparateTest, AnswersForTheFieldsOfThePageBeingBuilt
 
 TEST_F(Quarn2011WebHelpTableSeparateTest, ShowsWhatTheHostChangesWithinTheTable)
 {
-    QObject::connect(control.get(), &W::PageCreateTableSeparate, control.get(),
-                     [](qint32& rows, qint32& columns, QStringList& columnNames,
-                        platform::StringTable& cells) {
-                         columnNames[1] = u"Product"_s;
-                         cells.setValue(2, 1, u"Toner"_s);
-                         rows = 99;
-                         columns = 1;
-                     });
+    QObject::connect(
+        control.get(), &W::PageCreateTableSeparate, control.get(),
+        [](qint32& rows, qint32& columns, QStringList& columnNames, platform::StringTable& cells) {
+            columnNames[1] = u"Product"_s;
+            cells.setValue(2, 1, u"Toner"_s);
+            rows = 99;
+            columns = 1;
+        });
     ASSERT_TRUE(separateRun()) << error.toStdString();
     EXPECT_EQ(tableRows(folder.file(u"Sales_Rec_Num_2.html"_s)),
               (QStringList{u"Field|Value"_s, u"Product|Toner"_s}));

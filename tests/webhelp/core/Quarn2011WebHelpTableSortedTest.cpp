@@ -3,6 +3,7 @@
 // sub-records, sort totals, hidden columns and a stop inside a sort.
 #include "tests/webhelp/core/Quarn2011WebHelpTableFamilyTestSupport.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <algorithm>
@@ -65,15 +66,16 @@ TEST_F(Quarn2011WebHelpTableSortedTest, KeepsPagesOfAnUnchangedTableAndRebuildsM
         }
         return found;
     }();
-    EXPECT_EQ(reports, (QStringList{u"Quick"_s,
-                                    u"PageCreated2 %1 False False %2"_s.arg(fileName(up)).arg(upLength),
-                                    u"Slow"_s,
-                                    u"PageCreated2 %1 True False %2"_s.arg(fileName(down))
-                                        .arg(quarntest::readAll(down).size())}));
+    EXPECT_EQ(
+        reports,
+        (QStringList{u"Quick"_s,
+                     u"PageCreated2 %1 False False %2"_s.arg(fileName(up)).arg(upLength), u"Slow"_s,
+                     u"PageCreated2 %1 True False %2"_s.arg(fileName(down))
+                         .arg(quarntest::readAll(down).size())}));
     // Rebuilt from item order: header, every item down, the total.
     EXPECT_EQ(quarntest::readAll(down), downFirst);
-    EXPECT_EQ(tableRows(down),
-              (QStringList{u"Item|Amount"_s, u"Pens|10"_s, u"Pads|7"_s, u"Ink|2"_s, u"Total|19.00"_s}));
+    EXPECT_EQ(tableRows(down), (QStringList{u"Item|Amount"_s, u"Pens|10"_s, u"Pads|7"_s, u"Ink|2"_s,
+                                            u"Total|19.00"_s}));
 
     // Options that only the sorted pages read do not make them again...
     control->setPageTableColumnExpose(2, true);
@@ -100,18 +102,26 @@ struct OrderCase {
 TEST_F(Quarn2011WebHelpTableSortedTest, SortsByTheKeysOfTheOrderType)
 {
     const OrderCase cases[] = {
-        {"texts, ties by item", "String", {u"b"_s, u"A"_s, u"a"_s, u"B"_s},
+        {"texts, ties by item",
+         "String",
+         {u"b"_s, u"A"_s, u"a"_s, u"B"_s},
          {u"2"_s, u"3"_s, u"1"_s, u"4"_s}},
-        {"numbers, text as 0", "Numeric", {u"10"_s, u"9.5"_s, u"abc"_s, u"-1"_s},
+        {"numbers, text as 0",
+         "Numeric",
+         {u"10"_s, u"9.5"_s, u"abc"_s, u"-1"_s},
          {u"4"_s, u"3"_s, u"2"_s, u"1"_s}},
-        {"dates: ISO, with a time, unreadable first", "Date",
+        {"dates: ISO, with a time, unreadable first",
+         "Date",
          {u"2024-03-01"_s, u"not a date"_s, u"1999-12-31"_s, u"2024-03-01T08:30"_s,
           u"2024-01-15"_s},
          {u"2"_s, u"3"_s, u"5"_s, u"1"_s, u"4"_s}},
-        {"times of day, unreadable as midnight", "Time",
+        {"times of day, unreadable as midnight",
+         "Time",
          {u"1:05 PM"_s, u"13:00"_s, u"9:30:15"_s, u"soon"_s, u"12:00 AM"_s},
          {u"4"_s, u"5"_s, u"3"_s, u"2"_s, u"1"_s}},
-        {"another type, no handler: texts", "Custom", {u"pear"_s, u"Apple"_s, u"fig"_s},
+        {"another type, no handler: texts",
+         "Custom",
+         {u"pear"_s, u"Apple"_s, u"fig"_s},
          {u"2"_s, u"3"_s, u"1"_s}},
         {"no type: texts", "", {u"b"_s, u"a"_s}, {u"2"_s, u"1"_s}},
     };
@@ -145,8 +155,7 @@ struct ExternalCase {
 
 TEST_F(Quarn2011WebHelpTableSortedTest, TakesTheHostsOrderOnlyWhenItNamesEveryItemOnce)
 {
-    setTable({u"Key"_s, u"Id"_s},
-             {{u"b"_s, u"1"_s}, {u"c"_s, u"2"_s}, {u"a"_s, u"3"_s}});
+    setTable({u"Key"_s, u"Id"_s}, {{u"b"_s, u"1"_s}, {u"c"_s, u"2"_s}, {u"a"_s, u"3"_s}});
     control->setPageTableColumnSort(1, true);
     control->setPageTableColumnOrder(1, u"Own"_s);
     const ExternalCase cases[] = {
@@ -155,19 +164,30 @@ TEST_F(Quarn2011WebHelpTableSortedTest, TakesTheHostsOrderOnlyWhenItNamesEveryIt
              pointers = {0, 2, 1, 3};
              sorted = true;
          },
-         {u"2"_s, u"1"_s, u"3"_s}, false},
-        {"a duplicate", [](QStringList&, QList<qint32>& pointers,
-                           bool& sorted) { pointers = {0, 1, 1, 2}, sorted = true; },
-         {u"3"_s, u"1"_s, u"2"_s}, true},
-        {"a pointer out of range", [](QStringList&, QList<qint32>& pointers,
-                                      bool& sorted) { pointers = {0, 4, 1, 2}, sorted = true; },
-         {u"3"_s, u"1"_s, u"2"_s}, true},
-        {"another length", [](QStringList&, QList<qint32>& pointers,
-                              bool& sorted) { pointers = {0, 1, 2}, sorted = true; },
-         {u"3"_s, u"1"_s, u"2"_s}, true},
+         {u"2"_s, u"1"_s, u"3"_s},
+         false},
+        {"a duplicate",
+         [](QStringList&, QList<qint32>& pointers, bool& sorted) {
+             pointers = {0, 1, 1, 2}, sorted = true;
+         },
+         {u"3"_s, u"1"_s, u"2"_s},
+         true},
+        {"a pointer out of range",
+         [](QStringList&, QList<qint32>& pointers, bool& sorted) {
+             pointers = {0, 4, 1, 2}, sorted = true;
+         },
+         {u"3"_s, u"1"_s, u"2"_s},
+         true},
+        {"another length",
+         [](QStringList&, QList<qint32>& pointers, bool& sorted) {
+             pointers = {0, 1, 2}, sorted = true;
+         },
+         {u"3"_s, u"1"_s, u"2"_s},
+         true},
         {"changed keys, not sorted",
          [](QStringList& values, QList<qint32>&, bool&) { values[1] = u"z"_s; },
-         {u"3"_s, u"1"_s, u"2"_s}, true},
+         {u"3"_s, u"1"_s, u"2"_s},
+         true},
     };
     for (const ExternalCase& each : cases) {
         SCOPED_TRACE(each.name);
@@ -195,17 +215,16 @@ TEST_F(Quarn2011WebHelpTableSortedTest, TakesTheHostsOrderOnlyWhenItNamesEveryIt
         EXPECT_EQ(full.first(), u"Own True "_s + flag(handlerSorted));
         EXPECT_TRUE(events.contains(u"Sorting External 0"_s));
         const qsizetype upSaved = events.indexOf(u"Saving Page - Key 0"_s);
-        const bool sortedByText =
-            events.mid(0, upSaved).contains(u"SortProgress Sort Started 0"_s);
+        const bool sortedByText = events.mid(0, upSaved).contains(u"SortProgress Sort Started 0"_s);
         EXPECT_EQ(sortedByText, each.textSort);
     }
 }
 
 TEST_F(Quarn2011WebHelpTableSortedTest, AnchorsTheFirstRowOfEachValueOnTheAscendingPageOnly)
 {
-    setTable({u"Region"_s, u"Id"_s},
-             {{u"South"_s, u"1"_s}, {u"north"_s, u"2"_s}, {u"North"_s, u"3"_s},
-              {u"East"_s, u"4"_s}});
+    setTable(
+        {u"Region"_s, u"Id"_s},
+        {{u"South"_s, u"1"_s}, {u"north"_s, u"2"_s}, {u"North"_s, u"3"_s}, {u"East"_s, u"4"_s}});
     control->setPageTableColumnSort(1, true);
     control->setPageTableColumnExpose(1, true);
     ASSERT_TRUE(sortedRun()) << error.toStdString();
@@ -227,24 +246,23 @@ TEST_F(Quarn2011WebHelpTableSortedTest, AnchorsTheFirstRowOfEachValueOnTheAscend
 TEST_F(Quarn2011WebHelpTableSortedTest, MovesRecordsAsBlocksUnlessSortedByTheirSubRecords)
 {
     // Record 7 has three rows; Part is the column of its sub-records.
-    setTable({u"Name"_s, u"Part"_s, u"Rec"_s},
-             {{u"Delta"_s, u"p"_s, u"4"_s},
-              {u"Alpha"_s, u"z"_s, u"7.1"_s},
-              {u""_s, u"m"_s, u"7.2"_s},
-              {u""_s, u"a"_s, u"7.3"_s},
-              {u"Bravo"_s, u"k"_s, u"9"_s}});
+    setTable({u"Name"_s, u"Part"_s, u"Rec"_s}, {{u"Delta"_s, u"p"_s, u"4"_s},
+                                                {u"Alpha"_s, u"z"_s, u"7.1"_s},
+                                                {u""_s, u"m"_s, u"7.2"_s},
+                                                {u""_s, u"a"_s, u"7.3"_s},
+                                                {u"Bravo"_s, u"k"_s, u"9"_s}});
     control->setPageTableColumnRecord(3);
     control->setPageTableColumnSubRecord(2, true);
     control->setPageTableColumnSort(1, true);
     control->setPageTableColumnSort(2, true);
     ASSERT_TRUE(sortedRun()) << error.toStdString();
 
-    EXPECT_EQ(tableRows(sortedPage(1, "_U")).mid(1),
-              (QStringList{u"Alpha|z|7.1"_s, u"|m|7.2"_s, u"|a|7.3"_s, u"Bravo|k|9"_s,
-                           u"Delta|p|4"_s}));
-    EXPECT_EQ(tableRows(sortedPage(1, "_D")).mid(1),
-              (QStringList{u"Delta|p|4"_s, u"Bravo|k|9"_s, u"Alpha|z|7.1"_s, u"|m|7.2"_s,
-                           u"|a|7.3"_s}));
+    EXPECT_EQ(
+        tableRows(sortedPage(1, "_U")).mid(1),
+        (QStringList{u"Alpha|z|7.1"_s, u"|m|7.2"_s, u"|a|7.3"_s, u"Bravo|k|9"_s, u"Delta|p|4"_s}));
+    EXPECT_EQ(
+        tableRows(sortedPage(1, "_D")).mid(1),
+        (QStringList{u"Delta|p|4"_s, u"Bravo|k|9"_s, u"Alpha|z|7.1"_s, u"|m|7.2"_s, u"|a|7.3"_s}));
     EXPECT_EQ(tableRows(sortedPage(2, "_U")).mid(1),
               (QStringList{u"Alpha|a|7.1"_s, u"Bravo|k|9"_s, u"Alpha|m|7.1"_s, u"Delta|p|4"_s,
                            u"Alpha|z|7.1"_s}));
@@ -290,9 +308,9 @@ TEST_F(Quarn2011WebHelpTableSortedTest, WritesSortTotalsPerGroupAndTheGrandTotal
         << raw[lastGroup + 1].toStdString();
 
     // Sorted by the total column itself, groups only with the split option.
-    EXPECT_EQ(tableRows(sortedPage(2, "_U")),
-              (QStringList{u"Region|Amount"_s, u"North|1"_s, u"South|2"_s, u"north|3"_s,
-                           u"All|6.00"_s}));
+    EXPECT_EQ(
+        tableRows(sortedPage(2, "_U")),
+        (QStringList{u"Region|Amount"_s, u"North|1"_s, u"South|2"_s, u"north|3"_s, u"All|6.00"_s}));
     control->setPageTableTotalSortSplit(true);
     ASSERT_TRUE(sortedRun()) << error.toStdString();
     EXPECT_EQ(tableRows(sortedPage(2, "_U")),
@@ -380,9 +398,37 @@ TEST_F(Quarn2011WebHelpTableSortedTest, LinksTheHeadersToTheMainPageAndTheOtherD
         EXPECT_TRUE(each.page.contains(each.link)) << each.link.toStdString();
     }
     EXPECT_FALSE(down.contains(u"<A HREF=\"%1\""_s.arg(downName)));
-    EXPECT_EQ(tableRows(sortedPage(1, "_U")),
-              (QStringList{u"No.|Item|Amount"_s, u"#2|Ink|2"_s, u"#1|Pens|10"_s,
-                           u"No.|Item|Amount"_s}));
+    EXPECT_EQ(tableRows(sortedPage(1, "_U")), (QStringList{u"No.|Item|Amount"_s, u"#2|Ink|2"_s,
+                                                           u"#1|Pens|10"_s, u"No.|Item|Amount"_s}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Quarn2011WebHelpTableSortedTest, GoesOnPastAPageItCannotWriteAndKeepsTheFirstText)
+{
+    setTable({u"Item"_s, u"Amount"_s}, {{u"Pens"_s, u"10"_s}, {u"Ink"_s, u"2"_s}});
+    control->setPageTableColumnSort(1, true);
+    control->setPageTableColumnSort(2, true);
+    // A folder where the page would go: its file cannot be written.
+    ASSERT_TRUE(QDir().mkpath(sortedPage(1, "_D")));
+    ASSERT_TRUE(QDir().mkpath(sortedPage(2, "_U")));
+    bool rebuildAll = false;
+    ASSERT_TRUE(mainPageSaved(rebuildAll)) << error.toStdString();
+    events.clear();
+    ASSERT_TRUE(Access::tableSortedPages(*control, run(), rebuildAll, error));
+    EXPECT_TRUE(error.isEmpty());
+    const QStringList reports = eventsStarting(u"PageCreated2"_s);
+    ASSERT_EQ(reports.size(), 4);
+    EXPECT_TRUE(reports[0].contains(u" True False "_s));
+    EXPECT_TRUE(
+        reports[1].startsWith(u"PageCreated2 %1 False True "_s.arg(fileName(sortedPage(1, "_D")))));
+    EXPECT_TRUE(reports[2].contains(u" False True "_s));
+    EXPECT_TRUE(reports[3].contains(u" True False "_s));
+    const QString kept = Access::tableWriteError(*control);
+    EXPECT_TRUE(kept.startsWith(u"Help Page can't be saved - "_s)) << kept.toStdString();
+    Access::tableClear(*control);
 }
 
 } // namespace

@@ -403,6 +403,11 @@ struct Quarn2011WebHelpTestAccess {
         return control.PageCreateTableSeparatePages(FilePath, Title, NumberRows, NumberColumns,
                                                     ColumnNames, CellValues, ErrorMessage);
     }
+    // The text of the run's first page that was built but not written.
+    static QString tableWriteError(const W& control)
+    {
+        return control.m_TableWork ? control.m_TableWork->WriteError : QString();
+    }
     // Whether the last save of the table run wrote its file.
     static bool lastSaveNewFile(const W& control) { return control.m_HelpPageSaveResult.NewFile; }
     // The run's working state; null when none is held.
