@@ -456,8 +456,8 @@ QString formatPicture(double value, QStringView format, QStringView decimalSepar
     QString fraction;
     if (exponent >= 0) {
         whole = significant.left(exponent + 1);
-        whole += QString(std::max<qsizetype>(0, exponent + 1 - significant.size()),
-                         QLatin1Char('0'));
+        whole +=
+            QString(std::max<qsizetype>(0, exponent + 1 - significant.size()), QLatin1Char('0'));
         fraction = significant.mid(exponent + 1);
     } else {
         fraction = QString(-exponent - 1, QLatin1Char('0')) + significant;
@@ -475,9 +475,8 @@ QString formatPicture(double value, QStringView format, QStringView decimalSepar
         ++leading;
     }
     whole.remove(0, leading);
-    const bool zero = whole.isEmpty() && std::all_of(fraction.cbegin(), fraction.cend(), [](QChar c) {
-                          return c == QLatin1Char('0');
-                      });
+    const bool zero = whole.isEmpty() && std::all_of(fraction.cbegin(), fraction.cend(),
+                                                     [](QChar c) { return c == QLatin1Char('0'); });
     if (whole.size() < picture.wholeZeros) {
         whole.prepend(QString(picture.wholeZeros - whole.size(), QLatin1Char('0')));
     }

@@ -33,8 +33,7 @@ qint32 subRecordNamed(const QString& Value)
 
 // Whether Places[Row] starts a record that a row SubRecord - 1 places below
 // it continues: only a body row of the page (from First) that starts one.
-bool continuesRecord(const QList<Work::SubRecordPlace>& Places, qsizetype Row,
-                     qsizetype First)
+bool continuesRecord(const QList<Work::SubRecordPlace>& Places, qsizetype Row, qsizetype First)
 {
     return Row >= First && Row < Places.size() && Places[Row].SubRecord == 1;
 }
@@ -81,9 +80,8 @@ QString Quarn2011WebHelp::PageCreateTableAttributes() const
     return tags;
 }
 
-bool Quarn2011WebHelp::PageCreateTableRecordPage(const Work::TableRun& Run,
-                                                 const QString& PagePath, bool SortUp,
-                                                 const QString& RecordLinkPath,
+bool Quarn2011WebHelp::PageCreateTableRecordPage(const Work::TableRun& Run, const QString& PagePath,
+                                                 bool SortUp, const QString& RecordLinkPath,
                                                  QString& ErrorMessage)
 {
     const qint32 numberRows = std::max(Run.NumberRows, 0);
@@ -210,15 +208,15 @@ bool Quarn2011WebHelp::PageCreateTableRecordPage(const Work::TableRun& Run,
 
     qint32 rowCounter = 0;
     if (headers) {
-        PageCreateTableHeaderLinks(false, false, 1, Run.CSVPath, rowCounter, cells,
-                                   work.TableText, work.TableTag, work.TableTagPlain);
-        PageCreateTableHeaderRow(true, rowCounter, layout.HeaderRow, numberColumns,
-                                 Run.ColumnNames, layout.HeaderTextDown, layout.HeaderTextUp,
-                                 work.TableText, work.TableTag, work.TableTagPlain, RecordLinkPath,
+        PageCreateTableHeaderLinks(false, false, 1, Run.CSVPath, rowCounter, cells, work.TableText,
+                                   work.TableTag, work.TableTagPlain);
+        PageCreateTableHeaderRow(true, rowCounter, layout.HeaderRow, numberColumns, Run.ColumnNames,
+                                 layout.HeaderTextDown, layout.HeaderTextUp, work.TableText,
+                                 work.TableTag, work.TableTagPlain, RecordLinkPath,
                                  Run.FullPagePath, layout.HeaderAlign, layout.HeaderVAlign,
                                  QString());
-        PageCreateTableHeaderLinks(false, false, 2, Run.CSVPath, rowCounter, cells,
-                                   work.TableText, work.TableTag, work.TableTagPlain);
+        PageCreateTableHeaderLinks(false, false, 2, Run.CSVPath, rowCounter, cells, work.TableText,
+                                   work.TableTag, work.TableTagPlain);
         if (m_PageTableHeaderSpace) {
             PageCreateTableSpaceRows(rowCounter, numberColumns, work.TableText, work.TableTag,
                                      qwhSpaceSpace, QString(), QString(), QString());
@@ -328,8 +326,7 @@ bool Quarn2011WebHelp::PageCreateTableRecordPage(const Work::TableRun& Run,
         }
 
         qint32 cell = 0;
-        const auto placeCell = [&](const QString& text, QString tags, bool right,
-                                   qint32 column) {
+        const auto placeCell = [&](const QString& text, QString tags, bool right, qint32 column) {
             ++cell;
             QString cellText;
             PageCreateTableCell(text, cellText, tags, right, layout.BodyAlign, layout.BodyVAlign,
@@ -374,9 +371,9 @@ bool Quarn2011WebHelp::PageCreateTableRecordPage(const Work::TableRun& Run,
             if (column <= TableOptions::kColumns &&
                 !m_PageTableColumns[size_t(column)].Link.isEmpty()) {
                 const TableOptions::ColumnOptions& options = m_PageTableColumns[size_t(column)];
-                text = CreateLinkTitleSplit(options.Link + QLatin1Char('.') +
-                                                CreateAnchorName(value),
-                                            value, options.LinkTT, false, false, false);
+                text =
+                    CreateLinkTitleSplit(options.Link + QLatin1Char('.') + CreateAnchorName(value),
+                                         value, options.LinkTT, false, false, false);
             }
             placeCell(text, Run.CellTags.at(row, column), Run.ColumnRight.value(column, false),
                       column);
@@ -401,8 +398,8 @@ bool Quarn2011WebHelp::PageCreateTableRecordPage(const Work::TableRun& Run,
     }
     layout.LastBodyRow = rowCounter;
     if (totals && m_PageTableTotal) {
-        PageCreateTableTotalGroup(TableTotalKind::Grand, rowCounter, numberColumns,
-                                  Run.ColumnNames, Run.ColumnRight, work.TableText, work.TableTag,
+        PageCreateTableTotalGroup(TableTotalKind::Grand, rowCounter, numberColumns, Run.ColumnNames,
+                                  Run.ColumnRight, work.TableText, work.TableTag,
                                   &work.TableTagPlain);
     }
 
@@ -412,15 +409,15 @@ bool Quarn2011WebHelp::PageCreateTableRecordPage(const Work::TableRun& Run,
             PageCreateTableSpaceRows(rowCounter, numberColumns, work.TableText, work.TableTag,
                                      qwhSpaceSpace, QString(), QString(), QString());
         }
-        PageCreateTableHeaderLinks(false, false, 3, Run.CSVPath, rowCounter, cells,
-                                   work.TableText, work.TableTag, work.TableTagPlain);
+        PageCreateTableHeaderLinks(false, false, 3, Run.CSVPath, rowCounter, cells, work.TableText,
+                                   work.TableTag, work.TableTagPlain);
         PageCreateTableHeaderRow(true, rowCounter, layout.RepeatHeaderRow, numberColumns,
                                  Run.ColumnNames, layout.RepeatHeaderTextDown,
                                  layout.RepeatHeaderTextUp, work.TableText, work.TableTag,
                                  work.TableTagPlain, RecordLinkPath, Run.FullPagePath,
                                  layout.HeaderAlign, layout.HeaderVAlign, m_PageAnchorBottom);
-        PageCreateTableHeaderLinks(false, false, 4, Run.CSVPath, rowCounter, cells,
-                                   work.TableText, work.TableTag, work.TableTagPlain);
+        PageCreateTableHeaderLinks(false, false, 4, Run.CSVPath, rowCounter, cells, work.TableText,
+                                   work.TableTag, work.TableTagPlain);
     }
     // Separator, total and header rows are no records.
     if (work.RowSubRecord.size() <= rowCounter) {

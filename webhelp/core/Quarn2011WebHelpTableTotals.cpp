@@ -168,16 +168,16 @@ void Quarn2011WebHelp::PageCreateTableTotalFormats(qint32 NumberRows, qint32 Num
                         platform::trimBlanks(HTML::TextFromHTML(CellValues.at(row, column)));
                     // A value written with the page's own delimiter is a
                     // number too.
-                    const bool numeric =
-                        platform::isNumeric(plain) ||
-                        (!delimiter.isEmpty() && delimiter != QLatin1String(".") &&
-                         platform::isNumeric(QString(plain).replace(delimiter, QStringLiteral("."))));
+                    const bool numeric = platform::isNumeric(plain) ||
+                                         (!delimiter.isEmpty() && delimiter != QLatin1String(".") &&
+                                          platform::isNumeric(QString(plain).replace(
+                                              delimiter, QStringLiteral("."))));
                     if (plain.isEmpty() || !numeric) {
                         continue;
                     }
                     const qsizetype point = delimiter.isEmpty() ? -1 : plain.lastIndexOf(delimiter);
-                    places = std::max(places, point < 0 ? 0 : plain.size() - point -
-                                                                  delimiter.size());
+                    places =
+                        std::max(places, point < 0 ? 0 : plain.size() - point - delimiter.size());
                 }
             }
             if (places < 0) {
@@ -237,14 +237,10 @@ QString Quarn2011WebHelp::PageCreateTableTotalText(TableTotalKind Kind, qint32 C
     return HoursMinutesSecondsBlank(seconds);
 }
 
-void Quarn2011WebHelp::PageCreateTableTotalGroup(TableTotalKind Kind, qint32& RowCounter,
-                                                 qint32 NumberColumns,
-                                                 const QStringList& ColumnNames,
-                                                 const QList<bool>& ColumnRight,
-                                                 platform::StringTable& Texts,
-                                                 platform::StringTable& Tags,
-                                                 platform::StringTable* Plain, bool Below,
-                                                 const QString& AboveTopColour)
+void Quarn2011WebHelp::PageCreateTableTotalGroup(
+    TableTotalKind Kind, qint32& RowCounter, qint32 NumberColumns, const QStringList& ColumnNames,
+    const QList<bool>& ColumnRight, platform::StringTable& Texts, platform::StringTable& Tags,
+    platform::StringTable* Plain, bool Below, const QString& AboveTopColour)
 {
     if (!m_TableWork) {
         return;

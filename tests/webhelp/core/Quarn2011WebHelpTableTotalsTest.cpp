@@ -124,4 +124,60 @@ TEST_F(Quarn2011WebHelpTableFormatsTest, GivesColumnsAfterTheHundredthTheTableFo
     Access::tableClear(*control);
 }
 
+TEST_F(Quarn2011WebHelpTableFormatsTest, SumsSortGroupsApartFromThePage)
+{
+    using Kind = Access::TableTotalKind;
+    control->setPageTableAddLeft(QString());
+    control->setPageTableAddRight(QString());
+    control->setPageTableColumnTotal(2, true);
+    control->setPageTableColumnTotalTime(3, true);
+    control->setPageTableTotalSortColour(u"SILVER"_s);
+    control->setPageTableTotalSortAbove(qwhSpaceLine);
+    control->setPageTableTotalSortBelow(qwhSpaceSpace);
+    const QStringList names{QString(), u"Name"_s, u"Sum"_s, u"Time"_s};
+    const QList<QStringList> cells{{u"a"_s, u"2"_s, u"1:00"_s}, {u"b"_s, u"3.5"_s, u"0:30"_s}};
+    Access::tableTotalFormats(*control, 2, 3, quarntest::stringTable(cells));
+    Access::setLegendStart(*control, 1);
+    const auto add = [&](const QList<QStringList>& rows) {
+        for (const QStringList& row : rows) {
+            for (qint16 column = 1; column <= 3; ++column) {
+                Access::tableTotalsAdd(*control, column, row.value(column - 1), true);
+            }
+        }
+    };
+    // Neither a grand total nor sort totals: nothing is summed.
+    add(cells);
+    qint32 rows = 0;
+    Access::tableSortPageTotalGroup(*control, Kind::Grand, rows, 3, names, true, QString());
+    const auto& work = *Access::tableWork(*control);
+    // A space row above the grand total row, none below it.
+    EXPECT_EQ(work.SortPageText.value(rows, 1), u"Total"_s);
+    EXPECT_EQ(work.SortPageText.value(rows, 2), u""_s);
+
+    Access::setSortTotalsOn(*control, true);
+    add(cells);
+    rows = 0;
+    Access::tableSortPageTotalGroup(*control, Kind::Sort, rows, 3, names, false, u"RED"_s);
+    // The line's three rows, the top one in the colour asked for, then the
+    // total row and no separator below it.
+    EXPECT_EQ(rows, 4);
+    EXPECT_EQ(work.SortPageTag.value(1, 1), u"COLSPAN=\"3\" HEIGHT=\"2\" BGCOLOR=\"RED\""_s);
+    EXPECT_EQ(work.SortPageTag.value(3, 1), u"COLSPAN=\"3\" HEIGHT=\"2\" BGCOLOR=\"SILVER\""_s);
+    EXPECT_EQ(work.SortPageText.value(4, 1), u"Sub-Total"_s);
+    EXPECT_EQ(work.SortPageText.value(4, 2), u"5.50"_s);
+    EXPECT_EQ(work.SortPageText.value(4, 3), u"1:30"_s);
+
+    // A new group starts from nothing; the page's sums go on.
+    Access::tableTotalsReset(*control, false);
+    add({cells.first()});
+    Access::tableSortPageTotalGroup(*control, Kind::Sort, rows, 3, names, true, QString());
+    EXPECT_EQ(work.SortPageText.value(rows - 1, 2), u"2.00"_s);
+    EXPECT_EQ(work.SortPageText.value(rows - 1, 3), u"1:00"_s);
+    EXPECT_EQ(work.SortPageText.value(rows, 1), u"&nbsp;"_s);
+    Access::tableSortPageTotalGroup(*control, Kind::Grand, rows, 3, names, true, QString());
+    EXPECT_EQ(work.SortPageText.value(rows, 2), u"7.50"_s);
+    EXPECT_EQ(work.SortPageText.value(rows, 3), u"2:30"_s);
+    Access::tableClear(*control);
+}
+
 } // namespace

@@ -410,6 +410,30 @@ struct Quarn2011WebHelpTestAccess {
     }
     // Whether the last save of the table run wrote its file.
     static bool lastSaveNewFile(const W& control) { return control.m_HelpPageSaveResult.NewFile; }
+    using TableTotalKind = W::TableTotalKind;
+    static void tableTotalsAdd(W& control, qint32 Column, const QString& CellText, bool SortLevel)
+    {
+        control.PageCreateTableTotalsAdd(Column, CellText, SortLevel);
+    }
+    static void tableTotalsReset(W& control, bool All) { control.PageCreateTableTotalsReset(All); }
+    static void setSortTotalsOn(W& control, bool on)
+    {
+        control.m_TableWork->Totals.SortTotalsOn = on;
+    }
+    static void setLegendStart(W& control, qint32 Cell)
+    {
+        control.m_TableWork->Totals.LegendStart = Cell;
+    }
+    // One total row of Kind into the sorted page's tables, from row RowCounter + 1.
+    static void tableSortPageTotalGroup(W& control, TableTotalKind Kind, qint32& RowCounter,
+                                        qint32 NumberColumns, const QStringList& ColumnNames,
+                                        bool Below, const QString& AboveTopColour)
+    {
+        auto& work = *control.m_TableWork;
+        control.PageCreateTableTotalGroup(Kind, RowCounter, NumberColumns, ColumnNames, {},
+                                          work.SortPageText, work.SortPageTag, nullptr, Below,
+                                          AboveTopColour);
+    }
     // The run's working state; null when none is held.
     static const Quarn2011WebHelpTableWork::TableWorkState* tableWork(const W& control)
     {
