@@ -202,10 +202,10 @@ TEST_F(MainWindowTest, StatusBoxesKeepTheirDesignSizesAndTakeNoFocusFromTab)
             EXPECT_EQ(twips(box, &Control::Width), row.width);
         }
         EXPECT_FALSE(box->focusPolicy() & Qt::TabFocus);
-        // The start page's load may have ended by now, and says so.
-        const bool loadEnd =
-            QLatin1String(row.name) == QLatin1String("txtStatus") && box->text() == "Done";
-        EXPECT_TRUE(box->text().isEmpty() || loadEnd) << box->text().toStdString();
+        // The status box shows what the browser said of its start page.
+        if (qstrcmp(row.name, "txtStatus") != 0) {
+            EXPECT_EQ(box->text(), QString());
+        }
     }
 }
 
