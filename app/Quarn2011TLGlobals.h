@@ -55,7 +55,11 @@ inline bool Busy = false;
 // The main window's register control: the settings store and services.
 inline QPointer<Quarn2011Register> QZRegister;
 inline StartupSettings Settings;
-// Width of the copy window when it last closed; 0 until it has been opened.
+// The copy window's outer rectangle in twips when it last closed, for the
+// run only; a width of 0 says that it has not been opened yet.
+inline qint32 CopyWindowLeft = 0;
+inline qint32 CopyWindowTop = 0;
 inline qint32 CopyWindowWidth = 0;
+inline qint32 CopyWindowHeight = 0;
 
 } // namespace Quarn2011TLGlobals

@@ -33,7 +33,8 @@ class PictureBox;
 // the help pane in frmQuarn2011TLMainHelp.cpp, the browser's events and the
 // caption in frmQuarn2011TLMainCaption.cpp, the menus in
 // frmQuarn2011TLMainMenus.cpp, printing in frmQuarn2011TLMainPrint.cpp, the
-// copy command and the window setup in frmQuarn2011TLMainSetup.cpp.
+// copy command in frmQuarn2011TLMainCopy.cpp, the window setup in
+// frmQuarn2011TLMainSetup.cpp.
 class frmQuarn2011TLMain : public platform::Form {
     Q_OBJECT
 
@@ -130,8 +131,13 @@ private:
     // Printing (frmQuarn2011TLMainPrint.cpp)
     void PrintCurrentPage(qint16 Index);
 
-    // Copy command, window setup and presentation size (frmQuarn2011TLMainSetup.cpp)
+    // Copy command (frmQuarn2011TLMainCopy.cpp)
     void mnuEditCopy_Click();
+    // Where the copy window opens the first time: over the browser, no wider
+    // than the browser nor reaching the help pane, no lower than this window.
+    void CopyWindowFirstPlace();
+
+    // Window setup and presentation size (frmQuarn2011TLMainSetup.cpp)
     void mnuPropertiesDialog_Click();
     void ApplyBrowserSize();
 

@@ -243,7 +243,18 @@ TEST_F(MainWindowCommandsTest, TheProgramTakesItsOwnButtonsAndPrintAndLeavesTheR
     TestMainWindow& w = startWide();
     for (const Case& row : cases) {
         SCOPED_TRACE(row.button);
+        // Copy opens the copy window, which the user closes.
+        QString opened;
+        if (QLatin1String(row.button) == QLatin1String("Copy")) {
+            whenModalShows([&opened](QWidget* modal) {
+                opened = modal->objectName();
+                modal->close();
+            });
+        }
         EXPECT_EQ(Access::toolbarClick(w, QString::fromLatin1(row.button)), row.kill);
+        if (QLatin1String(row.button) == QLatin1String("Copy")) {
+            EXPECT_EQ(opened, QStringLiteral("frmQuarn2011VLCopy"));
+        }
     }
     // The control never prints by itself from its Print button.
     toolbarButton("cmdPrint")->click();

@@ -47,6 +47,10 @@ struct frmQuarn2011TLMainTestAccess {
     {
         w.BuildHelpIndex(List);
     }
+    static void editCopy(W& w) { w.mnuEditCopy_Click(); }
+    static void copyWindowFirstPlace(W& w) { w.CopyWindowFirstPlace(); }
+    static void propertiesDialog(W& w) { w.mnuPropertiesDialog_Click(); }
+    static void applyBrowserSize(W& w) { w.ApplyBrowserSize(); }
 
     // Layout
     static void resize(W& w) { w.Form_Resize(); }
