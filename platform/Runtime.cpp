@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
@@ -137,6 +138,127 @@ LeadingNumber leadingNumber(QStringView text)
     return result;
 }
 
+namespace {
+
+// What a cell's value read passes over wherever it stands.
+bool isPassedOver(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n');
+}
+
+// The digit's value in Radix, -1 when it is none.
+int radixDigit(QChar c, int Radix)
+{
+    int digit = -1;
+    if (isDigit(c)) {
+        digit = c.unicode() - '0';
+    } else if (c >= QLatin1Char('a') && c <= QLatin1Char('f')) {
+        digit = 10 + c.unicode() - 'a';
+    } else if (c >= QLatin1Char('A') && c <= QLatin1Char('F')) {
+        digit = 10 + c.unicode() - 'A';
+    }
+    return digit < Radix ? digit : -1;
+}
+
+} // namespace
+
+LeadingNumber readLeadingNumber(QStringView text)
+{
+    LeadingNumber result;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    const auto passOver = [&] {
+        while (i < n && isPassedOver(text[i])) {
+            ++i;
+        }
+    };
+    passOver();
+    if (i < n && text[i] == QLatin1Char('&')) {
+        ++i;
+        passOver();
+        int radix = 0;
+        if (i < n && (text[i] == QLatin1Char('H') || text[i] == QLatin1Char('h'))) {
+            radix = 16;
+        } else if (i < n && (text[i] == QLatin1Char('O') || text[i] == QLatin1Char('o'))) {
+            radix = 8;
+        }
+        if (radix == 0) {
+            return result;
+        }
+        ++i;
+        passOver();
+        double value = 0.0;
+        qsizetype end = 0;
+        for (int digit; i < n && (digit = radixDigit(text[i], radix)) >= 0;) {
+            value = value * radix + digit;
+            ++i;
+            end = i;
+            passOver();
+        }
+        result.value = value;
+        result.length = end;
+        result.fits = std::isfinite(value);
+        return result;
+    }
+    // The number's characters without what was passed over, for the C reader.
+    QByteArray ascii;
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        ascii += char(text[i].unicode());
+        ++i;
+        passOver();
+    }
+    qsizetype digits = 0;
+    qsizetype end = 0;
+    const auto takeDigits = [&](QByteArray& into) {
+        qsizetype taken = 0;
+        while (i < n && isDigit(text[i])) {
+            into += char(text[i].unicode());
+            ++i;
+            ++taken;
+            end = i;
+            passOver();
+        }
+        return taken;
+    };
+    digits += takeDigits(ascii);
+    if (i < n && text[i] == QLatin1Char('.')) {
+        ascii += '.';
+        ++i;
+        if (digits > 0) {
+            end = i;
+        }
+        passOver();
+        digits += takeDigits(ascii);
+    }
+    if (digits == 0) {
+        return result;
+    }
+    if (i < n && (text[i] == QLatin1Char('E') || text[i] == QLatin1Char('e') ||
+                  text[i] == QLatin1Char('D') || text[i] == QLatin1Char('d'))) {
+        const qsizetype mark = i;
+        const qsizetype endBefore = end;
+        QByteArray exponent("e");
+        ++i;
+        passOver();
+        if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+            exponent += char(text[i].unicode());
+            ++i;
+            passOver();
+        }
+        if (takeDigits(exponent) > 0) {
+            ascii += exponent;
+        } else {
+            i = mark;
+            end = endBefore;
+        }
+    }
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    result.value = strtod_l(ascii.constData(), nullptr, cLocale);
+    result.length = end;
+    result.fits = std::isfinite(result.value);
+    return result;
+}
+
 bool isNumeric(QStringView text)
 {
     const LeadingNumber number = leadingNumber(text);
@@ -224,6 +346,158 @@ QString formatFixed(double value, int decimals, QChar decimalSeparator)
     if (decimalSeparator != QLatin1Char('.')) {
         text.replace(QLatin1Char('.'), decimalSeparator);
     }
+    return text;
+}
+
+namespace {
+
+// A picture format taken apart: the literal text around the number's
+// digits and what the digits ask for.
+struct Picture {
+    QString prefix;
+    QString suffix;
+    qsizetype wholeZeros = 0;
+    qsizetype places = 0;
+    bool grouped = false;
+    bool percent = false;
+};
+
+Picture readPicture(QStringView format)
+{
+    enum class Part : quint8 { Before, Whole, Places, After };
+    Picture picture;
+    Part part = Part::Before;
+    bool quoted = false;
+    for (const QChar c : format) {
+        QString& literal = part == Part::Before ? picture.prefix : picture.suffix;
+        if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+            if (part != Part::Before) {
+                part = Part::After;
+            }
+            continue;
+        }
+        if (quoted) {
+            literal += c;
+            continue;
+        }
+        if (c == QLatin1Char('%')) {
+            picture.percent = true;
+            if (part != Part::Before) {
+                part = Part::After;
+            }
+            (part == Part::Before ? picture.prefix : picture.suffix) += c;
+            continue;
+        }
+        const bool digit = c == QLatin1Char('#') || c == QLatin1Char('0');
+        if (part == Part::Before && (digit || c == QLatin1Char('.'))) {
+            part = Part::Whole;
+        }
+        if (part == Part::Whole) {
+            if (c == QLatin1Char('0')) {
+                ++picture.wholeZeros;
+                continue;
+            }
+            if (c == QLatin1Char('#')) {
+                continue;
+            }
+            if (c == QLatin1Char(',')) {
+                picture.grouped = true;
+                continue;
+            }
+            if (c == QLatin1Char('.')) {
+                part = Part::Places;
+                continue;
+            }
+            part = Part::After;
+        } else if (part == Part::Places) {
+            if (digit) {
+                ++picture.places;
+                continue;
+            }
+            part = Part::After;
+        }
+        (part == Part::Before ? picture.prefix : picture.suffix) += c;
+    }
+    return picture;
+}
+
+// Adds one to a text of decimal digits.
+QString incremented(QString digits)
+{
+    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
+        if (digits[i] != QLatin1Char('9')) {
+            digits[i] = QChar(digits[i].unicode() + 1);
+            return digits;
+        }
+        digits[i] = QLatin1Char('0');
+    }
+    return QLatin1Char('1') + digits;
+}
+
+} // namespace
+
+QString formatPicture(double value, QStringView format, QStringView decimalSeparator)
+{
+    if (!std::isfinite(value)) {
+        return QString();
+    }
+    const Picture picture = readPicture(format);
+    const double shown = picture.percent ? value * 100.0 : value;
+    // 15 significant digits, as "d.dddddddddddddde+XX": the double's noise
+    // below them (2.675 held as 2.67499...) does not decide a rounding.
+    const QString scientific = QString::number(std::abs(shown), 'e', 14);
+    const qsizetype mark = scientific.indexOf(QLatin1Char('e'));
+    const QString significant = scientific.left(1) + scientific.mid(2, mark - 2);
+    const qsizetype exponent = shown == 0.0 ? 0 : scientific.mid(mark + 1).toLongLong();
+    QString whole;
+    QString fraction;
+    if (exponent >= 0) {
+        whole = significant.left(exponent + 1);
+        whole +=
+            QString(std::max<qsizetype>(0, exponent + 1 - significant.size()), QLatin1Char('0'));
+        fraction = significant.mid(exponent + 1);
+    } else {
+        fraction = QString(-exponent - 1, QLatin1Char('0')) + significant;
+    }
+    if (fraction.size() > picture.places && fraction[picture.places] >= QLatin1Char('5')) {
+        const QString rounded = incremented(whole + fraction.left(picture.places));
+        whole = rounded.left(rounded.size() - picture.places);
+        fraction = rounded.right(picture.places);
+    } else {
+        fraction = fraction.left(picture.places);
+        fraction += QString(picture.places - fraction.size(), QLatin1Char('0'));
+    }
+    qsizetype leading = 0;
+    while (leading < whole.size() && whole[leading] == QLatin1Char('0')) {
+        ++leading;
+    }
+    whole.remove(0, leading);
+    const bool zero = whole.isEmpty() && std::all_of(fraction.cbegin(), fraction.cend(),
+                                                     [](QChar c) { return c == QLatin1Char('0'); });
+    if (whole.size() < picture.wholeZeros) {
+        whole.prepend(QString(picture.wholeZeros - whole.size(), QLatin1Char('0')));
+    }
+    QString text;
+    text.reserve(picture.prefix.size() + whole.size() * 4 / 3 + fraction.size() +
+                 picture.suffix.size() + 2);
+    if (shown < 0 && !zero) {
+        text += QLatin1Char('-');
+    }
+    text += picture.prefix;
+    const QChar thousands =
+        decimalSeparator == QLatin1String(",") ? QLatin1Char('.') : QLatin1Char(',');
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        if (picture.grouped && i > 0 && (whole.size() - i) % 3 == 0) {
+            text += thousands;
+        }
+        text += whole[i];
+    }
+    if (picture.places > 0) {
+        text += decimalSeparator;
+        text += fraction;
+    }
+    text += picture.suffix;
     return text;
 }
 

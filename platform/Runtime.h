@@ -35,6 +35,15 @@ struct LeadingNumber {
 };
 LeadingNumber leadingNumber(QStringView text);
 
+// The leading number as the runtime's value read takes it from a cell: blanks,
+// tabs and line feeds skipped wherever they stand ("1 2" gives 12), then an
+// optional sign, digits, "." as the decimal point and an optional exponent
+// ("E" or "D" in either case, optional sign, digits); "&H" and "&O" read a
+// hexadecimal or octal whole number. Reading stops at the first other
+// character ("1,234.50" gives 1), the same whatever the locale. leadingNumber
+// keeps its stricter read for its own callers.
+LeadingNumber readLeadingNumber(QStringView text);
+
 // The leading number rounded to a Long / kept as a Double; nullopt when it does
 // not fit the type. A text without a number gives 0.
 std::optional<qint32> leadingLong(QStringView text);
@@ -60,6 +69,23 @@ QString longText(qint64 value);
 // the number format "####0.0" gives for one decimal; the decimal separator is
 // the caller's (the locale's for texts shown to the user).
 QString formatFixed(double value, int decimals, QChar decimalSeparator = QLatin1Char('.'));
+// A number written by a picture format, as the totals of a table show them.
+// The number's digits are the format's first run of "#", "0" and ",", with
+// an optional "." and the places after it:
+// - "#" stands for the whole digits, none when the whole part is 0 (0.5 with
+//   "#.00" gives ".50", 0 with "#" gives ""); each "0" before the point is a
+//   digit always shown;
+// - each "0" (or "#") after the point is one decimal place, always shown; the
+//   point is written as DecimalSeparator, and only when a place follows it;
+// - a "," among the whole digits groups them by thousands, with "," (or "."
+//   when DecimalSeparator is ",");
+// - "%" anywhere shows the value times 100 and writes "%" where it stands;
+// - any other character, and text in double quotes, is written as it stands,
+//   before or after the digits.
+// The value is taken to 15 significant digits and rounded to the last place
+// shown, halves away from zero (6.625 with "#.00" gives 6.63); a minus sign
+// leads a value that does not round to 0. Not a number gives "".
+QString formatPicture(double value, QStringView format, QStringView decimalSeparator);
 // The decimal separator of the user's regional settings ("." when it has none).
 QChar systemDecimalSeparator();
 

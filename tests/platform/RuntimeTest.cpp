@@ -65,6 +65,92 @@ TEST(Runtime, ReadsTheLeadingNumber)
     }
 }
 
+TEST(Runtime, ReadsACellsValueAsTheValueReadDoes)
+{
+    struct Row {
+        const char* name;
+        const char* text;
+        double value;
+    };
+    const Row rows[] = {
+        {"a comma ends the number", "1,234.50", 1.0},
+        {"blanks inside are passed over", "1 2", 12.0},
+        {"tabs and line feeds too", "\t1\n2 .5", 12.5},
+        {"a carriage return ends it", "1\r2", 1.0},
+        {"exponent E", "1.5E2", 150.0},
+        {"exponent D", "2D1", 20.0},
+        {"lower-case exponent", "2e-1", 0.2},
+        {"exponent without digits", "3E", 3.0},
+        {"exponent letter then text", "3Dx", 3.0},
+        {"hexadecimal", "&H10", 16.0},
+        {"hexadecimal letters", "&hff", 255.0},
+        {"octal", "&O17", 15.0},
+        {"octal stops at 8", "&O18", 1.0},
+        {"ampersand alone", "&", 0.0},
+        {"other prefix", "&X1", 0.0},
+        {"sign apart from its digits", "- 5", -5.0},
+        {"no leading zero", ".5", 0.5},
+        {"trailing point", "5.", 5.0},
+        {"text", "abc", 0.0},
+        {"empty", "", 0.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const LeadingNumber number = readLeadingNumber(QString::fromLatin1(row.text));
+        EXPECT_DOUBLE_EQ(number.value, row.value);
+        EXPECT_TRUE(number.fits);
+    }
+    // The stricter read keeps its rule for its own callers.
+    EXPECT_EQ(leadingDouble(u"1 2"), 1.0);
+    EXPECT_FALSE(readLeadingNumber(u"1E+400").fits);
+    // What is consumed, for a caller that reads on.
+    EXPECT_EQ(readLeadingNumber(u"12 abc").length, 2);
+    EXPECT_EQ(readLeadingNumber(u"abc").length, 0);
+}
+
+TEST(Runtime, WritesNumbersByAPictureFormat)
+{
+    struct Row {
+        const char* name;
+        double value;
+        const char* format;
+        const char* separator;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"two places", 1234.5, "#.00", ".", "1234.50"},
+        {"no leading zero", 0.5, "#.00", ".", ".50"},
+        {"zero with whole digits only", 0, "#", ".", ""},
+        {"zero with places", 0, "#.00", ".", ".00"},
+        {"whole digits round halves up", 2.5, "#", ".", "3"},
+        {"and down for negatives", -2.5, "#", ".", "-3"},
+        {"a binary half rounds away from zero", 6.625, "#.00", ".", "6.63"},
+        {"a decimal half held below it too", 2.675, "#.00", ".", "2.68"},
+        {"a carry into the whole digits", 9.996, "#.00", ".", "10.00"},
+        {"a sum's noise", 0.1 + 0.2, "#.0000", ".", ".3000"},
+        {"no minus for a rounded zero", -0.001, "#.00", ".", ".00"},
+        {"comma delimiter", 1234.5, "#.00", ",", "1234,50"},
+        {"point without places", 1234.5, "#.", ".", "1235"},
+        {"leading zero digit", 0.5, "0.00", ".", "0.50"},
+        {"padded whole digits", 7, "000", ".", "007"},
+        {"thousands", 1234567.891, "#,##0.00", ".", "1,234,567.89"},
+        {"thousands with a comma delimiter", 1234.5, "#,##0.00", ",", "1.234,50"},
+        {"percent", 0.256, "0%", ".", "26%"},
+        {"literal text around", 12, "$#.00 net", ".", "$12.00 net"},
+        {"quoted literal", 5, "\"Sum: \"#", ".", "Sum: 5"},
+        {"minus before literal text", -5, "$#", ".", "-$5"},
+        {"large whole part", 1e20, "#", ".", "100000000000000000000"},
+        {"small places", 0.000125, "#.0000", ".", ".0001"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(formatPicture(row.value, QString::fromLatin1(row.format),
+                                QString::fromLatin1(row.separator)),
+                  QString::fromLatin1(row.text));
+    }
+    EXPECT_EQ(formatPicture(std::numeric_limits<double>::quiet_NaN(), u"#", u"."), "");
+}
+
 TEST(Runtime, TellsNumbersThatReadWhole)
 {
     struct Row {

@@ -2285,6 +2285,55 @@ private:
     // empty) after Lead, with a blank line before each that follows
     // something.
     QString PageCreateTitleBlocks(const QString& Lead, const QString& Title, const QString& Body);
+
+    // Totals: private (Quarn2011WebHelpTableTotals.cpp)
+    // The three kinds of total row, each with its separators, colour and
+    // legend.
+    enum class TableTotalKind : quint8 { Grand, Break, Sort };
+    // The plain text's value: its leading number as the value read takes it,
+    // 0 for an empty text.
+    static double ValueFromHTML(const QString& Text);
+    // "" for 0 seconds or less, else h:mm:ss or m:ss.
+    static QString HoursMinutesSecondsBlank(qint32 Seconds);
+    // The sums of the current sort group to 0; with All every sum.
+    void PageCreateTableTotalsReset(bool All);
+    // One cell into the grand sums and, with SortLevel, the sort group's.
+    void PageCreateTableTotalsAdd(qint32 Column, const QString& CellText, bool SortLevel);
+    // A column that is summed as numbers (numeric wins over time), or as
+    // durations; columns after the 100th are neither.
+    bool PageTableColumnNumericTotal(qint32 Column) const;
+    bool PageTableColumnTimeTotal(qint32 Column) const;
+    // The total format of every column, "auto" resolved over its values.
+    void PageCreateTableTotalFormats(qint32 NumberRows, qint32 NumberColumns,
+                                     const platform::StringTable& CellValues);
+    // The legend into the cell LegendStart of a total row whose first total
+    // cell is FirstTotalCell, spanning the cells up to it.
+    void PageCreateTableTotalCell(qint32 FirstTotalCell, const QString& Legend,
+                                  QString& CellText, QString& CellTags);
+    // The total of Column as the kind's row shows it, before the host's say.
+    QString PageCreateTableTotalText(TableTotalKind Kind, qint32 Column) const;
+    // One total row of Kind between its separators; Plain takes the cells'
+    // attributes before any colour (record-order pages; null on a sorted
+    // page). Below false leaves out the separator below; AboveTopColour is
+    // the top colour of the separator above. After a break every shown
+    // column starts its next break from the running sums.
+    void PageCreateTableTotalGroup(TableTotalKind Kind, qint32& RowCounter, qint32 NumberColumns,
+                                   const QStringList& ColumnNames, const QList<bool>& ColumnRight,
+                                   platform::StringTable& Texts, platform::StringTable& Tags,
+                                   platform::StringTable* Plain, bool Below = true,
+                                   const QString& AboveTopColour = QString());
+
+    // Record-order pages: private (Quarn2011WebHelpTableMainPage.cpp)
+    // One record-order page of Run into the main work tables and HelpPart1
+    // to HelpPart3: the main page (SortUp) or its twin, whose records run
+    // from the last to the first. RecordLinkPath is where its record-number
+    // header links. False with "No Data in Table" or "Interrupted by User",
+    // the work state then released.
+    bool PageCreateTableRecordPage(const Quarn2011WebHelpTableWork::TableRun& Run,
+                                   const QString& PagePath, bool SortUp,
+                                   const QString& RecordLinkPath, QString& ErrorMessage);
+    // The TABLE tag's attributes of every table page.
+    QString PageCreateTableAttributes() const;
     // The page file that a generator is writing (CurrentCreatePage).
     QString m_CurrentCreatePage;
     QString m_PageAnchorBottom;

@@ -364,6 +364,57 @@ struct Quarn2011WebHelpTestAccess {
     {
         control.SearchDialogPreset(form);
     }
+    // The table generator's totals and record-order pages.
+    static double valueFromHTML(const QString& Text) { return W::ValueFromHTML(Text); }
+    static QString hoursMinutesSecondsBlank(qint32 Seconds)
+    {
+        return W::HoursMinutesSecondsBlank(Seconds);
+    }
+    // The total formats of columns 1 to NumberColumns, in a run's new work state.
+    static QStringList tableTotalFormats(W& control, qint32 NumberRows, qint32 NumberColumns,
+                                         const platform::StringTable& CellValues)
+    {
+        control.PageCreateTableWorkStart(NumberColumns);
+        control.PageCreateTableTotalFormats(NumberRows, NumberColumns, CellValues);
+        return control.m_TableWork->Totals.TotalFormatColumn.mid(1);
+    }
+    static bool tableRecordPage(W& control, const Quarn2011WebHelpTableWork::TableRun& Run,
+                                const QString& PagePath, bool SortUp,
+                                const QString& RecordLinkPath, QString& ErrorMessage)
+    {
+        return control.PageCreateTableRecordPage(Run, PagePath, SortUp, RecordLinkPath,
+                                                 ErrorMessage);
+    }
+    static QString tableAttributes(const W& control) { return control.PageCreateTableAttributes(); }
+    using TableTotalKind = W::TableTotalKind;
+    static void tableTotalsAdd(W& control, qint32 Column, const QString& CellText, bool SortLevel)
+    {
+        control.PageCreateTableTotalsAdd(Column, CellText, SortLevel);
+    }
+    static void tableTotalsReset(W& control, bool All) { control.PageCreateTableTotalsReset(All); }
+    static void setSortTotalsOn(W& control, bool on)
+    {
+        control.m_TableWork->Totals.SortTotalsOn = on;
+    }
+    static void setLegendStart(W& control, qint32 Cell)
+    {
+        control.m_TableWork->Totals.LegendStart = Cell;
+    }
+    // One total row of Kind into the sorted page's tables, from row RowCounter + 1.
+    static void tableSortPageTotalGroup(W& control, TableTotalKind Kind, qint32& RowCounter,
+                                        qint32 NumberColumns, const QStringList& ColumnNames,
+                                        bool Below, const QString& AboveTopColour)
+    {
+        auto& work = *control.m_TableWork;
+        control.PageCreateTableTotalGroup(Kind, RowCounter, NumberColumns, ColumnNames, {},
+                                          work.SortPageText, work.SortPageTag, nullptr, Below,
+                                          AboveTopColour);
+    }
+    // The run's working state; null when none is held.
+    static const Quarn2011WebHelpTableWork::TableWorkState* tableWork(const W& control)
+    {
+        return control.m_TableWork.get();
+    }
     // cmdButton, element 0 the template.
     static QList<QPushButton*> customButtons(const W& control) { return control.cmdButton; }
     // The name a custom button was added with; "" for any other button.
