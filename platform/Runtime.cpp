@@ -1,6 +1,8 @@
 #include "platform/Runtime.h"
 
 #include <QLocale>
+#include <QStringList>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <cfenv>
@@ -565,6 +567,121 @@ int compareNoCase(QStringView a, QStringView b)
 qsizetype indexOfNoCase(QStringView haystack, QStringView needle, qsizetype from)
 {
     return haystack.indexOf(needle, from, Qt::CaseInsensitive);
+}
+
+} // namespace platform
+
+namespace platform {
+
+namespace {
+
+const QDate kNoDate(1900, 1, 1);
+
+QDateTime onDay(QDate date, QTime time)
+{
+    return QDateTime(date, time, QTimeZone::utc());
+}
+
+// The texts a locale writes and reads back, its own forms first.
+QDate localeDate(const QLocale& locale, const QString& text)
+{
+    for (const QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat}) {
+        const QDate date = locale.toDate(text, format);
+        if (date.isValid()) {
+            return date;
+        }
+    }
+    return {};
+}
+
+QTime localeTime(const QLocale& locale, const QString& text)
+{
+    for (const QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat}) {
+        const QTime time = locale.toTime(text, format);
+        if (time.isValid()) {
+            return time;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+QDateTime dateFromText(QStringView text)
+{
+    const QString plain = text.trimmed().toString();
+    if (plain.isEmpty()) {
+        return onDay(kNoDate, QTime(0, 0));
+    }
+    // yyyy-MM-dd, with a time after it when one follows.
+    if (plain.size() >= 10) {
+        const QDate date = QDate::fromString(plain.left(10), Qt::ISODate);
+        if (date.isValid()) {
+            if (plain.size() == 10) {
+                return onDay(date, QTime(0, 0));
+            }
+            const QChar between = plain.at(10);
+            if (between == u'T' || between == u' ') {
+                const QString rest = plain.mid(11).trimmed();
+                QTime time = QTime::fromString(rest, Qt::ISODateWithMs);
+                if (!time.isValid()) {
+                    time = QTime::fromString(rest, Qt::ISODate);
+                }
+                if (time.isValid()) {
+                    return onDay(date, time);
+                }
+            }
+        }
+    }
+    QDate date = localeDate(QLocale::system(), plain);
+    if (!date.isValid()) {
+        date = localeDate(QLocale::c(), plain);
+    }
+    return onDay(date.isValid() ? date : kNoDate, QTime(0, 0));
+}
+
+QDateTime timeFromText(QStringView text)
+{
+    const QString plain = text.trimmed().toString();
+    // h:mm or h:mm:ss, with AM or PM after it.
+    qint32 halfDay = -1;
+    QString clock = plain;
+    if (clock.size() > 2) {
+        const QString tail = clock.right(2).toUpper();
+        if (tail == QLatin1String("AM") || tail == QLatin1String("PM")) {
+            halfDay = tail == QLatin1String("PM") ? 12 : 0;
+            clock = clock.left(clock.size() - 2).trimmed();
+        }
+    }
+    const QStringList parts = clock.split(u':');
+    if (parts.size() == 2 || parts.size() == 3) {
+        bool readable = true;
+        qint32 values[3] = {0, 0, 0};
+        for (qsizetype i = 0; i < parts.size() && readable; ++i) {
+            const QString& part = parts.at(i);
+            readable = !part.isEmpty() && part.size() <= 2 &&
+                       std::all_of(part.begin(), part.end(), [](QChar c) { return c.isDigit(); });
+            if (readable) {
+                values[i] = part.toInt();
+            }
+        }
+        // With AM or PM the hours run from 1 to 12.
+        if (readable && (halfDay < 0 || (values[0] >= 1 && values[0] <= 12))) {
+            qint32 hour = values[0];
+            if (halfDay >= 0) {
+                hour = hour % 12 + halfDay;
+            }
+            const QTime time(hour, values[1], values[2]);
+            if (time.isValid()) {
+                return onDay(kNoDate, time);
+            }
+        }
+    }
+    QTime time = localeTime(QLocale::system(), plain);
+    if (!time.isValid()) {
+        time = localeTime(QLocale::c(), plain);
+    }
+    return onDay(kNoDate, time.isValid() ? time : QTime(0, 0));
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
@@ -7,8 +8,8 @@
 #include <optional>
 
 // The behaviour of the original language runtime that the members rely on:
-// rounding, reading the leading number of a text, number texts, blank trimming
-// and case-insensitive comparison.
+// rounding, reading the leading number of a text, number texts, dates and
+// times, blank trimming and case-insensitive comparison.
 namespace platform {
 
 // Round to the nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
@@ -93,6 +94,16 @@ QChar systemDecimalSeparator();
 // durations count as 0.
 QString minutesSecondsText(qint64 seconds);
 QString hoursMinutesSecondsText(qint64 seconds);
+
+// Dates and times read from a cell's text, as UTC instants so that they
+// order as they read. A date: ISO 8601 first (yyyy-MM-dd, optionally with a
+// time after "T" or a blank), then the system locale's short and long date
+// formats, then the C locale's; a text that none of them reads gives
+// 1 January 1900. A time of day: "h:mm" or "h:mm:ss", optionally followed by
+// AM or PM, then the locale's time formats; every time lies on 1 January
+// 1900, and a text that reads as none is midnight of that day.
+QDateTime dateFromText(QStringView text);
+QDateTime timeFromText(QStringView text);
 
 // Trim blanks (the space character) only, as the runtime's Trim does; tabs,
 // CR and LF stay.

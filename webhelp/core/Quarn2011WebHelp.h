@@ -1336,6 +1336,17 @@ public:
     // The rows of the header-link bars: 0 without links, else the highest
     // Row of the links.
     qint32 PageCreateTableMaxSubHeader() const;
+    // The links of the separate page being built (the last one's after a
+    // run; "" once a new run starts).
+    QString LinkSeparateAll() const { return m_LinkSeparateAll; }
+    QString LinkSeparateFirst() const { return m_LinkSeparateFirst; }
+    QString LinkSeparateLast() const { return m_LinkSeparateLast; }
+    QString LinkSeparateNext() const { return m_LinkSeparateNext; }
+    QString LinkSeparatePrevious() const { return m_LinkSeparatePrevious; }
+    // The value of the separate page's field whose name, letters only and
+    // in lower case, is FieldName's; "" outside a separate page, for a name
+    // without letters and for one that no field has.
+    QString SeparatePageValue(const QString& FieldName) const;
     // Gives every page and table option its default (the options of columns
     // 1 to 100 too), empties PageBody, the page fonts and the header links,
     // chooses the bars below the header row and above the repeated one and
@@ -2162,6 +2173,8 @@ private:
     // leave StopFlag as it is, so that a stop pressed anywhere in the run
     // reaches the run's next stop point.
     bool m_PageTableRunning = false;
+    // The last sort ended with "Sort Interrupted", its pointers part sorted.
+    bool m_SortInterrupted = false;
     // The sorts of a table run: StopFlag stays as it is.
     void SortDateInRun(const QList<QDateTime>& DateValues, QList<qint32>& Pointers,
                        qint32 NumberSort, bool SortUp);
@@ -2299,6 +2312,9 @@ private:
     void PageCreateTableTotalsReset(bool All);
     // One cell into the grand sums and, with SortLevel, the sort group's.
     void PageCreateTableTotalsAdd(qint32 Column, const QString& CellText, bool SortLevel);
+    // A cell of a page sorted by a sub-record column into the sort group's
+    // sums and, with Grand, the grand ones (a record's values count once).
+    void PageCreateTableTotalsAddSorted(qint32 Column, const QString& CellText, bool Grand);
     // A column that is summed as numbers (numeric wins over time), or as
     // durations; columns after the 100th are neither.
     bool PageTableColumnNumericTotal(qint32 Column) const;
@@ -2334,6 +2350,35 @@ private:
                                    const QString& RecordLinkPath, QString& ErrorMessage);
     // The TABLE tag's attributes of every table page.
     QString PageCreateTableAttributes() const;
+
+    // Sorted pages: private (Quarn2011WebHelpTableSorted.cpp)
+    // Some column from 1 to NumberColumns (and 100) is sortable.
+    bool PageCreateTableSortable(qint32 NumberColumns) const;
+    // The column's name in messages and titles: its text on one line, plain.
+    static QString PageCreateTableDisplayName(const QStringList& ColumnNames, qint32 Column);
+    // The "_U" and "_D" pages of every visible sortable column, from the
+    // main page's work tables; a page on disk is kept unless RebuildAll.
+    // False with the save's text or "Interrupted by User", the work state
+    // then released.
+    bool PageCreateTableSortedPages(const Quarn2011WebHelpTableWork::TableRun& Run,
+                                    bool RebuildAll, QString& ErrorMessage);
+    // HelpPageSaveInternal for a page of the table run, its outcome in
+    // Result; the first text of a page built but not written is kept in the
+    // work state for the run's result. False when the save refused the page.
+    bool PageCreateTableSave(const QString& PagePath, QString& ErrorMessage,
+                             HelpPageSaveResult& Result);
+    // PageCreated and PageCreated2 of a page left on disk as it was.
+    void PageCreateTableReportKept(const QString& PagePath);
+
+    // Separate record pages: private (Quarn2011WebHelpTableSeparate.cpp)
+    // The pages of records 1 to NumberRows next to FilePath, the main page.
+    // False with the save's text or "Interrupted by User", the work state
+    // then released.
+    bool PageCreateTableSeparatePages(const QString& FilePath, const QString& Title,
+                                      qint32 NumberRows, qint32 NumberColumns,
+                                      const QStringList& ColumnNames,
+                                      const platform::StringTable& CellValues,
+                                      QString& ErrorMessage);
     // The page file that a generator is writing (CurrentCreatePage).
     QString m_CurrentCreatePage;
     QString m_PageAnchorBottom;

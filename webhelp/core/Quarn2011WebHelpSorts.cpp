@@ -90,9 +90,13 @@ void Quarn2011WebHelp::SortRun(qint32 NumberSort, bool ClearStopFlag, const Sort
             m_SortRunning = false;
         }
     });
+    m_SortInterrupted = false;
     SortStart(ClearStopFlag);
     // A control that a handler destroyed ends the sort where it is.
     if (NumberSort >= 2 && passes([this, &self] { return !self || SortProgressStep(); })) {
+        if (self) {
+            m_SortInterrupted = true;
+        }
         return;
     }
     if (self) {

@@ -120,6 +120,29 @@ void Quarn2011WebHelp::PageCreateTableTotalsAdd(qint32 Column, const QString& Ce
     }
 }
 
+void Quarn2011WebHelp::PageCreateTableTotalsAddSorted(qint32 Column, const QString& CellText,
+                                                      bool Grand)
+{
+    if (!m_TableWork || !(m_PageTableTotal || m_TableWork->Totals.SortTotalsOn)) {
+        return;
+    }
+    Work::TableTotals& totals = m_TableWork->Totals;
+    const size_t column = size_t(Column);
+    if (PageTableColumnNumericTotal(Column)) {
+        const double value = ValueFromHTML(CellText);
+        addTo(totals.SortTotalValue[column], value);
+        if (Grand) {
+            addTo(totals.TotalValue[column], value);
+        }
+    } else if (PageTableColumnTimeTotal(Column)) {
+        const qint32 seconds = HTML::SecondsFromText(CellText);
+        addTo(totals.SortTotalSeconds[column], seconds);
+        if (Grand) {
+            addTo(totals.TotalSeconds[column], seconds);
+        }
+    }
+}
+
 void Quarn2011WebHelp::PageCreateTableTotalFormats(qint32 NumberRows, qint32 NumberColumns,
                                                    const platform::StringTable& CellValues)
 {

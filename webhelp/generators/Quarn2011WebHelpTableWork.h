@@ -113,6 +113,8 @@ struct TableWorkState {
     // The fields of the separate page being built, from 1.
     QStringList SeparateFieldName;
     QStringList SeparateFieldValue;
+    // The save text of the run's first page that was built but not written.
+    QString WriteError;
 
     // A column that ColumnHidden does not hold is shown.
     bool hidden(qint32 Column) const { return ColumnHidden.value(Column, false); }

@@ -1,0 +1,496 @@
+// The table generator's sorted pages: per sortable column the table sorted
+// up ("_U") and down ("_D"), made from the main page's work tables.
+#include "webhelp/core/Quarn2011WebHelp.h"
+
+#include "platform/Runtime.h"
+#include "platform/Waits.h"
+#include "webhelp/lib/Quarn2011WebHelpHTML.h"
+#include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace HTML = Quarn2011WebHelpHTML;
+namespace Subs = Quarn2011WebHelpHelperSubs;
+namespace TableOptions = Quarn2011WebHelpTableOptions;
+namespace Work = Quarn2011WebHelpTableWork;
+
+namespace {
+
+const QString Interrupted = QStringLiteral("Interrupted by User");
+
+// Pointers(1 to Count) name every item 1 to Count once.
+bool isPermutation(const QList<qint32>& Pointers, qint32 Count)
+{
+    if (Pointers.size() != qsizetype(Count) + 1) {
+        return false;
+    }
+    std::vector<bool> seen(size_t(Count) + 1, false);
+    for (qint32 i = 1; i <= Count; ++i) {
+        const qint32 item = Pointers.at(i);
+        if (item < 1 || item > Count || seen[size_t(item)]) {
+            return false;
+        }
+        seen[size_t(item)] = true;
+    }
+    return true;
+}
+
+// The sort items of one column: item i (from 1) stands for a body row of
+// the source copy and carries one key of the column's kind.
+struct SortItems {
+    bool Prepared = false;
+    qint32 Count = 0;
+    QList<qint32> Pointers;
+    QList<qint32> Rows;
+    // The cell's plain text per item: the text key and the group value.
+    QStringList Plain;
+    QList<QDateTime> Dates;
+    QList<double> Numbers;
+};
+
+} // namespace
+
+bool Quarn2011WebHelp::PageCreateTableSortable(qint32 NumberColumns) const
+{
+    const qint32 last = std::min(NumberColumns, TableOptions::kColumns);
+    for (qint32 column = 1; column <= last; ++column) {
+        if (m_PageTableColumns[size_t(column)].Sort) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString Quarn2011WebHelp::PageCreateTableDisplayName(const QStringList& ColumnNames,
+                                                     qint32 Column)
+{
+    QString name = ColumnNames.value(Column);
+    name.replace(QStringLiteral("<BR>"), QStringLiteral(" "), Qt::CaseInsensitive);
+    return HTML::TextFromHTML(name);
+}
+
+bool Quarn2011WebHelp::PageCreateTableSave(const QString& PagePath, QString& ErrorMessage,
+                                           HelpPageSaveResult& Result)
+{
+    QString error;
+    const bool built = HelpPageSaveInternal(PagePath, error);
+    Result = m_HelpPageSaveResult;
+    if (!built) {
+        ErrorMessage = error;
+        return false;
+    }
+    // The run goes on past a page it could not write; its result tells of the first.
+    if (Result.ErrorFound && m_TableWork && m_TableWork->WriteError.isEmpty()) {
+        m_TableWork->WriteError = error;
+    }
+    return true;
+}
+
+void Quarn2011WebHelp::PageCreateTableReportKept(const QString& PagePath)
+{
+    emit PageCreated(PagePath);
+    emit PageCreated2(PagePath, false, false, QFileInfo(PagePath).size());
+}
+
+bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, bool RebuildAll,
+                                                  QString& ErrorMessage)
+{
+    if (!m_TableWork || !PageCreateTableSortable(Run.NumberColumns)) {
+        return true;
+    }
+    const bool wasRunning = std::exchange(m_PageTableRunning, true);
+    const auto running = qScopeGuard([this, wasRunning] { m_PageTableRunning = wasRunning; });
+
+    Work::TableWorkState& work = *m_TableWork;
+    const Work::RecordPageLayout& layout = work.MainPage;
+    const qint32 numberColumns = std::max(Run.NumberColumns, 0);
+    const qint32 cells = layout.Cells;
+    const qint32 firstBody = layout.FirstBodyRow;
+    const qint32 lastBody = layout.LastBodyRow;
+    const bool headers = layout.HeaderRow > 0;
+    const qint32 optionColumns = std::min(numberColumns, TableOptions::kColumns);
+    bool totals = false;
+    for (qint32 column = 1; column <= optionColumns && !totals; ++column) {
+        totals = PageTableColumnNumericTotal(column) || PageTableColumnTimeTotal(column);
+    }
+    const auto subRecordColumn = [this](qint32 column) {
+        return column >= 1 && column <= TableOptions::kColumns &&
+               m_PageTableColumns[size_t(column)].SubRecord;
+    };
+    // The column of every cell; 0 for the record-number cell.
+    QList<qint32> columnOf(1, 0);
+    columnOf.reserve(cells + 1);
+    if (PageTableRecordNumberShown()) {
+        columnOf << 0;
+    }
+    for (qint32 column = 1; column <= numberColumns; ++column) {
+        if (!PageTableColumnHidden(column)) {
+            columnOf << column;
+        }
+    }
+    const auto placeOf = [&work](qint32 row) {
+        return work.RowSubRecord.value(row);
+    };
+    // Per record-starting body row, the rows that continue its record, in
+    // page order; they name their first row by their place in the record.
+    QList<QList<qint32>> continuations(lastBody + 1);
+    for (qint32 row = firstBody; row <= lastBody; ++row) {
+        const qint32 subRecord = placeOf(row).SubRecord;
+        const qint32 first = row - (subRecord - 1);
+        if (subRecord > 1 && first >= firstBody && placeOf(first).SubRecord == 1) {
+            continuations[first] << row;
+        }
+    }
+
+    platform::PacedYield yield;
+    const auto release = [&work] {
+        work.SortSourceText = {};
+        work.SortSourceTag = {};
+        work.SortPageText = {};
+        work.SortPageTag = {};
+    };
+    // The work state goes with the stop, the sorted page's tables with it.
+    const auto stopped = [&] {
+        yield();
+        if (!m_StopFlag) {
+            return false;
+        }
+        ErrorMessage = Interrupted;
+        PageCreateTableClear();
+        return true;
+    };
+
+    emit PageCreateProgress(QStringLiteral("Setting up Sort"), 0);
+    const QString directory = Subs::FileDirectory(Run.FullPagePath);
+    const QString tableFont = PageFontStart(qwhFontTable);
+    const QString tableFontEnd = PageFontEnd(qwhFontTable);
+    const QString tableAttributes = PageCreateTableAttributes();
+    // The body rows, the header block and the total rows; sort groups grow
+    // the tables as they come, as break groups do on the main page.
+    const qint32 capacity = layout.Rows + PageCreateTableSpaceRowCount(m_PageTableHeaderAbove) +
+                            PageCreateTableSpaceRowCount(m_PageTableHeaderBelow) + 1 +
+                            PageCreateTableSpaceRowCount(m_PageTableTotalAbove) +
+                            PageCreateTableSpaceRowCount(m_PageTableTotalBelow) + 1 + 20;
+
+    qint32 cell = columnOf.size() > 1 && columnOf[1] == 0 ? 1 : 0;
+    for (qint32 column = 1; column <= optionColumns; ++column) {
+        if (PageTableColumnHidden(column)) {
+            continue;
+        }
+        ++cell;
+        if (m_PageTableColumns[size_t(column)].Sort) {
+            const qint32 sortCell = cell;
+            const bool bySubRecord = subRecordColumn(column);
+            const QString displayName = PageCreateTableDisplayName(Run.ColumnNames, column);
+            work.SortPageText = platform::StringTable(capacity, numberColumns + 1);
+            work.SortPageTag = platform::StringTable(capacity, numberColumns + 1);
+            work.Totals.SortTotalsOn = PageTableColumnNumericTotal(column) ||
+                                               PageTableColumnTimeTotal(column)
+                                           ? m_PageTableTotalSortSplit
+                                           : m_PageTableTotalSort;
+            const bool sortTotalsOn = work.Totals.SortTotalsOn;
+            const QString& order = m_PageTableColumns[size_t(column)].Order;
+            const QChar orderType = order.isEmpty() ? QChar() : order.at(0).toUpper();
+            SortItems items;
+
+            for (const bool sortUp : {true, false}) {
+                if (headers && PageTableRecordNumberShown()) {
+                    QString text;
+                    QString tags;
+                    PageCreateTableCell(
+                        PageCreateTableRNHeaderCell(
+                            Run.FullPagePath,
+                            sortUp ? m_PageTableOrderDownTT : m_PageTableOrderUpTT, QString()),
+                        text, tags, true, layout.HeaderAlign, layout.HeaderVAlign, false);
+                    // Coloured as the rest of the header row.
+                    if (!m_PageTableHeaderBGColor.isEmpty()) {
+                        HTML::AddHTMLTag(tags, QStringLiteral("BGCOLOR"),
+                                         m_PageTableHeaderBGColor);
+                    }
+                    work.TableText.setValue(layout.HeaderRow, 1, text);
+                    work.TableTag.setValue(layout.HeaderRow, 1, tags);
+                }
+                const QString fileName = PageCreateTableSortFileName(
+                    Run.FullPagePath, Run.ColumnNames, column,
+                    sortUp ? QStringLiteral("_U") : QStringLiteral("_D"), QString());
+                const QString pagePath = Subs::BuildPath(directory, fileName);
+                if (!RebuildAll && Subs::FileExists(pagePath)) {
+                    emit StatusTextChange(QStringLiteral("Quick"));
+                    PageCreateTableReportKept(pagePath);
+                    continue;
+                }
+
+                emit PageCreateProgress((sortUp ? QStringLiteral("Sorting Up - ")
+                                                : QStringLiteral("Sorting Down - ")) +
+                                            displayName,
+                                        0);
+                m_CurrentCreatePage = pagePath;
+                PageCreateTableTitles(QStringLiteral("Sort"), Run.Title, QString(), displayName,
+                                      sortUp, Run.TopAnchorText, 0);
+                for (qint32 row = 1; row < firstBody; ++row) {
+                    for (qint32 each = 1; each <= cells; ++each) {
+                        work.SortPageText.setValue(row, each, work.TableText.at(row, each));
+                        work.SortPageTag.setValue(row, each, work.TableTag.at(row, each));
+                    }
+                }
+
+                if (!items.Prepared) {
+                    items.Prepared = true;
+                    work.SortSourceText = work.TableText;
+                    work.SortSourceTag = work.TableTagPlain;
+                    if (bySubRecord) {
+                        // Each row of a record shows the record's own values.
+                        for (qint32 row = firstBody; row <= lastBody; ++row) {
+                            const qint32 subRecord = placeOf(row).SubRecord;
+                            const qint32 first = row - (subRecord - 1);
+                            if (subRecord <= 1 || first < firstBody ||
+                                placeOf(first).SubRecord != 1) {
+                                continue;
+                            }
+                            for (qint32 each = 1; each <= cells; ++each) {
+                                if (subRecordColumn(columnOf.value(each))) {
+                                    continue;
+                                }
+                                work.SortSourceText.setValue(row, each,
+                                                             work.TableText.at(first, each));
+                                work.SortSourceTag.setValue(row, each,
+                                                            work.TableTagPlain.at(first, each));
+                            }
+                        }
+                    }
+                    const qsizetype reserve = lastBody - firstBody + 2;
+                    items.Pointers.reserve(reserve);
+                    items.Rows.reserve(reserve);
+                    items.Plain.reserve(reserve);
+                    items.Pointers << 0;
+                    items.Rows << 0;
+                    items.Plain << QString();
+                    for (qint32 row = firstBody; row <= lastBody; ++row) {
+                        const qint32 subRecord = placeOf(row).SubRecord;
+                        if (bySubRecord ? subRecord < 1 : subRecord != 1) {
+                            continue;
+                        }
+                        ++items.Count;
+                        items.Pointers << items.Count;
+                        items.Rows << row;
+                        items.Plain << HTML::TextFromHTML(work.SortSourceText.at(row, sortCell));
+                    }
+                    if (orderType == u'D' || orderType == u'T') {
+                        items.Dates.reserve(items.Count + 1);
+                        items.Dates << QDateTime();
+                        for (qint32 item = 1; item <= items.Count; ++item) {
+                            items.Dates << (orderType == u'D'
+                                                ? platform::dateFromText(items.Plain.at(item))
+                                                : platform::timeFromText(items.Plain.at(item)));
+                        }
+                    } else if (orderType == u'N') {
+                        items.Numbers.reserve(items.Count + 1);
+                        items.Numbers << 0.0;
+                        for (qint32 item = 1; item <= items.Count; ++item) {
+                            items.Numbers << ValueFromHTML(work.SortSourceText.at(
+                                items.Rows.at(item), sortCell));
+                        }
+                    }
+                }
+                if (stopped()) {
+                    return false;
+                }
+
+                if (headers) {
+                    work.SortPageText.setValue(layout.HeaderRow, sortCell,
+                                               sortUp ? layout.HeaderTextDown.value(sortCell)
+                                                      : layout.HeaderTextUp.value(sortCell));
+                }
+
+                const qint32 n = items.Count;
+                switch (orderType.unicode()) {
+                case u'D':
+                    emit PageCreateProgress(QStringLiteral("Sorting Dates"), 0);
+                    SortDateInRun(items.Dates, items.Pointers, n, sortUp);
+                    break;
+                case u'T':
+                    emit PageCreateProgress(QStringLiteral("Sorting Times"), 0);
+                    SortDateInRun(items.Dates, items.Pointers, n, sortUp);
+                    break;
+                case u'N':
+                    emit PageCreateProgress(QStringLiteral("Sorting Numerics"), 0);
+                    SortNumericInRun(items.Numbers, items.Pointers, n, sortUp);
+                    break;
+                case u'S':
+                    emit PageCreateProgress(QStringLiteral("Sorting Strings"), 0);
+                    SortTextInRun(items.Plain, items.Pointers, n, sortUp);
+                    break;
+                default: {
+                    emit PageCreateProgress(QStringLiteral("Sorting External"), 0);
+                    // The host works on copies: keys it changes or pointers
+                    // it garbles leave the items as they were.
+                    QStringList values = items.Plain;
+                    QList<qint32> pointers = items.Pointers;
+                    bool sorted = false;
+                    emit SortExternal(n, values, pointers, sortUp, sorted);
+                    emit SortExternalFull(m_PageTableColumns[size_t(column)].Order, n, values,
+                                          pointers, sortUp, sorted);
+                    if (sorted && isPermutation(pointers, n)) {
+                        items.Pointers = std::move(pointers);
+                    } else {
+                        SortTextInRun(items.Plain, items.Pointers, n, sortUp);
+                    }
+                    break;
+                }
+                }
+                if (stopped()) {
+                    return false;
+                }
+
+                // The first row of each value carries the anchor that links
+                // from other tables lead to.
+                QList<std::pair<qint32, QString>> savedTexts;
+                if (sortUp && m_PageTableColumns[size_t(column)].Expose) {
+                    work.LastExposeAnchor.clear();
+                    const QString prefix = Run.ColumnNames.value(column) + QLatin1Char('.');
+                    for (qint32 i = 1; i <= n; ++i) {
+                        const qint32 row = items.Rows.at(items.Pointers.at(i));
+                        const QString text = work.SortSourceText.at(row, sortCell);
+                        savedTexts.append({row, text});
+                        const QString anchorName = CreateAnchorName(text);
+                        if (!platform::equalsNoCase(anchorName, work.LastExposeAnchor)) {
+                            work.SortSourceText.setValue(
+                                row, sortCell, HTML::CreateAnchor(prefix + anchorName) + text);
+                            work.LastExposeAnchor = anchorName;
+                        }
+                    }
+                }
+
+                emit PageCreateProgress(QStringLiteral("Creating Page - ") + displayName, 0);
+                qint32 records = 0;
+                qint32 rowCounter = firstBody - 1;
+                QString groupValue;
+                PageCreateTableTotalsReset(true);
+                const bool subRecordTotals = bySubRecord && (m_PageTableTotal || sortTotalsOn);
+                const auto copyRow = [&](qint32 source, bool startsRecord) {
+                    const qint32 target = ++rowCounter;
+                    Work::GrowToHold(work.SortPageText, target, cells);
+                    Work::GrowToHold(work.SortPageTag, target, cells);
+                    for (qint32 each = 1; each <= cells; ++each) {
+                        const QString& text = work.SortSourceText.at(source, each);
+                        const qint32 cellColumn = columnOf.value(each);
+                        work.SortPageText.setValue(target, each, text);
+                        work.SortPageTag.setValue(target, each,
+                                                  work.SortSourceTag.at(source, each));
+                        if (cellColumn >= 1) {
+                            if (!bySubRecord) {
+                                PageCreateTableTotalsAdd(cellColumn, text, true);
+                            } else if (subRecordTotals) {
+                                PageCreateTableTotalsAddSorted(
+                                    cellColumn, text, subRecordColumn(cellColumn) || startsRecord);
+                            }
+                        }
+                        PageCreateTableCellColour(work.SortPageTag, target, records, each,
+                                                  cellColumn);
+                    }
+                };
+                for (qint32 i = 1; i <= n; ++i) {
+                    const qint32 item = items.Pointers.at(i);
+                    const qint32 row = items.Rows.at(item);
+                    if (sortTotalsOn) {
+                        const QString& value = items.Plain.at(item);
+                        if (i > 1 && !platform::equalsNoCase(value, groupValue)) {
+                            PageCreateTableTotalGroup(TableTotalKind::Sort, rowCounter,
+                                                      numberColumns, Run.ColumnNames,
+                                                      Run.ColumnRight, work.SortPageText,
+                                                      work.SortPageTag, nullptr);
+                            PageCreateTableTotalsReset(false);
+                        }
+                        groupValue = value;
+                    }
+                    ++records;
+                    copyRow(row, placeOf(row).SubRecord == 1);
+                    if (!bySubRecord) {
+                        for (const qint32 continued : std::as_const(continuations[row])) {
+                            copyRow(continued, false);
+                        }
+                    }
+                }
+
+                if (totals) {
+                    const bool lastGroup = sortTotalsOn && n >= 1;
+                    if (lastGroup) {
+                        PageCreateTableTotalGroup(TableTotalKind::Sort, rowCounter, numberColumns,
+                                                  Run.ColumnNames, Run.ColumnRight,
+                                                  work.SortPageText, work.SortPageTag, nullptr,
+                                                  false);
+                    }
+                    if (m_PageTableTotal) {
+                        PageCreateTableTotalGroup(
+                            TableTotalKind::Grand, rowCounter, numberColumns, Run.ColumnNames,
+                            Run.ColumnRight, work.SortPageText, work.SortPageTag, nullptr, true,
+                            lastGroup ? m_PageTableTotalSortColour : QString());
+                    }
+                }
+
+                if (headers && m_PageTableHeaderRepeat) {
+                    // The sorted page keeps none of these; the calls want somewhere to put them.
+                    platform::StringTable unusedPlain;
+                    QStringList unusedDown;
+                    QStringList unusedUp;
+                    if (m_PageTableHeaderSpace) {
+                        PageCreateTableSpaceRows(rowCounter, numberColumns, work.SortPageText,
+                                                 work.SortPageTag, qwhSpaceSpace, QString(),
+                                                 QString(), QString());
+                    }
+                    PageCreateTableHeaderLinks(true, false, 3, Run.CSVPath, rowCounter, cells,
+                                               work.SortPageText, work.SortPageTag, unusedPlain);
+                    qint32 repeatRow = 0;
+                    PageCreateTableHeaderRow(false, rowCounter, repeatRow, numberColumns,
+                                             Run.ColumnNames, unusedDown, unusedUp,
+                                             work.SortPageText, work.SortPageTag, unusedPlain,
+                                             Run.FullPagePath, Run.FullPagePath,
+                                             layout.HeaderAlign, layout.HeaderVAlign,
+                                             m_PageAnchorBottom);
+                    work.SortPageText.setValue(repeatRow, sortCell,
+                                               sortUp
+                                                   ? layout.RepeatHeaderTextDown.value(sortCell)
+                                                   : layout.RepeatHeaderTextUp.value(sortCell));
+                    PageCreateTableHeaderLinks(true, false, 4, Run.CSVPath, rowCounter, cells,
+                                               work.SortPageText, work.SortPageTag, unusedPlain);
+                }
+
+                emit PageCreateProgress(QStringLiteral("Creating Table - ") + displayName, 0);
+                yield();
+                const QString table =
+                    HTML::CreateTable(rowCounter, cells, work.SortPageText, work.SortPageTag,
+                                      m_PageTableSpace, tableFont, tableAttributes, QString(),
+                                      m_PageTableSpaceHTML, QString());
+                QString body;
+                body.reserve(tableFont.size() + table.size() + tableFontEnd.size());
+                body += tableFont;
+                body += table;
+                body += tableFontEnd;
+                m_HelpPart2 = std::move(body);
+                emit PageCreateProgress(QStringLiteral("Saving Page - ") + displayName, 0);
+                HelpPageSaveResult saved;
+                if (!PageCreateTableSave(pagePath, ErrorMessage, saved)) {
+                    PageCreateTableClear();
+                    return false;
+                }
+                emit StatusTextChange(QStringLiteral("Slow"));
+                emit PageCreated(pagePath);
+                emit PageCreated2(pagePath, saved.NewFile, saved.ErrorFound, saved.BytesWritten);
+                for (const auto& [row, text] : std::as_const(savedTexts)) {
+                    work.SortSourceText.setValue(row, sortCell, text);
+                }
+            }
+        }
+        if (stopped()) {
+            return false;
+        }
+    }
+    release();
+    return true;
+}
