@@ -68,8 +68,7 @@ bool Quarn2011WebHelp::PageCreateTable(const QString& FilePath, const QString& T
                                        const QStringList& ColumnNames,
                                        const QList<bool>& ColumnRight,
                                        const platform::StringTable& CellValues,
-                                       const platform::StringTable& CellTags,
-                                       QString& ErrorMessage)
+                                       const platform::StringTable& CellTags, QString& ErrorMessage)
 {
     // The work state is one per control: a run from inside a run's events
     // would overwrite it under the running one.
@@ -128,9 +127,8 @@ bool Quarn2011WebHelp::PageCreateTable(const QString& FilePath, const QString& T
         // this run still ends it.
         const bool stopAsked = m_StopFlag;
         QString error;
-        const bool written = WriteFileFromCSVDatabase(csvPath, names, values, NumberRows,
-                                                      NumberColumns, error, QStringLiteral(","),
-                                                      false);
+        const bool written = WriteFileFromCSVDatabase(
+            csvPath, names, values, NumberRows, NumberColumns, error, QStringLiteral(","), false);
         if (!self) {
             return false;
         }
@@ -145,9 +143,9 @@ bool Quarn2011WebHelp::PageCreateTable(const QString& FilePath, const QString& T
     const QString bottomAnchor = anchorText(m_PageAnchorBottom);
     bool rebuildAll = m_PageTableCreateAll;
     const QString twinPath = Names::TwinPagePath(fullPath);
-    const Work::TableRun run{fullPath,    Title,     NumberRows, NumberColumns,
-                             ColumnNames, ColumnRight, CellValues, CellTags,
-                             csvPath,     topAnchor, bottomAnchor};
+    const Work::TableRun run{fullPath,    Title,       NumberRows,  NumberColumns,
+                             ColumnNames, ColumnRight, CellValues,  CellTags,
+                             csvPath,     topAnchor,   bottomAnchor};
 
     emit PageCreateProgress(QStringLiteral("Starting"), 0);
     if (!self) {

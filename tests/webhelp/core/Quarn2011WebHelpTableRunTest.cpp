@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 
 #include <gtest/gtest.h>
 
@@ -108,19 +109,18 @@ protected:
         QObject::connect(c, &W::SortProgress, c, [add](const QString& message, qint32 passes) {
             add(u"SortProgress %1 %2"_s.arg(message).arg(passes));
         });
-        QObject::connect(c, &W::SortExternalFull, c,
-                         [add](const QString& type, qint32 number, QStringList&, QList<qint32>&,
-                               bool sortUp, bool& sorted) {
-                             add(u"SortExternalFull %1 %2 %3 %4"_s.arg(type)
-                                     .arg(number)
-                                     .arg(sortUp)
-                                     .arg(sorted));
-                         });
-        QObject::connect(c, &W::PageCreateTableSeparate, c,
-                         [add](qint32& rows, qint32& columns, QStringList&,
-                               platform::StringTable&) {
-                             add(u"Separate %1 %2"_s.arg(rows).arg(columns));
-                         });
+        QObject::connect(
+            c, &W::SortExternalFull, c,
+            [add](const QString& type, qint32 number, QStringList&, QList<qint32>&, bool sortUp,
+                  bool& sorted) {
+                add(u"SortExternalFull %1 %2 %3 %4"_s.arg(type).arg(number).arg(sortUp).arg(
+                    sorted));
+            });
+        QObject::connect(
+            c, &W::PageCreateTableSeparate, c,
+            [add](qint32& rows, qint32& columns, QStringList&, platform::StringTable&) {
+                add(u"Separate %1 %2"_s.arg(rows).arg(columns));
+            });
         QObject::connect(c, &W::PageCreateTableSeparatePage, c,
                          [add](qint32 page, qint32 pages, QString& subHeader, QString& nav,
                                QString& sortBy, bool& sortUp) {
@@ -160,8 +160,8 @@ protected:
 
     QStringList files() const
     {
-        return QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
-                                          QDir::Name);
+        return QDir(dir.path())
+            .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     }
     QByteArray bytes(const QString& name) const { return quarntest::readAll(dir.file(name)); }
     qint64 length(const QString& name) const { return QFileInfo(dir.file(name)).size(); }
@@ -224,7 +224,8 @@ TEST_F(Quarn2011WebHelpTableRunTest, WritesTheFamilyOfPagesOfATable)
     EXPECT_EQ(Access::tableWork(*control), nullptr);
     EXPECT_FALSE(Access::stopFlag(*control));
     QString again;
-    EXPECT_TRUE(control->PageCreateSimple(u"after.htm"_s, {}, u"x"_s, again)) << again.toStdString();
+    EXPECT_TRUE(control->PageCreateSimple(u"after.htm"_s, {}, u"x"_s, again))
+        << again.toStdString();
 }
 
 // The checks in their order; nothing raised before the CSV copy, and a CSV
@@ -246,16 +247,47 @@ TEST_F(Quarn2011WebHelpTableRunTest, RefusesWhatCannotMakeATable)
         QStringList files;
         QStringList events;
     } cases[] = {
-        {"no rows and no columns", dir.path(), u"t.htm"_s, sales, 0, 0, false,
-         u"No Rows in Table"_s, {}, {}},
+        {"no rows and no columns",
+         dir.path(),
+         u"t.htm"_s,
+         sales,
+         0,
+         0,
+         false,
+         u"No Rows in Table"_s,
+         {},
+         {}},
         {"no rows", dir.path(), u"t.htm"_s, sales, -1, 3, true, u"No Rows in Table"_s, {}, {}},
         {"no columns", dir.path(), u"t.htm"_s, sales, 4, 0, true, u"No Columns in Table"_s, {}, {}},
-        {"no help folder, before the rows", QString(), u"t.htm"_s, sales, 0, 0, false,
-         u"Property [DirectoryHelp] has not been defined."_s, {}, {}},
-        {"a help folder that is gone", missing, u"t.htm"_s, sales, 4, 3, false,
-         u"Property [DirectoryHelp] ["_s + missing + u"] does not exist."_s, {}, {}},
-        {"nothing to show after the CSV copy", dir.path(), u"t.htm"_s, blank, 2, 2, true,
-         u"No Data in Table"_s, {u"t.csv"_s},
+        {"no help folder, before the rows",
+         QString(),
+         u"t.htm"_s,
+         sales,
+         0,
+         0,
+         false,
+         u"Property [DirectoryHelp] has not been defined."_s,
+         {},
+         {}},
+        {"a help folder that is gone",
+         missing,
+         u"t.htm"_s,
+         sales,
+         4,
+         3,
+         false,
+         u"Property [DirectoryHelp] ["_s + missing + u"] does not exist."_s,
+         {},
+         {}},
+        {"nothing to show after the CSV copy",
+         dir.path(),
+         u"t.htm"_s,
+         blank,
+         2,
+         2,
+         true,
+         u"No Data in Table"_s,
+         {u"t.csv"_s},
          {u"Progress Saving to Excel 0"_s, u"Progress Starting 0"_s,
           u"Title Main [Sales] [] Record Number 1 0"_s}},
     };
@@ -292,9 +324,9 @@ TEST_F(Quarn2011WebHelpTableRunTest, BuildsTheMainPageAloneWithoutAPath)
 
     ASSERT_TRUE(run(QString(), salesTable()));
     EXPECT_EQ(error, u"untouched"_s);
-    EXPECT_EQ(log.entries, QStringList({u"Progress Starting 0"_s,
-                                        u"Title Main [Sales] [] Record Number 1 0"_s,
-                                        u"Progress Formatting 0"_s, u"Progress Creating Table 0"_s}));
+    EXPECT_EQ(log.entries,
+              QStringList({u"Progress Starting 0"_s, u"Title Main [Sales] [] Record Number 1 0"_s,
+                           u"Progress Formatting 0"_s, u"Progress Creating Table 0"_s}));
     EXPECT_TRUE(files().isEmpty());
     EXPECT_TRUE(control->HelpPart2().contains(u"Miller"_s));
     EXPECT_TRUE(control->HelpPart2().contains(u"Baker"_s));
@@ -335,8 +367,7 @@ TEST_F(Quarn2011WebHelpTableRunTest, EndsAtTheNextStopPointAfterCancel)
     EXPECT_EQ(error, u"Interrupted by User"_s);
     EXPECT_EQ(files(), QStringList({u"t.htm"_s, u"t_D.htm"_s}));
     EXPECT_TRUE(log.entries.contains(u"PageCreated <dir>/t_D.htm"_s));
-    EXPECT_EQ(log.entries.last(),
-              u"PageCreated2 <dir>/t.htm 1 0 %1"_s.arg(length(u"t.htm"_s)));
+    EXPECT_EQ(log.entries.last(), u"PageCreated2 <dir>/t.htm 1 0 %1"_s.arg(length(u"t.htm"_s)));
     EXPECT_FALSE(log.entries.contains(u"Progress Finished 0"_s));
     EXPECT_TRUE(Access::stopFlag(*control));
     EXPECT_EQ(Access::tableWork(*control), nullptr);
@@ -364,12 +395,11 @@ TEST_F(Quarn2011WebHelpTableRunTest, CopiesTheTableAsCSVBesideTheMainPage)
     control->setPageTableAddExcel(true);
     control->setPageTableColumnHide(2, true);
     ASSERT_TRUE(run(u"t.htm"_s, salesTable())) << error.toStdString();
-    EXPECT_EQ(bytes(u"t.csv"_s),
-              "Name,City,Amount (EUR)\r\n"
-              "Miller,Leeds,12.50\r\n"
-              "Adams,York,7\r\n"
-              "Clark,Leeds & Hull,0\r\n"
-              "Baker,=York,30.25\r\n");
+    EXPECT_EQ(bytes(u"t.csv"_s), "Name,City,Amount (EUR)\r\n"
+                                 "Miller,Leeds,12.50\r\n"
+                                 "Adams,York,7\r\n"
+                                 "Clark,Leeds & Hull,0\r\n"
+                                 "Baker,=York,30.25\r\n");
 }
 
 // The twin lies beside the main page under its own name, each linking to
@@ -437,8 +467,7 @@ TEST_F(Quarn2011WebHelpTableRunTest, RefusesAGeneratorStartedInsideARun)
         refused("PageCreateSimple", control->PageCreateSimple(u"n.htm"_s, {}, u"x"_s, e));
         refused("PageCreateList",
                 control->PageCreateList(u"n.htm"_s, {}, 1, {}, {}, {{}, u"a"_s}, e));
-        refused("PageCreateSimpleBoxed",
-                control->PageCreateSimpleBoxed(u"n.htm"_s, u"x"_s, {}, e));
+        refused("PageCreateSimpleBoxed", control->PageCreateSimpleBoxed(u"n.htm"_s, u"x"_s, {}, e));
         refused("PageCreateSimpleBoxed2",
                 control->PageCreateSimpleBoxed2(u"n.htm"_s, {}, u"x"_s, {}, false, {}, e));
         eventsAfter = log.entries.size();
@@ -449,10 +478,10 @@ TEST_F(Quarn2011WebHelpTableRunTest, RefusesAGeneratorStartedInsideARun)
 
     ASSERT_TRUE(run(u"t.htm"_s, table)) << error.toStdString();
     const QString no = u" 0 A page generator is already running."_s;
-    EXPECT_EQ(refusals, QStringList({u"PageCreateTable"_s + no, u"PageCreateTableNoTags"_s + no,
-                                     u"PageCreateSimple"_s + no, u"PageCreateList"_s + no,
-                                     u"PageCreateSimpleBoxed"_s + no,
-                                     u"PageCreateSimpleBoxed2"_s + no}));
+    EXPECT_EQ(refusals,
+              QStringList({u"PageCreateTable"_s + no, u"PageCreateTableNoTags"_s + no,
+                           u"PageCreateSimple"_s + no, u"PageCreateList"_s + no,
+                           u"PageCreateSimpleBoxed"_s + no, u"PageCreateSimpleBoxed2"_s + no}));
     EXPECT_EQ(eventsAfter, eventsBefore);
     EXPECT_EQ(files(), QStringList({u"t.htm"_s}));
     EXPECT_EQ(pointers, QList<qint32>({0, 2, 3, 1}));
@@ -510,6 +539,86 @@ TEST_F(Quarn2011WebHelpTableRunTest, WithoutTagsMakesThePagesOfEmptyTags)
         SCOPED_TRACE(name.toStdString());
         EXPECT_EQ(bytes(name), quarntest::readAll(other.file(name)));
     }
+}
+
+// A rerun with PageTableCreateAll off keeps the sorted pages of an unchanged
+// table ("Quick"); a missing one, or a changed record-order page, makes them
+// again ("Slow").
+TEST_F(Quarn2011WebHelpTableRunTest, KeepsTheSortedPagesOfAnUnchangedTable)
+{
+    plainCells();
+    control->setPageTableCreateAll(false);
+    control->setPageTableRecordNumber(true);
+    control->setPageTableRecordNumberSort(true);
+    control->setPageTableHeaderRNName(u"No."_s);
+    control->setPageTableColumnSort(1, true);
+    control->setPageTableColumnSort(3, true);
+    control->setPageTableColumnOrder(3, u"N"_s);
+    HostTable table = salesTable();
+    ASSERT_TRUE(run(u"t.htm"_s, table)) << error.toStdString();
+    const QStringList sorted = {u"t_1_U.htm"_s, u"t_1_D.htm"_s, u"t_3_U.htm"_s, u"t_3_D.htm"_s};
+    QMap<QString, QByteArray> first;
+    for (const QString& name : sorted) {
+        first[name] = bytes(name);
+    }
+    const auto statuses = [this] { return log.entries.filter(u"StatusTextChange"_s); };
+    const QString quick = u"StatusTextChange Quick"_s;
+    const QString slow = u"StatusTextChange Slow"_s;
+
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        QStringList statuses;
+    } cases[] = {
+        {"nothing changed", [] {}, {quick, quick, quick, quick}},
+        {"one page sorted down deleted",
+         [&] { QFile::remove(dir.file(u"t_1_D.htm"_s)); },
+         {quick, slow, quick, quick}},
+        {"the twin changed on disk",
+         [&] { quarntest::writeAll(dir.file(u"t_D.htm"_s), "changed"); },
+         {slow, slow, slow, slow}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        row.change();
+        log.entries.clear();
+        ASSERT_TRUE(run(u"t.htm"_s, table)) << error.toStdString();
+        EXPECT_EQ(statuses(), row.statuses);
+        for (const QString& name : sorted) {
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(bytes(name), first[name]);
+            // A kept page is reported as it lies on disk.
+            if (row.statuses == QStringList({quick, quick, quick, quick})) {
+                EXPECT_TRUE(log.entries.contains(
+                    u"PageCreated2 <dir>/%1 0 0 %2"_s.arg(name).arg(length(name))));
+            }
+        }
+        EXPECT_EQ(log.entries.last(), u"Progress Finished 0"_s);
+    }
+}
+
+// A stop pressed inside a sort ends the run at the stop point after it: the
+// page of that sort is not written, the record-order pages stay.
+TEST_F(Quarn2011WebHelpTableRunTest, EndsAtTheStopPointAfterASortThatWasCancelled)
+{
+    plainCells();
+    control->setPageTableColumnSort(1, true);
+    control->setPageTableColumnSort(3, true);
+    QObject::connect(control.get(), &W::SortProgress, control.get(),
+                     [this](const QString& message, qint32) {
+                         if (message == u"...Sorting"_s) {
+                             control->Cancel();
+                         }
+                     });
+    log.entries.clear();
+    EXPECT_FALSE(run(u"t.htm"_s, salesTable()));
+    EXPECT_EQ(error, u"Interrupted by User"_s);
+    EXPECT_EQ(files(), QStringList({u"t.htm"_s}));
+    EXPECT_FALSE(log.entries.contains(u"Progress Finished 0"_s));
+    EXPECT_EQ(log.entries.filter(u"SortProgress Sort Interrupted"_s).size(), 1)
+        << log.entries.join(u"\n"_s).toStdString();
+    EXPECT_EQ(Access::tableWork(*control), nullptr);
+    EXPECT_TRUE(Access::stopFlag(*control));
 }
 
 } // namespace
