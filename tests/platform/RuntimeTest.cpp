@@ -227,3 +227,40 @@ TEST(Runtime, TrimsBlanksOnlyAndComparesWithoutCase)
     EXPECT_EQ(indexOfNoCase(u"abcABC", u"abc", 1), 3);
     EXPECT_EQ(indexOfNoCase(u"abc", u"x"), -1);
 }
+
+TEST(Runtime, ReadsDatesAndTimesOfCellTexts)
+{
+    struct Row {
+        const char* text;
+        const char* date;
+        const char* time;
+    };
+    // As "yyyy-MM-dd hh:mm:ss" in UTC; unreadable texts give the first day
+    // of 1900 and midnight, every time lies on that day.
+    const Row rows[] = {
+        {"2024-03-01", "2024-03-01 00:00:00", "1900-01-01 00:00:00"},
+        {" 2024-03-01T08:30 ", "2024-03-01 08:30:00", "1900-01-01 00:00:00"},
+        {"2024-03-01 08:30:15", "2024-03-01 08:30:15", "1900-01-01 00:00:00"},
+        {"2024-02-30", "1900-01-01 00:00:00", "1900-01-01 00:00:00"},
+        {"9:05", "1900-01-01 00:00:00", "1900-01-01 09:05:00"},
+        {"23:59:59", "1900-01-01 00:00:00", "1900-01-01 23:59:59"},
+        {"1:05 PM", "1900-01-01 00:00:00", "1900-01-01 13:05:00"},
+        {"12:30 AM", "1900-01-01 00:00:00", "1900-01-01 00:30:00"},
+        {"12:30pm", "1900-01-01 00:00:00", "1900-01-01 12:30:00"},
+        {"25:00", "1900-01-01 00:00:00", "1900-01-01 00:00:00"},
+        {"9:5", "1900-01-01 00:00:00", "1900-01-01 09:05:00"},
+        {"9:075", "1900-01-01 00:00:00", "1900-01-01 00:00:00"},
+        {"soon", "1900-01-01 00:00:00", "1900-01-01 00:00:00"},
+        {"", "1900-01-01 00:00:00", "1900-01-01 00:00:00"},
+    };
+    const QString format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        const QString text = QString::fromLatin1(row.text);
+        const QDateTime date = dateFromText(text);
+        const QDateTime time = timeFromText(text);
+        EXPECT_EQ(date.offsetFromUtc(), 0);
+        EXPECT_EQ(date.toString(format), QString::fromLatin1(row.date));
+        EXPECT_EQ(time.toString(format), QString::fromLatin1(row.time));
+    }
+}

@@ -167,8 +167,8 @@ bool Quarn2011WebHelp::PageCreateTableSeparatePages(const QString& FilePath, con
         m_LinkSeparatePrevious.clear();
         m_LinkSeparateNext.clear();
         m_LinkSeparateLast.clear();
-        QString navigation = CreateLink(m_LinkSeparateAll, m_SeparateNavNames.AllName, true,
-                                        false, false);
+        QString navigation =
+            CreateLink(m_LinkSeparateAll, m_SeparateNavNames.AllName, true, false, false);
         const auto navigate = [&](QString& target, const QString& page, const QString& text) {
             navigation += NavigationGap;
             target = page;
@@ -335,10 +335,9 @@ bool Quarn2011WebHelp::PageCreateTableSeparatePages(const QString& FilePath, con
             PageCreateTableSpaceRows(rowCounter, kCells, work.TableText, work.TableTag,
                                      m_PageTableSeparateBelow, QString(), QString(), QString());
 
-            const QString table =
-                HTML::CreateTable(rowCounter, kCells, work.TableText, work.TableTag,
-                                  m_PageTableSpace, tableFont, PageCreateTableAttributes(),
-                                  QString(), m_PageTableSpaceHTML, QString());
+            const QString table = HTML::CreateTable(
+                rowCounter, kCells, work.TableText, work.TableTag, m_PageTableSpace, tableFont,
+                PageCreateTableAttributes(), QString(), m_PageTableSpaceHTML, QString());
             QString body;
             body.reserve(tableFont.size() + table.size() + tableFontEnd.size());
             body += tableFont;

@@ -67,8 +67,7 @@ bool Quarn2011WebHelp::PageCreateTableSortable(qint32 NumberColumns) const
     return false;
 }
 
-QString Quarn2011WebHelp::PageCreateTableDisplayName(const QStringList& ColumnNames,
-                                                     qint32 Column)
+QString Quarn2011WebHelp::PageCreateTableDisplayName(const QStringList& ColumnNames, qint32 Column)
 {
     QString name = ColumnNames.value(Column);
     name.replace(QStringLiteral("<BR>"), QStringLiteral(" "), Qt::CaseInsensitive);
@@ -134,9 +133,7 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
             columnOf << column;
         }
     }
-    const auto placeOf = [&work](qint32 row) {
-        return work.RowSubRecord.value(row);
-    };
+    const auto placeOf = [&work](qint32 row) { return work.RowSubRecord.value(row); };
     // Per record-starting body row, the rows that continue its record, in
     // page order; they name their first row by their place in the record.
     QList<QList<qint32>> continuations(lastBody + 1);
@@ -190,10 +187,10 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
             const QString displayName = PageCreateTableDisplayName(Run.ColumnNames, column);
             work.SortPageText = platform::StringTable(capacity, numberColumns + 1);
             work.SortPageTag = platform::StringTable(capacity, numberColumns + 1);
-            work.Totals.SortTotalsOn = PageTableColumnNumericTotal(column) ||
-                                               PageTableColumnTimeTotal(column)
-                                           ? m_PageTableTotalSortSplit
-                                           : m_PageTableTotalSort;
+            work.Totals.SortTotalsOn =
+                PageTableColumnNumericTotal(column) || PageTableColumnTimeTotal(column)
+                    ? m_PageTableTotalSortSplit
+                    : m_PageTableTotalSort;
             const bool sortTotalsOn = work.Totals.SortTotalsOn;
             const QString& order = m_PageTableColumns[size_t(column)].Order;
             const QChar orderType = order.isEmpty() ? QChar() : order.at(0).toUpper();
@@ -210,8 +207,7 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
                         text, tags, true, layout.HeaderAlign, layout.HeaderVAlign, false);
                     // Coloured as the rest of the header row.
                     if (!m_PageTableHeaderBGColor.isEmpty()) {
-                        HTML::AddHTMLTag(tags, QStringLiteral("BGCOLOR"),
-                                         m_PageTableHeaderBGColor);
+                        HTML::AddHTMLTag(tags, QStringLiteral("BGCOLOR"), m_PageTableHeaderBGColor);
                     }
                     work.TableText.setValue(layout.HeaderRow, 1, text);
                     work.TableTag.setValue(layout.HeaderRow, 1, tags);
@@ -226,10 +222,10 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
                     continue;
                 }
 
-                emit PageCreateProgress((sortUp ? QStringLiteral("Sorting Up - ")
-                                                : QStringLiteral("Sorting Down - ")) +
-                                            displayName,
-                                        0);
+                emit PageCreateProgress(
+                    (sortUp ? QStringLiteral("Sorting Up - ") : QStringLiteral("Sorting Down - ")) +
+                        displayName,
+                    0);
                 m_CurrentCreatePage = pagePath;
                 PageCreateTableTitles(QStringLiteral("Sort"), Run.Title, QString(), displayName,
                                       sortUp, Run.TopAnchorText, 0);
@@ -293,8 +289,8 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
                         items.Numbers.reserve(items.Count + 1);
                         items.Numbers << 0.0;
                         for (qint32 item = 1; item <= items.Count; ++item) {
-                            items.Numbers << ValueFromHTML(work.SortSourceText.at(
-                                items.Rows.at(item), sortCell));
+                            items.Numbers << ValueFromHTML(
+                                work.SortSourceText.at(items.Rows.at(item), sortCell));
                         }
                     }
                 }
@@ -401,10 +397,9 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
                     if (sortTotalsOn) {
                         const QString& value = items.Plain.at(item);
                         if (i > 1 && !platform::equalsNoCase(value, groupValue)) {
-                            PageCreateTableTotalGroup(TableTotalKind::Sort, rowCounter,
-                                                      numberColumns, Run.ColumnNames,
-                                                      Run.ColumnRight, work.SortPageText,
-                                                      work.SortPageTag, nullptr);
+                            PageCreateTableTotalGroup(
+                                TableTotalKind::Sort, rowCounter, numberColumns, Run.ColumnNames,
+                                Run.ColumnRight, work.SortPageText, work.SortPageTag, nullptr);
                             PageCreateTableTotalsReset(false);
                         }
                         groupValue = value;
@@ -421,10 +416,9 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
                 if (totals) {
                     const bool lastGroup = sortTotalsOn && n >= 1;
                     if (lastGroup) {
-                        PageCreateTableTotalGroup(TableTotalKind::Sort, rowCounter, numberColumns,
-                                                  Run.ColumnNames, Run.ColumnRight,
-                                                  work.SortPageText, work.SortPageTag, nullptr,
-                                                  false);
+                        PageCreateTableTotalGroup(
+                            TableTotalKind::Sort, rowCounter, numberColumns, Run.ColumnNames,
+                            Run.ColumnRight, work.SortPageText, work.SortPageTag, nullptr, false);
                     }
                     if (m_PageTableTotal) {
                         PageCreateTableTotalGroup(
@@ -450,23 +444,20 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
                     PageCreateTableHeaderRow(false, rowCounter, repeatRow, numberColumns,
                                              Run.ColumnNames, unusedDown, unusedUp,
                                              work.SortPageText, work.SortPageTag, unusedPlain,
-                                             Run.FullPagePath, Run.FullPagePath,
-                                             layout.HeaderAlign, layout.HeaderVAlign,
-                                             m_PageAnchorBottom);
+                                             Run.FullPagePath, Run.FullPagePath, layout.HeaderAlign,
+                                             layout.HeaderVAlign, m_PageAnchorBottom);
                     work.SortPageText.setValue(repeatRow, sortCell,
-                                               sortUp
-                                                   ? layout.RepeatHeaderTextDown.value(sortCell)
-                                                   : layout.RepeatHeaderTextUp.value(sortCell));
+                                               sortUp ? layout.RepeatHeaderTextDown.value(sortCell)
+                                                      : layout.RepeatHeaderTextUp.value(sortCell));
                     PageCreateTableHeaderLinks(true, false, 4, Run.CSVPath, rowCounter, cells,
                                                work.SortPageText, work.SortPageTag, unusedPlain);
                 }
 
                 emit PageCreateProgress(QStringLiteral("Creating Table - ") + displayName, 0);
                 yield();
-                const QString table =
-                    HTML::CreateTable(rowCounter, cells, work.SortPageText, work.SortPageTag,
-                                      m_PageTableSpace, tableFont, tableAttributes, QString(),
-                                      m_PageTableSpaceHTML, QString());
+                const QString table = HTML::CreateTable(
+                    rowCounter, cells, work.SortPageText, work.SortPageTag, m_PageTableSpace,
+                    tableFont, tableAttributes, QString(), m_PageTableSpaceHTML, QString());
                 QString body;
                 body.reserve(tableFont.size() + table.size() + tableFontEnd.size());
                 body += tableFont;

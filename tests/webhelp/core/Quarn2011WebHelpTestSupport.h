@@ -386,6 +386,30 @@ struct Quarn2011WebHelpTestAccess {
                                                  ErrorMessage);
     }
     static QString tableAttributes(const W& control) { return control.PageCreateTableAttributes(); }
+    static bool tableSortable(const W& control, qint32 NumberColumns)
+    {
+        return control.PageCreateTableSortable(NumberColumns);
+    }
+    static bool tableSortedPages(W& control, const Quarn2011WebHelpTableWork::TableRun& Run,
+                                 bool RebuildAll, QString& ErrorMessage)
+    {
+        return control.PageCreateTableSortedPages(Run, RebuildAll, ErrorMessage);
+    }
+    static bool tableSeparatePages(W& control, const QString& FilePath, const QString& Title,
+                                   qint32 NumberRows, qint32 NumberColumns,
+                                   const QStringList& ColumnNames,
+                                   const platform::StringTable& CellValues, QString& ErrorMessage)
+    {
+        return control.PageCreateTableSeparatePages(FilePath, Title, NumberRows, NumberColumns,
+                                                    ColumnNames, CellValues, ErrorMessage);
+    }
+    // The text of the run's first page that was built but not written.
+    static QString tableWriteError(const W& control)
+    {
+        return control.m_TableWork ? control.m_TableWork->WriteError : QString();
+    }
+    // Whether the last save of the table run wrote its file.
+    static bool lastSaveNewFile(const W& control) { return control.m_HelpPageSaveResult.NewFile; }
     using TableTotalKind = W::TableTotalKind;
     static void tableTotalsAdd(W& control, qint32 Column, const QString& CellText, bool SortLevel)
     {
