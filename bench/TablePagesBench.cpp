@@ -90,12 +90,12 @@ void BM_PageCreateTable(benchmark::State& state)
         return;
     }
     setUpTable(*control, !rerun);
-    if (rerun) {
-        QDir().mkpath(folder);
-        if (!readAndRun(reader, *control, recordFile, records, page, error)) {
-            state.SkipWithError(error.toStdString().c_str());
-            return;
-        }
+    // One run first, untimed, as the peer warms up too; a rerun starts from
+    // its pages.
+    QDir().mkpath(folder);
+    if (!readAndRun(reader, *control, recordFile, records, page, error)) {
+        state.SkipWithError(error.toStdString().c_str());
+        return;
     }
     for (auto _ : state) {
         if (!rerun) {
