@@ -175,7 +175,7 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
                             PageCreateTableSpaceRowCount(m_PageTableTotalAbove) +
                             PageCreateTableSpaceRowCount(m_PageTableTotalBelow) + 1 + 20;
 
-    qint32 cell = columnOf.size() > 1 && columnOf[1] == 0 ? 1 : 0;
+    qint32 cell = PageTableRecordNumberShown() ? 1 : 0;
     for (qint32 column = 1; column <= optionColumns; ++column) {
         if (PageTableColumnHidden(column)) {
             continue;

@@ -118,6 +118,19 @@ TEST_F(Quarn2011WebHelpTableSeparateTest, LinksTheRecordsAndTheRowOnTheMainPage)
     // After the run the last record's links stay.
     EXPECT_EQ(control->LinkSeparateAll(), u"Sales.html#Rec_Num_2"_s);
     EXPECT_TRUE(events.contains(u"Saving Separate Pages 10"_s));
+
+    // The bar's navigation links (below the header row) lead where the
+    // record's links do.
+    QString linkError;
+    control->PageTableHeaderLinksAdd(u"Next"_s, QString(), linkError);
+    control->PageTableHeaderLinksAdd(u"All"_s, QString(), linkError);
+    control->setPageTableSeparateHeaderLinks(true);
+    ASSERT_TRUE(separateRun()) << error.toStdString();
+    const QString fifth = rawRows(folder.file(u"Sales_Rec_Num_5.html"_s)).join(u'\n');
+    EXPECT_TRUE(fifth.contains(u"<A HREF=\"Sales_Rec_Num_6.html\">"_s)) << fifth.toStdString();
+    EXPECT_TRUE(fifth.contains(u"<A HREF=\"Sales.html\">"_s)) << fifth.toStdString();
+    const QString last = rawRows(folder.file(u"Sales_Rec_Num_12.html"_s)).join(u'\n');
+    EXPECT_FALSE(last.contains(u"Sales_Rec_Num_13"_s)) << last.toStdString();
 }
 
 TEST_F(Quarn2011WebHelpTableSeparateTest, KeepsSortedFieldPagesOfUnchangedRecords)

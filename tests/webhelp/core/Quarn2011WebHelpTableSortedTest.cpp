@@ -432,3 +432,31 @@ TEST_F(Quarn2011WebHelpTableSortedTest, GoesOnPastAPageItCannotWriteAndKeepsTheF
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Quarn2011WebHelpTableSortedTest, CountsARecordsValuesOnceWhenSortedBySubRecords)
+{
+    setTable({u"Name"_s, u"Part"_s, u"Rec"_s, u"Cost"_s, u"Weight"_s},
+             {{u"Delta"_s, u"p"_s, u"4"_s, u"4"_s, u"1"_s},
+              {u"Alpha"_s, u"z"_s, u"7.1"_s, u"7"_s, u"2"_s},
+              {u""_s, u"m"_s, u"7.2"_s, u""_s, u"3"_s},
+              {u"Bravo"_s, u"k"_s, u"9"_s, u"9"_s, u"4"_s}});
+    control->setPageTableColumnRecord(3);
+    control->setPageTableColumnSubRecord(2, true);
+    control->setPageTableColumnSubRecord(5, true);
+    control->setPageTableColumnSort(2, true);
+    control->setPageTableTotal(true);
+    control->setPageTableColumnTotal(4, true);
+    control->setPageTableColumnTotal(5, true);
+    control->setPageTableColumnTotalFormat(4, u"#"_s);
+    control->setPageTableColumnTotalFormat(5, u"#"_s);
+    ASSERT_TRUE(sortedRun()) << error.toStdString();
+    // Alpha's cost shows on both of its rows and counts once; each row's
+    // own weight counts.
+    EXPECT_EQ(tableRows(sortedPage(2, "_U")).mid(1),
+              (QStringList{u"Bravo|k|9|9|4"_s, u"Alpha|m|7.1|7|3"_s, u"Delta|p|4|4|1"_s,
+                           u"Alpha|z|7.1|7|2"_s, u"Total|20|10"_s}));
+}
+
+} // namespace
