@@ -16,15 +16,18 @@ namespace {
 
 constexpr qint32 kWaitSecondsStepMs = 200;
 
-bool isControlOrBlank(QChar c) {
+bool isControlOrBlank(QChar c)
+{
     return c.unicode() <= 32;
 }
 
-bool isCrLfOrBlank(QChar c) {
+bool isCrLfOrBlank(QChar c)
+{
     return c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char(' ');
 }
 
-bool fitsInteger(qint32 value) {
+bool fitsInteger(qint32 value)
+{
     return value >= std::numeric_limits<qint16>::min() &&
            value <= std::numeric_limits<qint16>::max();
 }
@@ -34,7 +37,8 @@ const QString kFilePlaceholder = QStringLiteral("%1");
 // The arguments of ProgramCall with FilePath in place of its first "%1", or
 // after them. The path stays one argument whatever it holds. Empty when there
 // is no program to start.
-QStringList programArguments(const QString& ProgramCall, const QString& FilePath) {
+QStringList programArguments(const QString& ProgramCall, const QString& FilePath)
+{
     QStringList arguments = platform::splitCommandLine(ProgramCall);
     if (arguments.isEmpty() || arguments.front().contains(kFilePlaceholder)) {
         return {};
@@ -52,23 +56,28 @@ QStringList programArguments(const QString& ProgramCall, const QString& FilePath
 
 } // namespace
 
-QString ComputerName() {
+QString ComputerName()
+{
     return platform::computerName();
 }
 
-QString UserName() {
+QString UserName()
+{
     return platform::userName();
 }
 
-QString FormatErrorMessage(qint32 ErrorNumber) {
+QString FormatErrorMessage(qint32 ErrorNumber)
+{
     return platform::errorDescription(platform::ErrorKind::System, ErrorNumber);
 }
 
-void WaitMilliSeconds(qint32 MilliSeconds) {
+void WaitMilliSeconds(qint32 MilliSeconds)
+{
     platform::waitMilliseconds(qMax(0, MilliSeconds));
 }
 
-void WaitSeconds(qint32 Seconds) {
+void WaitSeconds(qint32 Seconds)
+{
     const qint64 start = platform::monotonicMilliseconds();
     const qint64 wanted = qint64(qMax(0, Seconds)) * 1000;
     do {
@@ -76,22 +85,26 @@ void WaitSeconds(qint32 Seconds) {
     } while (platform::monotonicMilliseconds() - start < wanted);
 }
 
-QString MinutesSeconds(qint32 Seconds) {
+QString MinutesSeconds(qint32 Seconds)
+{
     return platform::minutesSecondsText(Seconds);
 }
 
-QString HoursMinutes(qint32 Minutes) {
+QString HoursMinutes(qint32 Minutes)
+{
     return platform::minutesSecondsText(Minutes);
 }
 
-QString HoursMinutesSeconds(qint32 Seconds) {
+QString HoursMinutesSeconds(qint32 Seconds)
+{
     if (Seconds < 3600) {
         return platform::minutesSecondsText(Seconds);
     }
     return platform::hoursMinutesSecondsText(Seconds);
 }
 
-QDate LastDateInMonth(qint32 Month, qint32 Year) {
+QDate LastDateInMonth(qint32 Month, qint32 Year)
+{
     if (!fitsInteger(Month) || !fitsInteger(Year)) {
         return {};
     }
@@ -108,7 +121,8 @@ QDate LastDateInMonth(qint32 Month, qint32 Year) {
     return firstOfNext.isValid() ? firstOfNext.addDays(-1) : QDate();
 }
 
-bool IsTime(const QString& InputString, const QString& TimeDelimiter) {
+bool IsTime(const QString& InputString, const QString& TimeDelimiter)
+{
     const QString text = platform::trimBlanks(InputString);
     if (text.isEmpty() || TimeDelimiter.size() != 1) {
         return false;
@@ -128,7 +142,8 @@ bool IsTime(const QString& InputString, const QString& TimeDelimiter) {
 }
 
 qint32 StringCountCharacters(const QString& InputString, const QString& CountCharacters,
-                             bool IgnoreCase, bool RepeatAsOne) {
+                             bool IgnoreCase, bool RepeatAsOne)
+{
     if (InputString.isEmpty() || CountCharacters.isEmpty()) {
         return 0;
     }
@@ -145,9 +160,10 @@ qint32 StringCountCharacters(const QString& InputString, const QString& CountCha
     return count;
 }
 
-QString TrimCrLf(const QString& text, Variant variant) {
+QString TrimCrLf(const QString& text, Variant variant)
+{
     const auto trimmed = variant == Variant::WebHelp ? isCrLfOrBlank : isControlOrBlank;
-    const QString blanksGone = platform::trimBlanks(text);
+    const QStringView blanksGone = platform::blanksTrimmed(text);
     qsizetype begin = 0;
     qsizetype end = blanksGone.size();
     while (begin < end && trimmed(blanksGone[begin])) {
@@ -156,10 +172,16 @@ QString TrimCrLf(const QString& text, Variant variant) {
     while (end > begin && trimmed(blanksGone[end - 1])) {
         --end;
     }
-    return blanksGone.mid(begin, end - begin);
+    // A text with nothing to trim is handed back shared: whole pages pass
+    // through here.
+    if (end - begin == text.size()) {
+        return text;
+    }
+    return blanksGone.sliced(begin, end - begin).toString();
 }
 
-QVariant QueryValue(qint32 KeyArea, const QString& KeyName, const QString& ValueName) {
+QVariant QueryValue(qint32 KeyArea, const QString& KeyName, const QString& ValueName)
+{
     platform::RegistryHive hive = platform::RegistryHive::CurrentUser;
     QString keyPath;
     if (!platform::registryRootKeyPath(KeyArea, KeyName, hive, keyPath)) {
@@ -176,7 +198,8 @@ QVariant QueryValue(qint32 KeyArea, const QString& KeyName, const QString& Value
 }
 
 void QueryValueCore(const platform::RegistryKey& key, const QString& ValueName, QVariant& value,
-                    qint32& status) {
+                    qint32& status)
+{
     platform::RegistryValue stored;
     const platform::Status read = key.queryValue(ValueName, stored);
     status = read.number;
@@ -200,8 +223,8 @@ void QueryValueCore(const platform::RegistryKey& key, const QString& ValueName, 
     }
 }
 
-bool QueryProgramForExtension(const QString& Extension, QString& ProgramName,
-                              QString& ProgramCall) {
+bool QueryProgramForExtension(const QString& Extension, QString& ProgramName, QString& ProgramCall)
+{
     ProgramName.clear();
     ProgramCall.clear();
     const QString extension =
@@ -216,7 +239,8 @@ bool QueryProgramForExtension(const QString& Extension, QString& ProgramName,
     return true;
 }
 
-QString ProgramCallSetup(const QString& ProgramCall, const QString& FilePath) {
+QString ProgramCallSetup(const QString& ProgramCall, const QString& FilePath)
+{
     const QString quoted = QLatin1Char('"') + FilePath + QLatin1Char('"');
     const qsizetype at = ProgramCall.indexOf(kFilePlaceholder);
     if (at < 0) {
@@ -225,11 +249,13 @@ QString ProgramCallSetup(const QString& ProgramCall, const QString& FilePath) {
     return ProgramCall.left(at) + quoted + ProgramCall.mid(at + kFilePlaceholder.size());
 }
 
-bool ProgramExecute(const QString& ProgramCommand) {
+bool ProgramExecute(const QString& ProgramCommand)
+{
     return platform::startProgram(platform::splitCommandLine(ProgramCommand));
 }
 
-bool LoadURL(const QString& URL, QString& ErrorMessage) {
+bool LoadURL(const QString& URL, QString& ErrorMessage)
+{
     const QString url = platform::trimBlanks(URL);
     if (url.isEmpty()) {
         ErrorMessage = QStringLiteral("No URL to Open.");

@@ -112,7 +112,20 @@ QByteArray encodeWithReferences(QStringView text)
 {
     QByteArray bytes;
     bytes.reserve(text.size());
+    const char16_t* const in = text.utf16();
     for (qsizetype i = 0; i < text.size(); ++i) {
+        // ASCII runs go in whole: a page is mostly ASCII, and one append a
+        // character cost more than the rest of the writing.
+        if (const qsizetype run = asciiRun(text.sliced(i)); run > 0) {
+            const qsizetype at = bytes.size();
+            bytes.resize(at + run);
+            char* const out = bytes.data() + at;
+            for (qsizetype k = 0; k < run; ++k) {
+                out[k] = char(in[i + k]);
+            }
+            i += run - 1;
+            continue;
+        }
         unsigned char byte;
         if (byteOf(text[i].unicode(), byte)) {
             bytes.append(char(byte));

@@ -58,6 +58,21 @@ TEST(Windows1252, RoundTripsAllBytes)
     EXPECT_FALSE(Windows1252::contains(QChar(0x03A9)));
     EXPECT_EQ(Windows1252::encodeWithReferences(u"\u03A9 \u20AC \U0001F600"),
               QByteArray("&#937; \x80 &#128512;"));
+    // ASCII runs of every length around the other characters.
+    const struct {
+        const char16_t* text;
+        QByteArray bytes;
+    } runs[] = {
+        {u"", QByteArray()},
+        {u"abcdefghi", QByteArray("abcdefghi")},
+        {u"abcde\u00E9fghij\u03A9", QByteArray("abcde\xE9"
+                                               "fghij&#937;")},
+        {u"\u20ACab\u20AC<TD>x</TD>\u03A9abc", QByteArray("\x80"
+                                                          "ab\x80<TD>x</TD>&#937;abc")},
+    };
+    for (const auto& row : runs) {
+        EXPECT_EQ(Windows1252::encodeWithReferences(QStringView(row.text)), row.bytes);
+    }
 }
 
 TEST(TextFile, DetectsUtf8AndFallsBackToWindows1252)

@@ -1396,6 +1396,29 @@ public:
                                const QString& PageWidth, QString& ErrorMessage,
                                qint32 BoxWidth = 0, const QString& BoxColour = QString());
 
+    // A table of NumberRows by NumberColumns (CellValues and CellTags from
+    // (1, 1), ColumnNames and ColumnRight from 1) as a family of pages in
+    // FilePath's folder (Quarn2011WebHelpTableRun.cpp): the CSV copy, the
+    // record-order twin, the main page, the sorted pages and the separate
+    // pages as the table options ask. An empty FilePath builds the main page
+    // into HelpPart1 to HelpPart3 alone and saves nothing. StopFlag is
+    // cleared at the start only, so a stop pressed anywhere in the run ends
+    // it at its next stop point with "Interrupted by User". A page that
+    // could not be written does not end the run: every page is tried, then
+    // the result is False with the first failed save's text. A call from
+    // inside a running table run's events is refused with "A page generator
+    // is already running." and raises nothing. ErrorMessage is not touched
+    // on success.
+    bool PageCreateTable(const QString& FilePath, const QString& Title, qint32 NumberRows,
+                         qint32 NumberColumns, const QStringList& ColumnNames,
+                         const QList<bool>& ColumnRight, const platform::StringTable& CellValues,
+                         const platform::StringTable& CellTags, QString& ErrorMessage);
+    // PageCreateTable with no extra cell attributes.
+    bool PageCreateTableNoTags(const QString& FilePath, const QString& Title, qint32 NumberRows,
+                               qint32 NumberColumns, const QStringList& ColumnNames,
+                               const QList<bool>& ColumnRight,
+                               const platform::StringTable& CellValues, QString& ErrorMessage);
+
     // Index sorts (Quarn2011WebHelpSorts.cpp): Pointers(1 to NumberSort),
     // indexes into the values, are reordered so that they walk the values
     // in order, equal values by pointer; both descending without SortUp.
@@ -2369,6 +2392,11 @@ private:
                              HelpPageSaveResult& Result);
     // PageCreated and PageCreated2 of a page left on disk as it was.
     void PageCreateTableReportKept(const QString& PagePath);
+
+    // The table run: private (Quarn2011WebHelpTableRun.cpp)
+    // Gives the message loop its turn, then tests StopFlag: True (with
+    // "Interrupted by User" and the work state released) when it is set.
+    bool PageCreateTableStopped(QString& ErrorMessage);
 
     // Separate record pages: private (Quarn2011WebHelpTableSeparate.cpp)
     // The pages of records 1 to NumberRows next to FilePath, the main page.

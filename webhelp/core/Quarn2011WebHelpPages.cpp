@@ -223,6 +223,12 @@ bool Quarn2011WebHelp::PageCreateFramed(const QString& FilePath, const QString& 
                                         bool TemplateParts, const std::function<QString()>& Body,
                                         QString& ErrorMessage)
 {
+    // A page from inside a table run's events would take the help-page
+    // template and CurrentCreatePage from under the running page.
+    if (m_PageTableRunning) {
+        ErrorMessage = QLatin1String(Parts::kGeneratorRunning);
+        return false;
+    }
     QString fullPath;
     if (!PageCreateStart(FilePath, 0, fullPath, ErrorMessage)) {
         return false;

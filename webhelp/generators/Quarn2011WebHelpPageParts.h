@@ -7,6 +7,9 @@
 // its arguments: a page part's font, the list text and the box.
 namespace Quarn2011WebHelpPageParts {
 
+// The refusal of a generator started while a table run is under way.
+inline constexpr char kGeneratorRunning[] = "A page generator is already running.";
+
 // One slot of the page font table.
 struct PageFont {
     bool Bold = false;

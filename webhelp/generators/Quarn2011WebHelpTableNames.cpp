@@ -67,6 +67,28 @@ QString SortPageFileName(const QString& FilePath, const QString& Key, const QStr
     return name;
 }
 
+QString TwinPagePath(const QString& FilePath)
+{
+    if (FilePath.isEmpty()) {
+        return QString();
+    }
+    const QString name = Quarn2011WebHelpHelperSubs::FileName(FilePath);
+    const QString folder = FilePath.left(FilePath.size() - name.size());
+    static const QString htm = QStringLiteral(".htm");
+    static const QString mark = QStringLiteral("_D");
+    QString twin = name;
+    if (twin.contains(htm, Qt::CaseInsensitive)) {
+        for (qsizetype at = twin.indexOf(htm, 0, Qt::CaseInsensitive); at >= 0;
+             at = twin.indexOf(htm, at + mark.size() + htm.size(), Qt::CaseInsensitive)) {
+            twin.insert(at, mark);
+        }
+    } else {
+        const qsizetype dot = twin.lastIndexOf(QLatin1Char('.'));
+        twin.insert(dot < 0 ? twin.size() : dot, mark);
+    }
+    return folder + twin;
+}
+
 QString RecordPageFileName(const QString& FilePath, qint32 Record)
 {
     return marked(Quarn2011WebHelpHelperSubs::FileName(FilePath),

@@ -22,6 +22,11 @@ QString SortKey(const QStringList& ColumnNames, qint32 Column, bool UseNames);
 // when there is an anchor.
 QString SortPageFileName(const QString& FilePath, const QString& Key, const QString& Suffix,
                          const QString& Anchor = QString());
+// The record-order twin of the main page FilePath, in its folder: "_D" put
+// before every ".htm" of the file name, found in any letter case. A name
+// without one gets "_D" before its last "." or at its end, so that the twin
+// never takes the main page's own file.
+QString TwinPagePath(const QString& FilePath);
 // The separate page of Record: "_Rec_Num_" and the number put in.
 QString RecordPageFileName(const QString& FilePath, qint32 Record);
 // A record page with its fields in another order: Order ("_Name_U",

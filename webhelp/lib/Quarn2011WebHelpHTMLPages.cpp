@@ -28,9 +28,24 @@ const QString& either(const QString& argument, const QString& fallback)
 
 bool isWholePage(const QString& Page)
 {
-    for (const QLatin1String marker : WholePageMarkers) {
-        if (Page.contains(marker, Qt::CaseInsensitive)) {
-            return true;
+    // Every marker opens with "<": one walk from "<" to "<" rather than six
+    // case-blind searches of a page that may hold megabytes of table.
+    const QStringView text(Page);
+    for (qsizetype at = text.indexOf(u'<'); at >= 0; at = text.indexOf(u'<', at + 1)) {
+        // Each marker's name starts with "h" or "b", after an optional "/".
+        qsizetype name = at + 1;
+        if (name < text.size() && text[name] == u'/') {
+            ++name;
+        }
+        const char16_t first = name < text.size() ? char16_t(text[name].unicode() | 0x20) : 0;
+        if (first != u'h' && first != u'b') {
+            continue;
+        }
+        const QStringView rest = text.sliced(at);
+        for (const QLatin1String marker : WholePageMarkers) {
+            if (rest.startsWith(marker, Qt::CaseInsensitive)) {
+                return true;
+            }
         }
     }
     return false;

@@ -284,6 +284,19 @@ QString CreateTable(qint32 Rows, qint32 Columns, const platform::StringTable& Ce
     appendStartTag(rowStart, u"TR", RowTags);
     rowStart += kLineEnd;
     constexpr QStringView rowEnd = u"</TR>\r\n\r\n";
+    // Room for the whole table at once (its texts and tags plus the markup
+    // around each cell), so that a table of megabytes is not copied as it
+    // grows; the lengths lie in the tables themselves.
+    qsizetype room = table.size() + 16;
+    const qsizetype perCell = Font.size() + kFontEnd.size() + kCellEnd.size() + 16 +
+                              (SpaceColumns ? spaceFill.size() + 16 : 0);
+    for (qint32 r = 1; r <= Rows; ++r) {
+        room += rowStart.size() + rowEnd.size();
+        for (qint32 c = 1; c <= Columns; ++c) {
+            room += CellValues.at(r, c).size() + CellTags.at(r, c).size() + perCell;
+        }
+    }
+    table.reserve(room);
     TableBuilder builder(Columns, CellValues, CellTags, SpaceColumns, Font, spaceFill, emptyFill);
     // Rows are written straight into the table, which grows geometrically:
     // it is never copied as a whole for a row.

@@ -548,6 +548,25 @@ TEST_F(Quarn2011WebHelpTableRowsTest, SortedPagesAreNamedAfterTheMainPageAndTheC
         EXPECT_EQ(page, row.page);
         EXPECT_EQ(Names::RecordOrderPageFileName(page, u"_Name_U"_s), row.byName);
     }
+
+    // The record-order twin: beside the main page, never on its file.
+    const struct {
+        QString path, twin;
+    } twins[] = {
+        {u"/d/t.htm"_s, u"/d/t_D.htm"_s},
+        {u"/d/T.HTML"_s, u"/d/T_D.HTML"_s},
+        {u"/d/t.Htm"_s, u"/d/t_D.Htm"_s},
+        {u"/d/a.htm.htm"_s, u"/d/a_D.htm_D.htm"_s},
+        {u"/d/t.php"_s, u"/d/t_D.php"_s},
+        {u"/d/t.tar.gz"_s, u"/d/t.tar_D.gz"_s},
+        {u"/d/t"_s, u"/d/t_D"_s},
+        {u"/d.htm/t"_s, u"/d.htm/t_D"_s},
+        {QString(), QString()},
+    };
+    for (const auto& row : twins) {
+        SCOPED_TRACE(row.path.toStdString());
+        EXPECT_EQ(Names::TwinPagePath(row.path), row.twin);
+    }
 }
 
 TEST_F(Quarn2011WebHelpTableRowsTest, TheRecordNumberHeaderLinksToTheOtherRecordOrderPage)

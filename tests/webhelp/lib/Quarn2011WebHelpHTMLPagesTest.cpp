@@ -141,6 +141,22 @@ TEST(HTMLPages, AWholePageIsOnlyWrapped)
     }
 }
 
+TEST(HTMLPages, TextWithoutAMarkerIsWrapped)
+{
+    // Tags that begin like a marker, and a "<" or "</" at the very end.
+    const char* texts[] = {
+        "<B>bold</B><BR><bo>", "< body>", "</htm", "<hea", "x <", "x </", "<htm l>",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        bool pre = false;
+        QString body;
+        const QString page = CreatePage(pre, QString::fromUtf8(text), programOnly(), body);
+        EXPECT_TRUE(page.startsWith(QStringLiteral("<HTML>")));
+        EXPECT_TRUE(body.contains(QString::fromUtf8(text)));
+    }
+}
+
 TEST(HTMLPages, PageBuiltAroundTheBody)
 {
     const QString head = CreateHeader(programOnly());
