@@ -182,14 +182,16 @@ frmQuarn2011TLMain::frmQuarn2011TLMain(QWidget* parent) : platform::Form(parent)
     connect(tmrError, &QTimer::timeout, this, &frmQuarn2011TLMain::tmrError_Timer);
 
     createControlInstances();
+    connectMenus();
 }
 
 void frmQuarn2011TLMain::createControlInstances()
 {
     // Both web-help instances keep their defaults, but for search result
     // pages without a limit on their lines.
-    const auto webHelp = [this](const char* name, qint32 left, qint32 width) {
-        auto* instance = new Quarn2011WebHelp(clientArea());
+    const auto webHelp = [this](const char* name, qint32 left, qint32 width,
+                                const Quarn2011WebHelp::HostConnect& connectHost = {}) {
+        auto* instance = new Quarn2011WebHelp(clientArea(), connectHost);
         instance->setObjectName(QString::fromLatin1(name));
         instance->UserControl_InitProperties();
         instance->setSearchResultsLines(0);
@@ -201,7 +203,21 @@ void frmQuarn2011TLMain::createControlInstances()
         place.setHeight(float(kStatusTop - kBrowserTop - 60));
         return instance;
     };
-    QZWeb = {nullptr, webHelp("QZWeb", 30, 7800)};
+    // The browser's handlers hear its first status texts too.
+    const auto connectBrowser = [this](Quarn2011WebHelp& browser) {
+        using W = Quarn2011WebHelp;
+        const qint16 index = 1;
+        connect(&browser, &W::DocumentComplete, this,
+                [this](const QString& URL, const QString& Title) {
+                    QZWeb_DocumentComplete(index, URL, Title);
+                });
+        connect(&browser, &W::StatusTextChange, this,
+                [this](const QString& Text) { QZWeb_StatusTextChange(index, Text); });
+        connect(&browser, &W::ToolbarClick, this, [this](const QString& Button, bool& Kill) {
+            QZWeb_ToolbarClick(index, Button, Kill);
+        });
+    };
+    QZWeb = {nullptr, webHelp("QZWeb", 30, 7800, connectBrowser)};
     QZHelp = webHelp("QZHelp", 7890, 4080);
 
     // The register control has no face at run time.

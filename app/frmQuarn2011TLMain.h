@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+class QAction;
 class QLineEdit;
 class QPushButton;
 class QTimer;
@@ -26,8 +27,10 @@ class PictureBox;
 // Its members are implemented by family: the life cycle and timers here, the
 // settings in frmQuarn2011TLMainSettings.cpp, the browser set-up in
 // frmQuarn2011TLMainBrowser.cpp, the layout in frmQuarn2011TLMainLayout.cpp,
-// the help pane in frmQuarn2011TLMainHelp.cpp, the caption in
-// frmQuarn2011TLMainCaption.cpp, the window setup in frmQuarn2011TLMainSetup.cpp.
+// the help pane in frmQuarn2011TLMainHelp.cpp, the browser's events and the
+// caption in frmQuarn2011TLMainCaption.cpp, the menus in
+// frmQuarn2011TLMainMenus.cpp, printing in frmQuarn2011TLMainPrint.cpp, the
+// copy command and the window setup in frmQuarn2011TLMainSetup.cpp.
 class frmQuarn2011TLMain : public platform::Form {
     Q_OBJECT
 
@@ -70,7 +73,16 @@ private:
     void InitBrowserInstance(qint32 Index);
 
     // Layout (frmQuarn2011TLMainLayout.cpp)
+    void ApplyAddressBar(qint32 Index);
+    void ShowStatusBoxes(qint32 Index, bool Show);
     void FitButtonToCaption(QPushButton& Button, qint32 MinimumWidth);
+    // Screen twips for a window that opens at Button of the toolbar of
+    // QZWeb(Index); 0 when there is no such browser.
+    qint32 PopupLeft(qint16 Index, const QString& Button);
+    qint32 PopupTop(qint16 Index);
+    // The help pane's share of a window OuterWidth twips wide: 350 pixels,
+    // at most 30 % of the window.
+    static qint32 HelpPaneShare(qint32 OuterWidth, double TwipsPerPixelX);
 
     // Help pane and its index (frmQuarn2011TLMainHelp.cpp)
     void InitEditorDefaults();
@@ -79,10 +91,30 @@ private:
     void LoadHelpPage(const QString& Topic);
     void BuildHelpIndex();
 
-    // Caption (frmQuarn2011TLMainCaption.cpp)
+    // The browser's events and the caption (frmQuarn2011TLMainCaption.cpp)
+    void QZWeb_DocumentComplete(qint16 Index, const QString& URL, const QString& Title);
+    void QZWeb_StatusTextChange(qint16 Index, const QString& Text);
+    void QZWeb_ToolbarClick(qint16 Index, const QString& Button, bool& Kill);
     void RefreshCaption(qint32 Index);
+    void SetWindowCaption(qint32 Index, const QString& Title);
 
-    // Window setup and presentation size (frmQuarn2011TLMainSetup.cpp)
+    // Menus (frmQuarn2011TLMainMenus.cpp)
+    void PropertiesMenuOpen();
+    void PropertiesMenuPosition(qint32& X, qint32& Y);
+    void mnuPropertiesToolbar_Click();
+    void mnuPropertiesAddress_Click();
+    void mnuPropertiesStatus_Click();
+    void mnuPropertiesHelp_Click();
+    void mnuPropertiesAbout_Click();
+    void connectMenus();
+    QAction* menuItem(const char* name) const;
+
+    // Printing (frmQuarn2011TLMainPrint.cpp)
+    void PrintCurrentPage(qint16 Index);
+
+    // Copy command, window setup and presentation size (frmQuarn2011TLMainSetup.cpp)
+    void mnuEditCopy_Click();
+    void mnuPropertiesDialog_Click();
     void ApplyBrowserSize();
 
     // Fields
@@ -91,6 +123,7 @@ private:
     bool FirstActivation = false;
     bool NoSaveOnUnload = false;
     bool ResizeRunning = false;
+    qint32 StatusGap = 30;
     qint32 BrowserMargin = 30;
     qint32 ButtonGap = 30;
     qint32 StatusTimerWidth = 0;

@@ -1,7 +1,101 @@
 #include "app/frmQuarn2011TLMain.h"
 
-// Interim: the caption stays the program title that the load sets.
+#include "app/Quarn2011TLGlobals.h"
+#include "webhelp/core/Quarn2011WebHelp.h"
+
+#include <QAction>
+#include <QLineEdit>
+
+namespace G = Quarn2011TLGlobals;
+
+namespace {
+
+// The control's own progress and trace texts begin so; they clear the box.
+constexpr QLatin1StringView kControlStatusPrefix("Web Help");
+
+} // namespace
+
+void frmQuarn2011TLMain::QZWeb_DocumentComplete(qint16 Index, const QString& URL,
+                                                const QString& Title)
+{
+    Q_UNUSED(URL);
+    if (Index == 1) {
+        SetWindowCaption(Index, Title);
+    }
+}
+
+void frmQuarn2011TLMain::QZWeb_StatusTextChange(qint16 Index, const QString& Text)
+{
+    QLineEdit* box = txtStatus.value(Index);
+    if (box == nullptr) {
+        return;
+    }
+    if (Text.startsWith(kControlStatusPrefix, Qt::CaseSensitive)) {
+        box->clear();
+    } else {
+        box->setText(Text);
+        // A text wider than the box shows its start.
+        box->setCursorPosition(0);
+    }
+}
+
+// The program takes over the buttons it added and the Print button; every
+// other button does its own work. While a print runs no button does anything.
+void frmQuarn2011TLMain::QZWeb_ToolbarClick(qint16 Index, const QString& Button, bool& Kill)
+{
+    if (G::Busy) {
+        Kill = true;
+        return;
+    }
+    Quarn2011WebHelp& browser = *QZWeb.at(1);
+    if (Button == QLatin1String("Copy")) {
+        browser.setFocus();
+        mnuEditCopy_Click();
+    } else if (Button == QLatin1String("HelpOff") || Button == QLatin1String("HelpOn")) {
+        const bool show = Button == QLatin1String("HelpOn");
+        G::Settings.ShowHelp = show ? QStringLiteral("Y") : QStringLiteral("N");
+        if (QAction* item = menuItem("mnuPropertiesHelp")) {
+            item->setChecked(show);
+        }
+        // The toolbar then carries the other button in the same place.
+        browser.setToolbarFormat(show ? ToolbarFormatHelpOff : ToolbarFormatHelpOn);
+        Form_Resize();
+        if (show) {
+            LoadHelpPage(QStringLiteral("TL2003Home"));
+        }
+        browser.setFocus();
+    } else if (Button == QLatin1String("Print")) {
+        Kill = true;
+        PrintCurrentPage(Index);
+    } else if (Button == QLatin1String("Properties2")) {
+        PropertiesMenuOpen();
+    }
+}
+
 void frmQuarn2011TLMain::RefreshCaption(qint32 Index)
 {
-    Q_UNUSED(Index);
+    const QString title = QZWeb.at(1)->LocationName();
+    G::CurrentBrowser = Index;
+    SetWindowCaption(Index, title);
+}
+
+void frmQuarn2011TLMain::SetWindowCaption(qint32 Index, const QString& Title)
+{
+    if (Index != G::CurrentBrowser) {
+        return;
+    }
+    QString caption = ProgramTitle;
+    const QString& type = G::Settings.CaptionType;
+    if (type == QLatin1String("D")) {
+        caption = QZHelp->ProgramName();
+    } else if (type == QLatin1String("N")) {
+        caption.clear();
+    } else if (type == QLatin1String("U")) {
+        caption = G::Settings.CaptionName;
+    }
+    if (G::Settings.CaptionAddPage == QLatin1String("Y") && !Title.isEmpty()) {
+        caption =
+            caption.isEmpty() ? Title : caption + QStringLiteral(" [") + Title + QLatin1Char(']');
+    }
+    setCaption(caption);
 }

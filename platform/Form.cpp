@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QWindowStateChangeEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWindow>
@@ -342,6 +343,17 @@ QWidget* Form::containerFor(const ControlRow& row) const
     return container ? container : m_client;
 }
 
+void Form::PopupMenu(const QString& Menu, qint32 X, qint32 Y)
+{
+    auto* item = qobject_cast<QAction*>(control(Menu).object());
+    QMenu* menu = item != nullptr ? item->menu<QMenu*>() : nullptr;
+    if (menu == nullptr) {
+        return;
+    }
+    const QPoint at(Metrics::twipsToPixelsX(X), Metrics::twipsToPixelsY(Y));
+    menu->exec(m_client->mapToGlobal(at));
+}
+
 QAction* Form::createMenuItem(const ControlRow& row)
 {
     const QString caption = QString::fromUtf8(row.caption);
@@ -439,6 +451,15 @@ bool Form::event(QEvent* event)
     const bool handled = QDialog::event(event);
     if (event->type() == QEvent::WindowActivate && m_Loaded) {
         Form_Activate();
+    }
+    // A window restored from the task bar keeps its size, so no resize event
+    // comes; the form still hears of it, as a layout skipped while minimised
+    // must run now.
+    if (event->type() == QEvent::WindowStateChange && m_Loaded) {
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {
+            Form_Resize();
+        }
     }
     return handled;
 }

@@ -95,6 +95,10 @@ public:
     QWidget* clientArea() const { return m_client; }
     // The menu bar, when the form has menu items.
     QMenuBar* menuBar() const { return m_menuBar; }
+    // Opens the menu of the menu item Menu (also one hidden from the menu
+    // bar) as a popup at X, Y twips in the client area, and returns when an
+    // item was chosen or the menu dismissed; nothing for an item without one.
+    void PopupMenu(const QString& Menu, qint32 X, qint32 Y);
     // The button that Esc presses; none by default (then Esc does nothing).
     void setCancelButton(QAbstractButton* button) { m_cancelButton = button; }
 

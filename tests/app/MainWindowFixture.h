@@ -2,6 +2,7 @@
 
 #include "app/Quarn2011TLGlobals.h"
 #include "app/frmQuarn2011TLMain.h"
+#include "platform/Controls.h"
 #include "platform/Internet.h"
 #include "platform/Metrics.h"
 #include "platform/Screen.h"
@@ -15,10 +16,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 
 // The window's private state, as the tests read it.
@@ -38,9 +42,61 @@ struct frmQuarn2011TLMainTestAccess {
     }
     static bool connectionPolled(const W& w) { return w.tmrConnected->isActive(); }
     static void initBrowserInstance(W& w, qint32 Index) { w.InitBrowserInstance(Index); }
+
+    // Layout
+    static void resize(W& w) { w.Form_Resize(); }
+    static void setResizeRunning(W& w, bool on) { w.ResizeRunning = on; }
+    static bool resizeRunning(const W& w) { return w.ResizeRunning; }
+    static qint32 statusGap(const W& w) { return w.StatusGap; }
+    static platform::Label& measuringLabel(const W& w) { return *w.lblTest; }
+    static void fitButtonToCaption(W& w, QPushButton& Button, qint32 MinimumWidth)
+    {
+        w.FitButtonToCaption(Button, MinimumWidth);
+    }
+    static qint32 helpPaneShare(qint32 OuterWidth, double TwipsPerPixelX)
+    {
+        return W::HelpPaneShare(OuterWidth, TwipsPerPixelX);
+    }
+    static qint32 popupLeft(W& w, qint16 Index, const QString& Button)
+    {
+        return w.PopupLeft(Index, Button);
+    }
+    static qint32 popupTop(W& w, qint16 Index) { return w.PopupTop(Index); }
+
+    // Caption and the browser's events, raised as the browser raises them
+    static void refreshCaption(W& w, qint32 Index) { w.RefreshCaption(Index); }
+    static void documentComplete(const W& w, const QString& URL, const QString& Title)
+    {
+        emit w.QZWeb.at(1)->DocumentComplete(URL, Title);
+    }
+    static void statusTextChange(const W& w, const QString& Text)
+    {
+        emit w.QZWeb.at(1)->StatusTextChange(Text);
+    }
+    // Kill as the control reads it back after the event.
+    static bool toolbarClick(const W& w, const QString& Button)
+    {
+        bool Kill = false;
+        emit w.QZWeb.at(1)->ToolbarClick(Button, Kill);
+        return Kill;
+    }
+    static QString toolbarFormatHelpOn(const W& w) { return w.ToolbarFormatHelpOn; }
+    static QString toolbarFormatHelpOff(const W& w) { return w.ToolbarFormatHelpOff; }
+
+    // Menus
+    static void propertiesMenuPosition(W& w, qint32& X, qint32& Y)
+    {
+        w.PropertiesMenuPosition(X, Y);
+    }
 };
 
 namespace quarntest {
+
+// A control's position or size in whole twips; -1 for one it lacks.
+inline qint32 twips(QWidget* widget, std::optional<float> (platform::Control::*property)() const)
+{
+    return qint32(std::lround((platform::Control(widget).*property)().value_or(-1)));
+}
 
 // The main window with its program folder in a test folder, and an end of the
 // program that the test sees instead of the process ending.
@@ -91,10 +147,14 @@ protected:
         qputenv("XDG_RUNTIME_DIR", m_previousRuntime);
     }
 
-    // Loads and shows the window and waits for its first activation.
-    TestMainWindow& start()
+    // Loads and shows the window and waits for its first activation;
+    // beforeShow sees the window made but not yet loaded.
+    TestMainWindow& start(const std::function<void(TestMainWindow&)>& beforeShow = {})
     {
         window = std::make_unique<TestMainWindow>(program.path());
+        if (beforeShow) {
+            beforeShow(*window);
+        }
         window->show();
         EXPECT_TRUE(waitUntil([this] { return !Access::firstActivation(*window); }));
         return *window;

@@ -18,11 +18,6 @@ using platform::Control;
 
 using MainWindowTest = MainWindowFixture;
 
-qint32 twips(QWidget* widget, std::optional<float> (Control::*property)() const)
-{
-    return qint32(std::lround((Control(widget).*property)().value_or(-1)));
-}
-
 TEST_F(MainWindowTest, HiddenButtonsAndToolbarsFollowTheScreensTwipsPerPixel)
 {
     struct Case {
@@ -32,13 +27,18 @@ TEST_F(MainWindowTest, HiddenButtonsAndToolbarsFollowTheScreensTwipsPerPixel)
         qint32 browserButtonLeft;
     };
     // Five buttons of 672 twips with a gap after each, and two more gaps
-    // before the window selector.
+    // before the window selector, while every caption measures narrower
+    // than the minimum.
     const Case cases[] = {{15, 30, 375, 3600}, {12, 24, 360, 3552}};
     for (const Case& row : cases) {
         SCOPED_TRACE(row.twipsPerPixel);
         ScopedConfigHome fresh;
         platform::Metrics::setTwipsPerPixel(row.twipsPerPixel, row.twipsPerPixel);
-        TestMainWindow& w = start();
+        TestMainWindow& w = start([](TestMainWindow& made) {
+            QFont narrow = Access::measuringLabel(made).font();
+            narrow.setPixelSize(2);
+            Access::measuringLabel(made).setFont(narrow);
+        });
         EXPECT_EQ(Access::browserMargin(w), row.margin);
         EXPECT_EQ(Access::buttonGap(w), row.margin);
         EXPECT_EQ(Access::browser(w).ToolbarButtonHeight(), row.buttonHeight);
