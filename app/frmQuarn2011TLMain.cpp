@@ -1,5 +1,6 @@
 #include "app/frmQuarn2011TLMain.h"
 
+#include "app/Quarn2003HelpSubs.h"
 #include "app/Quarn2011TLGlobals.h"
 #include "app/Quarn2011TLPictures.h"
 #include "platform/Controls.h"
@@ -183,6 +184,7 @@ frmQuarn2011TLMain::frmQuarn2011TLMain(QWidget* parent) : platform::Form(parent)
 
     createControlInstances();
     connectMenus();
+    connectHelpPane();
 }
 
 void frmQuarn2011TLMain::createControlInstances()
@@ -280,7 +282,7 @@ void frmQuarn2011TLMain::Form_Load()
     lblTest->setVisible(false);
 
     // 3
-    InitEditorDefaults();
+    Quarn2003HelpSubs::InitEditorDefaults();
 
     // 4
     tmrHelp->stop();
@@ -366,7 +368,7 @@ void frmQuarn2011TLMain::Form_Load()
     Quarn2011WebHelp& browser = *QZWeb.at(1);
     browser.setToolbarVisible(true);
     browser.setDirectoryRun(ProgramFolder());
-    browser.setDirectoryHelp(FindHelpDirectory(browser));
+    browser.setDirectoryHelp(Quarn2003HelpSubs::FindHelpDirectory(browser));
     browser.setProgramName(ProgramTitle);
     browser.setToolbarButtonWidth(0);
     browser.setToolbarButtonHeight(buttonHeight);
@@ -374,7 +376,7 @@ void frmQuarn2011TLMain::Form_Load()
     // 13: the help pane.
     QZHelp->setToolbarVisible(true);
     QZHelp->setDirectoryRun(ProgramFolder());
-    QZHelp->setDirectoryHelp(FindHelpDirectory(*QZHelp));
+    QZHelp->setDirectoryHelp(Quarn2003HelpSubs::FindHelpDirectory(*QZHelp));
     QZHelp->setProgramName(ProgramTitle);
     QZHelp->setHomePage(G::ProductCode + QStringLiteral("2003Home.html"));
     QZHelp->setIndexPage(G::ProductCode + QStringLiteral("2003Index.html"));

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "app/Quarn2011TLHelpPageList.h"
 #include "platform/InstanceLock.h"
 
 #include <QList>
 #include <QString>
+
+#include <span>
 
 class QAction;
 class QLineEdit;
@@ -41,6 +44,15 @@ public:
     // The work-file root of browser Index: "$$QuarnWH0" and the index up to
     // 9, else "$$QuarnWH" and the index.
     static QString BrowserWorkFileRoot(qint32 Index);
+
+    // The help pane (frmQuarn2011TLMainHelp.cpp): a help topic ("TL2003Print"),
+    // a help file name or an address, shown 100 ms after the last request of
+    // a burst while the pane is shown.
+    void LoadHelpPage(const QString& HelpPage);
+    void HomePageSet();
+    // Edits a help page (a path or a "file:" address; an anchor is dropped)
+    // in the HTML editor with the program's editor options for help pages.
+    void HTMLFileEdit(const QString& FilePath);
 
 protected:
     void Form_Load() override;
@@ -85,11 +97,16 @@ private:
     static qint32 HelpPaneShare(qint32 OuterWidth, double TwipsPerPixelX);
 
     // Help pane and its index (frmQuarn2011TLMainHelp.cpp)
-    void InitEditorDefaults();
-    QString FindHelpDirectory(Quarn2011WebHelp& Control);
-    void HomePageSet();
-    void LoadHelpPage(const QString& Topic);
+    void connectHelpPane();
+    void QZHelp_BeforeNavigate2(const QString& URL, const QString& TargetFrameName, bool& Cancel);
+    void QZHelp_ToolbarClick(const QString& Button, bool& Kill);
+    void tmrHelp_Timer();
     void BuildHelpIndex();
+    void BuildHelpIndex(std::span<const Quarn2011TLHelpPageList::HelpPageRow> List);
+    // A missing page of the help folder that a link leads to: copied from
+    // the same topic's "TL" page, else created from the template when the
+    // user wants it.
+    void HelpPageSupply(const QString& Path);
 
     // The browser's events and the caption (frmQuarn2011TLMainCaption.cpp)
     void QZWeb_DocumentComplete(qint16 Index, const QString& URL, const QString& Title);

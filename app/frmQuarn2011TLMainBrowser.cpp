@@ -1,5 +1,6 @@
 #include "app/frmQuarn2011TLMain.h"
 
+#include "app/Quarn2003HelpSubs.h"
 #include "platform/Controls.h"
 #include "webhelp/core/Quarn2011WebHelp.h"
 
@@ -22,7 +23,7 @@ void frmQuarn2011TLMain::InitBrowserInstance(qint32 Index)
     // 2 to 7: its own work files and an Internet search.
     browser.setProgramName(QZHelp->ProgramName());
     browser.setDirectoryRun(ProgramFolder());
-    browser.setDirectoryHelp(FindHelpDirectory(*QZHelp));
+    browser.setDirectoryHelp(Quarn2003HelpSubs::FindHelpDirectory(*QZHelp));
     browser.setSearchLocation(qwhSearchRemote);
     browser.setWorkFileRoot(BrowserWorkFileRoot(Index));
     browser.setToolbarVisible(true);

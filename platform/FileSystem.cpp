@@ -152,6 +152,15 @@ bool isDirectory(const QString& path) {
     return !path.isEmpty() && ::stat(nativePath(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool isTrustedEntry(const QString& path) {
+    struct stat st;
+    if (path.isEmpty() || ::stat(nativePath(path).constData(), &st) != 0) {
+        return true;
+    }
+    const bool othersWrite = (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    return !othersWrite || st.st_uid == ::geteuid() || st.st_uid == 0;
+}
+
 std::vector<FoundFile> findFiles(const QString& pattern) {
     std::vector<FoundFile> found;
     const qsizetype slash = pattern.lastIndexOf(QLatin1Char('/'));

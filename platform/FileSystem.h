@@ -50,6 +50,12 @@ bool canOpenForReading(const QString& path);
 // True for an existing directory (links followed), hidden or not.
 bool isDirectory(const QString& path);
 
+// False for an entry (links followed) that others than its owner may write
+// (the group or world write bit) while that owner is neither this user nor
+// root: anyone could have put what it holds there. True otherwise, also for
+// an entry that does not exist.
+bool isTrustedEntry(const QString& path);
+
 struct FoundFile {
     QString name; // as in the folder, without the folder
     qint32 attributes = FileAttribute::Normal;

@@ -88,6 +88,11 @@ struct frmQuarn2011TLMainTestAccess {
     {
         w.PropertiesMenuPosition(X, Y);
     }
+    static bool helpRequestPending(const W& w) { return w.tmrHelp->isActive(); }
+    static void buildHelpIndex(W& w, std::span<const Quarn2011TLHelpPageList::HelpPageRow> List)
+    {
+        w.BuildHelpIndex(List);
+    }
 };
 
 namespace quarntest {

@@ -210,3 +210,39 @@ TEST(FileSystem, CreatesUniquePrivateFiles) {
     EXPECT_LE(qAbs(modified->secsTo(QDateTime::currentDateTime())), 60);
     EXPECT_EQ(modificationTime(dir.file("none")), std::nullopt);
 }
+
+// Only an entry that others may write and that belongs to someone else than
+// the user or root is refused; making one needs root.
+TEST(FileSystem, TrustsFoldersOnlyOthersCannotFill) {
+    quarntest::TempDir dir;
+    struct Row {
+        const char* name;
+        mode_t mode;
+        bool otherOwner;
+        bool trusted;
+    };
+    const Row rows[] = {
+        {"own-private", 0700, false, true},
+        {"own-world-writable", 0777, false, true},
+        {"other-private", 0755, true, true},
+        {"other-group-writable", 0775, true, false},
+        {"other-world-writable", 0757, true, false},
+    };
+    const bool root = ::geteuid() == 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.otherOwner && !root) {
+            continue;
+        }
+        const QString path = dir.file(QString::fromLatin1(row.name));
+        ASSERT_TRUE(QDir().mkpath(path));
+        const QByteArray native = QFile::encodeName(path);
+        ASSERT_EQ(::chmod(native.constData(), row.mode), 0);
+        if (row.otherOwner) {
+            ASSERT_EQ(::chown(native.constData(), 54321, 54321), 0);
+        }
+        EXPECT_EQ(isTrustedEntry(path), row.trusted);
+    }
+    EXPECT_TRUE(isTrustedEntry(dir.file(QStringLiteral("missing"))));
+    EXPECT_TRUE(isTrustedEntry(QStringLiteral("/tmp")));
+}
