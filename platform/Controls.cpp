@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QResizeEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QListView>
@@ -271,6 +272,41 @@ protected:
         default:
             return false;
         }
+    }
+};
+
+// Drops the typed characters other than the digits and Backspace.
+class DigitsOnlyFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) {
+            return QObject::eventFilter(watched, event);
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+            return false;
+        }
+        switch (key->key()) {
+        case Qt::Key_Backspace:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            return false;
+        default:
+            break;
+        }
+        const QString text = key->text();
+        if (text.isEmpty()) {
+            return false;
+        }
+        const bool digit = text.size() == 1 && text.at(0).isDigit() && text.at(0).unicode() < 128;
+        return !digit;
     }
 };
 
@@ -985,6 +1021,13 @@ void Line::paintEvent(QPaintEvent*)
     const QPoint a = QPoint(Metrics::twipsToPixelsX(m_x1), Metrics::twipsToPixelsY(m_y1)) - origin;
     const QPoint b = QPoint(Metrics::twipsToPixelsX(m_x2), Metrics::twipsToPixelsY(m_y2)) - origin;
     painter.drawLine(a, b);
+}
+
+void acceptDigitsOnly(QLineEdit* box)
+{
+    if (box != nullptr) {
+        box->installEventFilter(new DigitsOnlyFilter(box));
+    }
 }
 
 } // namespace platform

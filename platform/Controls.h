@@ -10,6 +10,7 @@
 #include <optional>
 
 class QAction;
+class QLineEdit;
 class QMouseEvent;
 
 namespace platform {
@@ -254,5 +255,10 @@ private:
     float m_x2 = 0;
     float m_y2 = 0;
 };
+
+// A number box: of the keys that type a character only the digits and
+// Backspace reach the box. Keys without a character (arrows, Delete), Tab,
+// Enter, Esc and shortcuts pass, as they are not typing.
+void acceptDigitsOnly(QLineEdit* box);
 
 } // namespace platform

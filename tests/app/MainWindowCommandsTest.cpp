@@ -259,9 +259,15 @@ TEST_F(MainWindowCommandsTest, TheProgramTakesItsOwnButtonsAndPrintAndLeavesTheR
     TestMainWindow& w = startWide();
     for (const Case& row : cases) {
         SCOPED_TRACE(row.button);
+        // Print opens the print dialog; it is cancelled.
+        if (row.kill) {
+            whenModalShows([](QWidget* modal) { modal->close(); });
+        }
         EXPECT_EQ(Access::toolbarClick(w, QString::fromLatin1(row.button)), row.kill);
     }
-    // The control never prints by itself from its Print button.
+    // The control never prints by itself from its Print button: the
+    // program's print dialog opens instead, and is cancelled.
+    whenModalShows([](QWidget* modal) { modal->close(); });
     toolbarButton("cmdPrint")->click();
     EXPECT_EQ(engine().prints, 0);
 }

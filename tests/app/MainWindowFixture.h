@@ -88,6 +88,9 @@ struct frmQuarn2011TLMainTestAccess {
     {
         w.PropertiesMenuPosition(X, Y);
     }
+    // Printing
+    static void setPrintCopyGap(W& w, qint32 Milliseconds) { w.PrintCopyGapMs = Milliseconds; }
+    static void printCurrentPage(W& w, qint16 Index) { w.PrintCurrentPage(Index); }
     static bool helpRequestPending(const W& w) { return w.tmrHelp->isActive(); }
     static void buildHelpIndex(W& w, std::span<const Quarn2011TLHelpPageList::HelpPageRow> List)
     {
