@@ -300,6 +300,40 @@ TEST_F(PrintDialogTest, TheCopiesBoxTakesDigitsAndBackspaceOnly)
     }
 }
 
+// With QUARN_SCREENSHOT_DIR set, the dialog is also saved there.
+TEST_F(PrintDialogTest, EveryCaptionFitsAndEveryControlLiesInsideItsFrame)
+{
+    applySettings({"E", "Y", "U", "&w&bPage &p of &P", "&u&b&d", "Y", 2});
+    dialog->LoadFromSettings();
+    dialog->show();
+    QApplication::processEvents();
+    const QRect client = dialog->clientArea()->rect();
+    for (const platform::Control& control : dialog->controls()) {
+        auto* widget = qobject_cast<QWidget*>(control.object());
+        if (widget == nullptr) {
+            continue;
+        }
+        SCOPED_TRACE(widget->objectName().toStdString());
+        const QRect inClient(widget->mapTo(dialog->clientArea(), QPoint(0, 0)), widget->size());
+        EXPECT_TRUE(client.contains(inClient));
+        if (QWidget* container = widget->parentWidget(); container != dialog->clientArea()) {
+            EXPECT_TRUE(container->rect().contains(widget->geometry()));
+        }
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            // A style's push buttons ask for more than their caption needs.
+            EXPECT_GT(button->width(),
+                      button->fontMetrics().horizontalAdvance(button->text()) + 12);
+        } else if (qobject_cast<QAbstractButton*>(widget) != nullptr ||
+                   qobject_cast<platform::Label*>(widget) != nullptr) {
+            EXPECT_GE(widget->width(), widget->sizeHint().width());
+        }
+    }
+    const QString dir = qEnvironmentVariable("QUARN_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        dialog->grab().save(dir + QStringLiteral("/print-dialog.png"));
+    }
+}
+
 TEST(CheckToYNTest, OnlyACheckedBoxIsY)
 {
     const std::pair<Qt::CheckState, const char*> cases[] = {
