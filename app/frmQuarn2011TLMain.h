@@ -123,6 +123,7 @@ private:
     void mnuPropertiesStatus_Click();
     void mnuPropertiesHelp_Click();
     void mnuPropertiesAbout_Click();
+    void DisplaySwitchClick(QString& Setting, const char* Item);
     void connectMenus();
     QAction* menuItem(const char* name) const;
 

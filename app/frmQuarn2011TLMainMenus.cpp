@@ -135,32 +135,28 @@ void frmQuarn2011TLMain::mnuPropertiesToolbar_Click()
 
 void frmQuarn2011TLMain::mnuPropertiesAddress_Click()
 {
-    if (G::Busy) {
-        return;
-    }
-    toggle(G::Settings.ShowAddress, menuItem("mnuPropertiesAddress"));
-    Form_Resize();
-    QZWeb.at(1)->setFocus();
+    DisplaySwitchClick(G::Settings.ShowAddress, "mnuPropertiesAddress");
 }
 
 void frmQuarn2011TLMain::mnuPropertiesStatus_Click()
 {
-    if (G::Busy) {
-        return;
-    }
-    toggle(G::Settings.ShowStatus, menuItem("mnuPropertiesStatus"));
-    Form_Resize();
-    QZWeb.at(1)->setFocus();
+    DisplaySwitchClick(G::Settings.ShowStatus, "mnuPropertiesStatus");
 }
 
 // Unlike the toolbar's help buttons, the item leaves the toolbar's format and
 // the pane's page as they are.
 void frmQuarn2011TLMain::mnuPropertiesHelp_Click()
 {
+    DisplaySwitchClick(G::Settings.ShowHelp, "mnuPropertiesHelp");
+}
+
+// The layout pass applies the switched setting.
+void frmQuarn2011TLMain::DisplaySwitchClick(QString& Setting, const char* Item)
+{
     if (G::Busy) {
         return;
     }
-    toggle(G::Settings.ShowHelp, menuItem("mnuPropertiesHelp"));
+    toggle(Setting, menuItem(Item));
     Form_Resize();
     QZWeb.at(1)->setFocus();
 }

@@ -381,8 +381,11 @@ QAction* Form::createMenuItem(const ControlRow& row)
         m_menuBar->addAction(item);
         connect(item, &QAction::visibleChanged, this, &Form::layoutClient);
     } else {
-        item = new QAction(caption, parentMenu);
-        item->setSeparator(caption == QLatin1String("-"));
+        // A separator keeps no text: styles draw a separator's text as a
+        // section title, so "-" would show beside the line.
+        const bool separator = caption == QLatin1String("-");
+        item = new QAction(separator ? QString() : caption, parentMenu);
+        item->setSeparator(separator);
         parentMenu->addAction(item);
     }
     item->setObjectName(QString::fromUtf8(row.name));

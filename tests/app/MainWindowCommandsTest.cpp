@@ -93,26 +93,12 @@ private:
     QTimer m_timer;
 };
 
-class MainWindowCommandsTest : public MainWindowFixture {
+class MainWindowCommandsTest : public MainWindowLayoutFixture {
 protected:
-    void SetUp() override
-    {
-        MainWindowFixture::SetUp();
-        platform::Metrics::setTwipsPerPixel(15, 15);
-    }
     void TearDown() override
     {
         G::Busy = false;
-        MainWindowFixture::TearDown();
-    }
-
-    TestMainWindow& startWide()
-    {
-        TestMainWindow& w = start();
-        w.setWidth(15000);
-        w.setHeight(9000);
-        Access::resize(w);
-        return w;
+        MainWindowLayoutFixture::TearDown();
     }
 
     QAction* item(const char* name) const
@@ -120,8 +106,6 @@ protected:
         return window->controlWidget<QAction>(QString::fromLatin1(name));
     }
 
-    Quarn2011WebHelp& browser() const { return Access::browser(*window); }
-    Quarn2011WebHelp& help() const { return Access::help(*window); }
     FakeBrowserComponent& engine() const { return *browser().findChild<FakeBrowserComponent*>(); }
     QPushButton* toolbarButton(const char* name) const
     {

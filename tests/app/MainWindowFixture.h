@@ -201,4 +201,27 @@ private:
     QByteArray m_previousRuntime;
 };
 
+// The window at 15 twips per pixel, started 1000 by 600 pixels large and
+// laid out for that size.
+class MainWindowLayoutFixture : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        platform::Metrics::setTwipsPerPixel(15, 15);
+    }
+
+    TestMainWindow& startWide()
+    {
+        TestMainWindow& w = start();
+        w.setWidth(15000);
+        w.setHeight(9000);
+        Access::resize(w);
+        return w;
+    }
+
+    Quarn2011WebHelp& browser() const { return Access::browser(*window); }
+    Quarn2011WebHelp& help() const { return Access::help(*window); }
+};
+
 } // namespace quarntest

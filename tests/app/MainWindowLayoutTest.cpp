@@ -8,31 +8,12 @@ namespace {
 namespace G = Quarn2011TLGlobals;
 using platform::Control;
 
-// The window at 15 twips per pixel, laid out again after each change.
-class MainWindowLayoutTest : public MainWindowFixture {
+class MainWindowLayoutTest : public MainWindowLayoutFixture {
 protected:
-    void SetUp() override
-    {
-        MainWindowFixture::SetUp();
-        platform::Metrics::setTwipsPerPixel(15, 15);
-    }
-
-    TestMainWindow& startWide()
-    {
-        TestMainWindow& w = start();
-        w.setWidth(15000);
-        w.setHeight(9000);
-        Access::resize(w);
-        return w;
-    }
-
     QPushButton* button(const char* name) const
     {
         return window->controlWidget<QPushButton>(QString::fromLatin1(name));
     }
-
-    Quarn2011WebHelp& browser() const { return Access::browser(*window); }
-    Quarn2011WebHelp& help() const { return Access::help(*window); }
 };
 
 TEST_F(MainWindowLayoutTest, TheHelpPaneTakesItsShareBesideTheBrowser)
@@ -233,6 +214,33 @@ TEST_F(MainWindowLayoutTest, TheToolbarHidesOnlyInAWindowWiderThanTheHiddenButto
         for (const char* hidden : {"cmdProperties", "cmdHelp", "cmdHelpClose", "cmdBrowser"}) {
             EXPECT_FALSE(button(hidden)->isVisible());
         }
+    }
+}
+
+TEST_F(MainWindowLayoutTest, TheAddressBarShownIsUnlockedWithItsButtonAndOneHiddenKeepsThem)
+{
+    struct Case {
+        const char* showAddress;
+        bool visible;
+        bool button;
+        bool locked;
+    };
+    // Each pass starts from a locked bar without its button.
+    const Case cases[] = {
+        {"Y", true, true, false},
+        {"N", false, false, true},
+        {"y", false, false, true},
+    };
+    TestMainWindow& w = startWide();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.showAddress);
+        browser().setToolbarAddressButton(false);
+        browser().setToolbarAddressLocked(true);
+        G::Settings.ShowAddress = QString::fromLatin1(row.showAddress);
+        Access::resize(w);
+        EXPECT_EQ(browser().ToolbarAddressVisible(), row.visible);
+        EXPECT_EQ(browser().ToolbarAddressButton(), row.button);
+        EXPECT_EQ(browser().ToolbarAddressLocked(), row.locked);
     }
 }
 

@@ -315,6 +315,35 @@ TEST_F(FormTest, MenuItemsAreControlsAndTheMenuBarIsOutsideTheScaleArea)
     form.control(QStringLiteral("mnuFile")).setVisible(false);
     EXPECT_EQ(form.ScaleHeight(), 3000 - 300 - 2 * 60);
     EXPECT_EQ(form.clientArea()->y(), 0);
+
+    // A separator row draws a line only, not its "-".
+    auto* separator = form.controlWidget<QAction>(QStringLiteral("mnuFileSep"));
+    ASSERT_NE(separator, nullptr);
+    EXPECT_TRUE(separator->isSeparator());
+    EXPECT_TRUE(separator->text().isEmpty());
+}
+
+TEST_F(FormTest, AFormRestoredFromMinimisedIsToldToLayOutAgain)
+{
+    struct Case {
+        Qt::WindowStates from;
+        Qt::WindowStates to;
+        bool laidOut;
+    };
+    const Case cases[] = {
+        {Qt::WindowMinimized, Qt::WindowNoState, true},
+        {Qt::WindowMinimized, Qt::WindowMaximized, true},
+        {Qt::WindowNoState, Qt::WindowMinimized, false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(int(row.to));
+        ProbeForm form;
+        form.Load();
+        form.setWindowState(row.from);
+        form.resizes = 0;
+        form.setWindowState(row.to);
+        EXPECT_EQ(form.resizes > 0, row.laidOut);
+    }
 }
 
 TEST_F(FormTest, TopmostIsAWindowHint)
