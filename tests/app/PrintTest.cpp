@@ -3,7 +3,6 @@
 #include "app/Quarn2003HelpSubs.h"
 #include "app/Quarn2011TLSubs.h"
 #include "app/frmQuarn2011VLPrint.h"
-#include "platform/browser/BrowserSettings.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -50,15 +49,6 @@ QString settingsText()
                        s.PrintFileBackground,
                        QString::number(s.PrintFileCopies)}
         .join(QLatin1Char('|'));
-}
-
-QString pageSetup()
-{
-    return platform::browserSetting(QStringLiteral("PageSetup"), QStringLiteral("header")) +
-           QLatin1Char('|') +
-           platform::browserSetting(QStringLiteral("PageSetup"), QStringLiteral("footer")) +
-           QLatin1Char('|') +
-           platform::browserSetting(QStringLiteral("Main"), QStringLiteral("Print_Background"));
 }
 
 void typeInto(QWidget* box, const QString& keys)

@@ -1,7 +1,6 @@
 #include "tests/app/MainWindowFixture.h"
 
 #include "app/frmQuarn2011VLPrint.h"
-#include "platform/browser/BrowserSettings.h"
 #include "platform/browser/PrintTarget.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/browser/BrowserEngineEnvironment.h"
@@ -20,15 +19,6 @@ const ::testing::Environment* const engine =
 namespace G = Quarn2011TLGlobals;
 
 constexpr std::chrono::seconds kLoadTimeout{20};
-
-QString pageSetup()
-{
-    return platform::browserSetting(QStringLiteral("PageSetup"), QStringLiteral("header")) +
-           QLatin1Char('|') +
-           platform::browserSetting(QStringLiteral("PageSetup"), QStringLiteral("footer")) +
-           QLatin1Char('|') +
-           platform::browserSetting(QStringLiteral("Main"), QStringLiteral("Print_Background"));
-}
 
 // The main window with the real browser, showing the two-page fixture.
 class PrintEngineTest : public MainWindowFixture {
