@@ -52,6 +52,8 @@ inline QString ProductName;
 inline qint32 CurrentBrowser = 1;
 // True while a print runs: commands are refused meanwhile.
 inline bool Busy = false;
+// The print dialog's OK flag as it closed; False until it first closes.
+inline bool DialogOK = false;
 // The main window's register control: the settings store and services.
 inline QPointer<Quarn2011Register> QZRegister;
 inline StartupSettings Settings;

@@ -511,6 +511,10 @@ void frmQuarn2011TLMain::Form_Activate()
 void frmQuarn2011TLMain::Form_Unload(qint16& Cancel)
 {
     Cancel = 0;
+    if (PrintHoldsUnload()) {
+        Cancel = 1;
+        return;
+    }
     tmrConnected->stop();
     tmrHelp->stop();
     if (NoSaveOnUnload) {

@@ -130,6 +130,14 @@ private:
 
     // Printing (frmQuarn2011TLMainPrint.cpp)
     void PrintCurrentPage(qint16 Index);
+    // The copies of the page in Browser with the page setup of the print
+    // settings, which goes back afterwards; a failed print ends the copies.
+    void PrintPageCopies(Quarn2011WebHelp& Browser);
+    // True (and the close comes again after the print) while a print runs.
+    bool PrintHoldsUnload();
+    // The wait between two copies.
+    qint32 PrintCopyGapMs = 5000;
+    bool m_PrintCloseRequested = false;
 
     // Copy command (frmQuarn2011TLMainCopy.cpp)
     void mnuEditCopy_Click();

@@ -243,9 +243,10 @@ TEST_F(MainWindowCommandsTest, TheProgramTakesItsOwnButtonsAndPrintAndLeavesTheR
     TestMainWindow& w = startWide();
     for (const Case& row : cases) {
         SCOPED_TRACE(row.button);
-        // Copy opens the copy window, which the user closes.
+        // Print opens the print dialog and Copy the copy window; each is
+        // closed as the user closes it.
         QString opened;
-        if (QLatin1String(row.button) == QLatin1String("Copy")) {
+        if (row.kill || QLatin1String(row.button) == QLatin1String("Copy")) {
             whenModalShows([&opened](QWidget* modal) {
                 opened = modal->objectName();
                 modal->close();
@@ -256,7 +257,9 @@ TEST_F(MainWindowCommandsTest, TheProgramTakesItsOwnButtonsAndPrintAndLeavesTheR
             EXPECT_EQ(opened, QStringLiteral("frmQuarn2011VLCopy"));
         }
     }
-    // The control never prints by itself from its Print button.
+    // The control never prints by itself from its Print button: the
+    // program's print dialog opens instead, and is cancelled.
+    whenModalShows([](QWidget* modal) { modal->close(); });
     toolbarButton("cmdPrint")->click();
     EXPECT_EQ(engine().prints, 0);
 }

@@ -7,6 +7,7 @@
 #include "platform/Metrics.h"
 #include "platform/Screen.h"
 #include "platform/browser/AbstractBrowserComponent.h"
+#include "platform/browser/BrowserSettings.h"
 #include "register/Quarn2011Register.h"
 #include "tests/support/ConfigHome.h"
 #include "tests/support/TestSupport.h"
@@ -97,6 +98,9 @@ struct frmQuarn2011TLMainTestAccess {
     {
         w.PropertiesMenuPosition(X, Y);
     }
+    // Printing
+    static void setPrintCopyGap(W& w, qint32 Milliseconds) { w.PrintCopyGapMs = Milliseconds; }
+    static void printCurrentPage(W& w, qint16 Index) { w.PrintCurrentPage(Index); }
 };
 
 namespace quarntest {
@@ -105,6 +109,16 @@ namespace quarntest {
 inline qint32 twips(QWidget* widget, std::optional<float> (platform::Control::*property)() const)
 {
     return qint32(std::lround((platform::Control(widget).*property)().value_or(-1)));
+}
+
+// The browser's page setup as a print reads it: "header|footer|background".
+inline QString pageSetup()
+{
+    return platform::browserSetting(QStringLiteral("PageSetup"), QStringLiteral("header")) +
+           QLatin1Char('|') +
+           platform::browserSetting(QStringLiteral("PageSetup"), QStringLiteral("footer")) +
+           QLatin1Char('|') +
+           platform::browserSetting(QStringLiteral("Main"), QStringLiteral("Print_Background"));
 }
 
 // The main window with its program folder in a test folder, and an end of the

@@ -190,8 +190,12 @@ TEST_F(MainWindowTest, StatusBoxesKeepTheirDesignSizesAndTakeNoFocusFromTab)
     struct Case {
         const char* name;
         qint32 width;
+        // Besides "": the start page's load may have ended by now, and the
+        // browser's "Done" then stands in the status box.
+        const char* alsoShown;
     };
-    const Case cases[] = {{"txtStatus", -1}, {"txtTimer", 732}, {"txtConnected", 972}};
+    const Case cases[] = {
+        {"txtStatus", -1, "Done"}, {"txtTimer", 732, ""}, {"txtConnected", 972, ""}};
     TestMainWindow& w = start();
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -202,10 +206,8 @@ TEST_F(MainWindowTest, StatusBoxesKeepTheirDesignSizesAndTakeNoFocusFromTab)
             EXPECT_EQ(twips(box, &Control::Width), row.width);
         }
         EXPECT_FALSE(box->focusPolicy() & Qt::TabFocus);
-        // The status box shows what the browser said of its start page.
-        if (qstrcmp(row.name, "txtStatus") != 0) {
-            EXPECT_EQ(box->text(), QString());
-        }
+        EXPECT_TRUE(box->text().isEmpty() || box->text() == QLatin1String(row.alsoShown))
+            << box->text().toStdString();
     }
 }
 

@@ -1438,6 +1438,10 @@ public:
 signals:
     // A persisted property changed (the host's saved properties are stale).
     void propertyChanged(const QString& name);
+    // The end of a print of this control's browser, as the browser reports
+    // it; a PrintPage that the browser refused at once ends so too. Not one
+    // of the control's events: a host that prints copies waits for it.
+    void printFinished(bool Success, const QString& ErrorText);
 
     // Events of the control, in their published order. An argument that the
     // control reads back after the event is a non-const reference; the host's

@@ -92,6 +92,7 @@ void Quarn2011WebHelp::connectBrowserPane()
     connect(brwBrowser, &Browser::CommandStateChange, this,
             &Quarn2011WebHelp::brwBrowser_CommandStateChange);
     connect(brwBrowser, &Browser::NewWindow2, this, &Quarn2011WebHelp::brwBrowser_NewWindow2);
+    connect(brwBrowser, &Browser::PrintFinished, this, &Quarn2011WebHelp::printFinished);
 }
 
 void Quarn2011WebHelp::focusBrowser()
@@ -196,8 +197,13 @@ void Quarn2011WebHelp::refreshBrowser(qint32 level)
 
 void Quarn2011WebHelp::PrintPage()
 {
-    if (brwBrowser) {
-        brwBrowser->ExecWB(Browser::OLECMDID_PRINT, Browser::OLECMDEXECOPT_DONTPROMPTUSER);
+    if (!brwBrowser) {
+        emit printFinished(false, QStringLiteral("No browser to print from."));
+        return;
+    }
+    if (!brwBrowser->ExecWB(Browser::OLECMDID_PRINT, Browser::OLECMDEXECOPT_DONTPROMPTUSER)) {
+        // A host that waits for the end must not wait for a print that never began.
+        emit printFinished(false, QStringLiteral("The browser is printing another page."));
     }
 }
 

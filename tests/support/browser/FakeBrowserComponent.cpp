@@ -1,5 +1,8 @@
 #include "tests/support/browser/FakeBrowserComponent.h"
 
+#include "platform/Waits.h"
+#include "platform/browser/BrowserSettings.h"
+
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -98,7 +101,15 @@ bool FakeBrowserComponent::ExecWB(qint32 command, qint32 option)
         return false;
     }
     ++prints;
-    QTimer::singleShot(0, this, [this] { emit PrintFinished(true, QString()); });
+    printedPageSetups.append(
+        platform::browserSetting(QStringLiteral("PageSetup"), QStringLiteral("header")) +
+        QLatin1Char('|') +
+        platform::browserSetting(QStringLiteral("PageSetup"), QStringLiteral("footer")) +
+        QLatin1Char('|') +
+        platform::browserSetting(QStringLiteral("Main"), QStringLiteral("Print_Background")));
+    printTimes.append(platform::monotonicMilliseconds());
+    const QString error = printError;
+    QTimer::singleShot(0, this, [this, error] { emit PrintFinished(error.isEmpty(), error); });
     return true;
 }
 

@@ -57,6 +57,13 @@ public:
     QList<qint32> refreshLevels;
     int stops = 0;
     int prints = 0;
+    // The page setup as each print found it when it started, as the real
+    // component reads it: "header|footer|background".
+    QStringList printedPageSetups;
+    // The monotonic clock at each print's start, in milliseconds.
+    QList<qint64> printTimes;
+    // Set: every print fails with this text.
+    QString printError;
     QStringList history() const { return m_history; }
 
 private:
