@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -1798,6 +1799,9 @@ private:
     bool searchLoadRun(const QString& Mask, QString& ErrorMessage);
     bool searchResultsRun(const QString& SearchString, bool MatchCase, bool WholeWords,
                           QString& ErrorMessage);
+    // Starts a run: the guard on until the returned object goes, which ends
+    // the run unless the control went meanwhile.
+    QScopeGuard<std::function<void()>> searchRunStart();
     // Ends a run: the guard off and a SearchClear asked for meanwhile done.
     void searchRunEnded();
     // The prepared text of one part of a page (see SearchPageRecord).

@@ -256,6 +256,17 @@ void Quarn2011WebHelp::SearchClear()
     m_SearchCache.Pages.clear();
 }
 
+QScopeGuard<std::function<void()>> Quarn2011WebHelp::searchRunStart()
+{
+    const QPointer<Quarn2011WebHelp> self(this);
+    m_SearchRunning = true;
+    return qScopeGuard(std::function<void()>([this, self] {
+        if (self) {
+            searchRunEnded();
+        }
+    }));
+}
+
 void Quarn2011WebHelp::searchRunEnded()
 {
     m_SearchRunning = false;
@@ -270,13 +281,7 @@ bool Quarn2011WebHelp::SearchLoad(const QString& Mask, QString& ErrorMessage)
         ErrorMessage = QLatin1String(kAlreadyRunning);
         return false;
     }
-    const QPointer<Quarn2011WebHelp> self(this);
-    m_SearchRunning = true;
-    const auto ended = qScopeGuard([this, self] {
-        if (self) {
-            searchRunEnded();
-        }
-    });
+    const auto ended = searchRunStart();
     return searchLoadRun(Mask, ErrorMessage);
 }
 
@@ -386,13 +391,7 @@ bool Quarn2011WebHelp::SearchResultsCreate(const QString& SearchString, bool Mat
         ErrorMessage = QLatin1String(kAlreadyRunning);
         return false;
     }
-    const QPointer<Quarn2011WebHelp> self(this);
-    m_SearchRunning = true;
-    const auto ended = qScopeGuard([this, self] {
-        if (self) {
-            searchRunEnded();
-        }
-    });
+    const auto ended = searchRunStart();
     return searchResultsRun(SearchString, MatchCase, WholeWords, ErrorMessage);
 }
 
@@ -562,12 +561,7 @@ bool Quarn2011WebHelp::Search(const QString& Mask, QString& ErrorMessage)
     }
 
     const QPointer<Quarn2011WebHelp> self(this);
-    m_SearchRunning = true;
-    const auto ended = qScopeGuard([this, self] {
-        if (self) {
-            searchRunEnded();
-        }
-    });
+    const auto ended = searchRunStart();
     bool result = true;
     emit DialogOpen(QStringLiteral("Search"));
     if (!self) {
