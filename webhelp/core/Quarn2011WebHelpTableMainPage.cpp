@@ -16,8 +16,6 @@ namespace Work = Quarn2011WebHelpTableWork;
 
 namespace {
 
-const QString Interrupted = QStringLiteral("Interrupted by User");
-
 // The place within its record that a record-column value names: the whole
 // number after its first ".", 1 without one (or when it will not read).
 qint32 subRecordNamed(const QString& Value)
@@ -94,7 +92,7 @@ bool Quarn2011WebHelp::PageCreateTableRecordPage(const Work::TableRun& Run, cons
         if (!m_StopFlag) {
             return false;
         }
-        ErrorMessage = Interrupted;
+        ErrorMessage = QLatin1String(Work::kInterrupted);
         PageCreateTableClear();
         return true;
     };

@@ -58,7 +58,7 @@ bool Quarn2011WebHelp::PageCreateTableStopped(QString& ErrorMessage)
     if (!m_StopFlag) {
         return false;
     }
-    ErrorMessage = QStringLiteral("Interrupted by User");
+    ErrorMessage = QLatin1String(Work::kInterrupted);
     PageCreateTableClear();
     return true;
 }

@@ -20,7 +20,6 @@ namespace Work = Quarn2011WebHelpTableWork;
 
 namespace {
 
-const QString Interrupted = QStringLiteral("Interrupted by User");
 const QString NavigationGap = QStringLiteral("&nbsp; &nbsp;");
 // A separate page lays out two cells: the field's name and its value.
 constexpr qint32 kCells = 2;
@@ -213,7 +212,7 @@ bool Quarn2011WebHelp::PageCreateTableSeparatePages(const QString& FilePath, con
                               numberColumns, page.sortUp);
                 // A part-sorted page is no page to keep.
                 if (m_SortInterrupted) {
-                    ErrorMessage = Interrupted;
+                    ErrorMessage = QLatin1String(Work::kInterrupted);
                     PageCreateTableClear();
                     return false;
                 }
@@ -362,7 +361,7 @@ bool Quarn2011WebHelp::PageCreateTableSeparatePages(const QString& FilePath, con
         if (record % 10 == 0) {
             emit PageCreateProgress(QStringLiteral("Saving Separate Pages"), record);
             if (m_StopFlag) {
-                ErrorMessage = Interrupted;
+                ErrorMessage = QLatin1String(Work::kInterrupted);
                 PageCreateTableClear();
                 return false;
             }

@@ -22,8 +22,6 @@ namespace Work = Quarn2011WebHelpTableWork;
 
 namespace {
 
-const QString Interrupted = QStringLiteral("Interrupted by User");
-
 // Pointers(1 to Count) name every item 1 to Count once.
 bool isPermutation(const QList<qint32>& Pointers, qint32 Count)
 {
@@ -158,7 +156,7 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
         if (!m_StopFlag) {
             return false;
         }
-        ErrorMessage = Interrupted;
+        ErrorMessage = QLatin1String(Work::kInterrupted);
         PageCreateTableClear();
         return true;
     };

@@ -14,6 +14,9 @@
 // next. Work tables are addressed (row, cell) from (1, 1).
 namespace Quarn2011WebHelpTableWork {
 
+// The text a table run ends with when the user stops it.
+inline constexpr char kInterrupted[] = "Interrupted by User";
+
 // Makes room for the cell (Row, Cell), keeping every text. Rows grow to at
 // least twice the rows held, so that a table opened row by row is copied a
 // few times rather than once per row; a table already big enough is left
