@@ -1,5 +1,6 @@
 #include "app/Quarn2011TLSettings.h"
 
+#include "platform/Registry.h"
 #include "register/Quarn2011Register.h"
 
 #include <algorithm>
@@ -46,6 +47,21 @@ constexpr std::array kStartupKeys{
     StartupKey{"Started", &S::Started, "True", R::Never, 30},
 };
 
+// The window position's keys, which the register control reads and writes.
+constexpr std::array kPositionKeys{"FormInitialise", "Left", "Top", "Height", "Width"};
+
+void restoreLostKey(Quarn2011Register& Register, const QString& Section, const char* Key)
+{
+    const QString key = QString::fromLatin1(Key);
+    const QString kept =
+        Register.FileReadProfileString(Register.RegistryBackupFile(), Section, key);
+    // The read gives the store's value where it holds one, so only a key it
+    // lacks takes the file's; saving a value the store holds changes nothing.
+    if (!kept.isEmpty() && Register.RegistryGetSetting(Section, key, kept) == kept) {
+        Register.RegistrySaveSetting(Section, key, kept);
+    }
+}
+
 void readKey(Quarn2011Register& Register, const QString& Section, const StartupKey& row, S& values)
 {
     const QString key = QString::fromLatin1(row.Key);
@@ -88,6 +104,19 @@ void ReadWindowState(Quarn2011Register& Register, const QString& Section, S& val
         if (row.Read == R::AfterPosition) {
             readKey(Register, Section, row, values);
         }
+    }
+}
+
+void RestoreLostKeys(Quarn2011Register& Register, const QString& Section)
+{
+    const platform::RegistryWriteBatch batch;
+    for (const StartupKey& row : kStartupKeys) {
+        if (row.Read == R::Read || row.Read == R::AfterPosition) {
+            restoreLostKey(Register, Section, row.Key);
+        }
+    }
+    for (const char* key : kPositionKeys) {
+        restoreLostKey(Register, Section, key);
     }
 }
 

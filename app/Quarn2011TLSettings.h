@@ -46,6 +46,11 @@ void ReadStartupSettings(Quarn2011Register& Register, const QString& Section,
 // WindowState, read after the window position.
 void ReadWindowState(Quarn2011Register& Register, const QString& Section,
                      Quarn2011TLGlobals::StartupSettings& values);
+// Keys that the store's section lost (its file cut short) come back from the
+// backup file where the file holds them, as a restore would bring them; every
+// key that the store holds keeps its value. The keys are those the load reads,
+// the window position's among them.
+void RestoreLostKeys(Quarn2011Register& Register, const QString& Section);
 // The writes of the unload in their order; `savePosition` runs after the first.
 void WriteStartupSettings(Quarn2011Register& Register, const QString& Section,
                           const Quarn2011TLGlobals::StartupSettings& values,

@@ -339,9 +339,12 @@ void frmQuarn2011TLMain::Form_Load()
     registerControl.setRegistryBackupFile(
         registerControl.BuildPathRun(QStringLiteral("QuarnVLSettings.ini")));
     registerControl.setRegistryBackupLoad(false);
-    if (!registerControl.RegistryTestSection(SettingsSection) &&
-        registerControl.FileExists(registerControl.RegistryBackupFile())) {
-        registerControl.setRegistryBackupLoad(true);
+    if (registerControl.FileExists(registerControl.RegistryBackupFile())) {
+        if (!registerControl.RegistryTestSection(SettingsSection)) {
+            registerControl.setRegistryBackupLoad(true);
+        } else {
+            RestoreLostSettings();
+        }
     }
 
     // 10

@@ -79,6 +79,7 @@ private:
 
     // Settings (frmQuarn2011TLMainSettings.cpp)
     void ReadSettings();
+    void RestoreLostSettings();
     void ReadWindowState();
     void SaveSettings();
 

@@ -2,6 +2,7 @@
 
 #include "app/Quarn2011TLGlobals.h"
 #include "app/Quarn2011TLSettings.h"
+#include "platform/Registry.h"
 #include "register/Quarn2011Register.h"
 
 #include <QAction>
@@ -44,6 +45,11 @@ void frmQuarn2011TLMain::ReadSettings()
         });
 }
 
+void frmQuarn2011TLMain::RestoreLostSettings()
+{
+    Quarn2011TLSettings::RestoreLostKeys(*m_QZRegister, SettingsSection);
+}
+
 void frmQuarn2011TLMain::ReadWindowState()
 {
     Quarn2011TLSettings::ReadWindowState(*m_QZRegister, SettingsSection, G::Settings);
@@ -53,6 +59,9 @@ void frmQuarn2011TLMain::SaveSettings()
 {
     G::Settings.WindowState = WindowState();
     G::Settings.Started = QStringLiteral("True");
+    // The whole exit is one replacement of the store's file: quick with a
+    // large store, and a kill meanwhile leaves the store as before the exit.
+    const platform::RegistryWriteBatch batch;
     Quarn2011TLSettings::WriteStartupSettings(*m_QZRegister, SettingsSection, G::Settings, [this] {
         m_QZRegister->RegistrySavePosition(*this, SettingsSection);
     });

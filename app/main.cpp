@@ -1,5 +1,6 @@
 #include "app/frmQuarn2011TLMain.h"
 #include "platform/Application.h"
+#include "platform/TerminationSignals.h"
 #include "webhelp/core/Quarn2011WebHelp.h"
 
 #include <QApplication>
@@ -53,8 +54,26 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quarn2011VL"));
 
+    platform::TerminationSignals termination;
     frmQuarn2011TLMain window;
+    // The close runs the unload, which saves the settings; one held back
+    // while a print runs comes again when the print ends. A request heard
+    // while the window is still being shown (in a wait of its start) waits
+    // for the start to end, so that no unload saves settings half read.
+    bool shown = false;
+    bool requested = false;
+    QObject::connect(&termination, &platform::TerminationSignals::terminationRequested, &window,
+                     [&] {
+                         requested = true;
+                         if (shown && window.close()) {
+                             QCoreApplication::exit(0);
+                         }
+                     });
     window.show();
+    shown = true;
+    if (requested && window.close()) {
+        return 0;
+    }
     if (platform::quitAfterStart()) {
         const QString page = platform::smokeTestPage();
         if (page.isEmpty()) {

@@ -114,7 +114,14 @@ void SettingsStore::RegistrySaveSetting(const QString& Section, const QString& K
         return;
     }
     platform::ProgramSettings::saveSetting(m_RegistryApp, Section, Key, Value);
-    if (hasBackupFile()) {
+    if (!hasBackupFile()) {
+        return;
+    }
+    // An INI line cannot hold a line break, and a refused write would leave an
+    // older value there for a later restore: such a value leaves the file.
+    if (Value.contains(QLatin1Char('\r')) || Value.contains(QLatin1Char('\n'))) {
+        platform::deleteProfileKey(m_RegistryBackupFile, Section, Key);
+    } else {
         FileWriteProfileString(m_RegistryBackupFile, Section, Key, Value);
     }
 }

@@ -9,11 +9,13 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,12 +78,81 @@ struct Hives {
     // The bytes of a per-user file that held nothing readable, for the copy
     // that the next write keeps of it.
     QByteArray unreadableFile;
+    // The file whose folder was cleared of the temporaries of ended writers.
+    QString clearedPath;
+    // An open RegistryWriteBatch: its depth, the file it writes and the lock
+    // it holds on it (none when the lock could not be had: the writes then
+    // land one by one), and whether a write changed the tree.
+    int batchDepth = 0;
+    QString batchPath;
+    std::unique_ptr<FileLock> batchLock;
+    bool batchChanged = false;
 };
 
 Hives& hives()
 {
     static Hives instance;
     return instance;
+}
+
+bool batchHolds(const Hives& h, const QString& path)
+{
+    return h.batchLock && h.batchPath == path;
+}
+
+// The names that AtomicFile gives its temporaries of the file and of the copy
+// kept of an unreadable one: "." + name + "." + six letters or digits.
+bool isTemporaryOf(const QString& fileName, const QString& candidate)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\.(.+)\\.[A-Za-z0-9]{6}$"));
+    const QRegularExpressionMatch match = pattern.match(candidate);
+    return match.hasMatch() &&
+           (match.captured(1) == fileName || match.captured(1) == fileName + QLatin1String(".bad"));
+}
+
+QStringList temporariesOf(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString name = file.fileName();
+    QStringList found;
+    const QStringList entries =
+        QDir(file.absolutePath())
+            .entryList({QLatin1Char('.') + name + QLatin1String(".*")},
+                       QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        if (isTemporaryOf(name, entry)) {
+            found.append(file.absolutePath() + QLatin1Char('/') + entry);
+        }
+    }
+    return found;
+}
+
+// Removes what writers that were killed half-way left beside the file. A
+// writer makes its temporary only while it holds the file's lock, so with the
+// lock held every temporary there is one of a writer that has ended; without
+// it (`lockHeld` false) the lock is tried once and, when another holds it,
+// the clearing waits for a later opening.
+void clearEndedWriters(Hives& h, const QString& path, bool lockHeld)
+{
+    if (h.clearedPath == path) {
+        return;
+    }
+    if (!lockHeld) {
+        if (temporariesOf(path).isEmpty()) {
+            h.clearedPath = path;
+            return;
+        }
+        FileLock lock(path + QLatin1String(".lock"));
+        if (!lock.acquire(std::chrono::milliseconds(0))) {
+            return;
+        }
+        clearEndedWriters(h, path, true);
+        return;
+    }
+    for (const QString& temporary : temporariesOf(path)) {
+        QFile::remove(temporary);
+    }
+    h.clearedPath = path;
 }
 
 // Brings the per-user tree up to date with its file (which may have moved
@@ -91,6 +162,13 @@ Hives& hives()
 Status refreshCurrentUser(Hives& h)
 {
     const QString path = registryFilePath();
+    // The batch's tree is ahead of its file, which no one else can change.
+    if (batchHolds(h, path) && h.currentUserLoaded) {
+        return Status::success();
+    }
+    if (h.currentUserPath != path || !h.currentUserLoaded) {
+        clearEndedWriters(h, path, false);
+    }
     const FileStamp stamp = stampOf(path);
     if (h.currentUserLoaded && h.currentUserPath == path && h.currentUserStamp == stamp) {
         return Status::success();
@@ -146,40 +224,37 @@ Status ensurePrivateFolder(const QString& filePath)
     return Status::success();
 }
 
-// Runs `change(tree, changed)` on the per-user hive as the file holds it now,
-// under the lock, and writes the file when something changed.
-template <typename Change> Status writeCurrentUser(Change&& change)
+// Takes the file's lock and brings the tree up to date with the file, ready
+// for a change.
+Status prepareWrite(Hives& h, const QString& path, FileLock& lock)
 {
-    Hives& h = hives();
-    const QMutexLocker locker(&h.mutex);
-    const QString path = registryFilePath();
     Status status = ensurePrivateFolder(path);
     if (!status) {
         return status;
     }
-    FileLock lock(path + QLatin1String(".lock"));
     status = lock.acquire(kLockTimeout);
     if (!status) {
         return status;
     }
+    clearEndedWriters(h, path, true);
     status = refreshCurrentUser(h);
     if (!status) {
         return status;
     }
     // A file that is no registry file is kept beside the new one before the
     // first write replaces it, and that write starts from an empty hive.
-    const bool replacesUnreadable = !h.unreadableFile.isEmpty();
-    bool changed = false;
-    if (replacesUnreadable) {
+    if (!h.unreadableFile.isEmpty()) {
         h.currentUserLoaded = false;
         h.currentUser = RegistryTree();
     }
-    status = change(h.currentUser, changed);
-    if (!status || !changed) {
-        return status;
-    }
-    if (replacesUnreadable) {
-        status =
+    return Status::success();
+}
+
+// Replaces the file with the tree; the lock is held.
+Status persistCurrentUser(Hives& h, const QString& path)
+{
+    if (!h.unreadableFile.isEmpty()) {
+        const Status status =
             TextFile::writeBytes(path + QLatin1String(".bad"), h.unreadableFile, ErrorKind::System);
         if (!status) {
             return status;
@@ -199,14 +274,40 @@ template <typename Change> Status writeCurrentUser(Change&& change)
             ::close(fd);
         }
     }
-    status = TextFile::writeBytes(path, h.currentUser.serialize(kFileHeader).toUtf8(),
-                                  ErrorKind::System);
+    const Status status = TextFile::writeBytes(path, h.currentUser.serialize(kFileHeader).toUtf8(),
+                                               ErrorKind::System);
     if (!status) {
         return status;
     }
     h.currentUserStamp = stampOf(path);
     h.currentUserLoaded = true;
     return Status::success();
+}
+
+// Runs `change(tree, changed)` on the per-user hive as the file holds it now,
+// under the lock, and writes the file when something changed; inside a batch
+// the file is written when the batch ends.
+template <typename Change> Status writeCurrentUser(Change&& change)
+{
+    Hives& h = hives();
+    const QMutexLocker locker(&h.mutex);
+    const QString path = registryFilePath();
+    bool changed = false;
+    if (batchHolds(h, path)) {
+        const Status status = change(h.currentUser, changed);
+        h.batchChanged = h.batchChanged || (status.ok() && changed);
+        return status;
+    }
+    FileLock lock(path + QLatin1String(".lock"));
+    Status status = prepareWrite(h, path, lock);
+    if (!status) {
+        return status;
+    }
+    status = change(h.currentUser, changed);
+    if (!status || !changed) {
+        return status;
+    }
+    return persistCurrentUser(h, path);
 }
 
 bool isStorableType(RegistryValueType type)
@@ -493,6 +594,41 @@ Status RegistryKey::deleteSubKey(const QString& subKeyPath) const
         changed = tree.remove(m_path + sub);
         return changed ? Status::success() : Status::system(SystemError::FileNotFound);
     });
+}
+
+RegistryWriteBatch::RegistryWriteBatch()
+{
+    Hives& h = hives();
+    const QMutexLocker locker(&h.mutex);
+    if (h.batchDepth++ > 0) {
+        return;
+    }
+    h.batchPath = registryFilePath();
+    h.batchChanged = false;
+    auto lock = std::make_unique<FileLock>(h.batchPath + QLatin1String(".lock"));
+    // Without the lock, or with a file that cannot be read, the writes go
+    // one by one as outside a batch, each failing or landing on its own.
+    if (prepareWrite(h, h.batchPath, *lock).ok()) {
+        h.batchLock = std::move(lock);
+        h.currentUserLoaded = true;
+    }
+}
+
+RegistryWriteBatch::~RegistryWriteBatch()
+{
+    Hives& h = hives();
+    const QMutexLocker locker(&h.mutex);
+    if (--h.batchDepth > 0 || !h.batchLock) {
+        return;
+    }
+    // A tree ahead of its file (a failed write) or cleared for an unreadable
+    // file that stays is read again.
+    const bool written = h.batchChanged && persistCurrentUser(h, h.batchPath).ok();
+    if (!written && (h.batchChanged || !h.unreadableFile.isEmpty())) {
+        h.currentUserLoaded = false;
+    }
+    h.batchLock.reset();
+    h.batchChanged = false;
 }
 
 namespace ProgramSettings {

@@ -18,7 +18,9 @@
 // Every operation re-reads the file when another process has replaced it.
 // Writes take a lock file, re-read the file, change it and replace it
 // atomically, so two programs writing different keys at once lose nothing and
-// an interrupted write leaves the old file in place. Failures come back in the
+// an interrupted write leaves the old file in place. The temporary file that
+// a killed writer leaves beside it is removed when the registry is next
+// opened, never one of a writer that still runs. Failures come back in the
 // system's error numbering (2 not found, 5 access denied, 6 closed handle,
 // 87 bad parameter, 259 no more items).
 namespace platform {
@@ -120,6 +122,21 @@ private:
     RegistryHive m_hive = RegistryHive::CurrentUser;
     QStringList m_path;
     bool m_open = false;
+};
+
+// While an object of this class lives, this process's writes to
+// HKEY_CURRENT_USER change the registry in memory, and the file is replaced
+// once, when the outermost batch goes: many values saved at once (a program's
+// exit) cost one write of the file, and a kill meanwhile leaves the file as it
+// was before them all. The batch holds the file's lock for its life, so other
+// processes' writes wait for it and none is lost; keep it short. When the lock
+// cannot be had, the writes land one by one as they do outside a batch.
+class RegistryWriteBatch {
+public:
+    RegistryWriteBatch();
+    ~RegistryWriteBatch();
+    RegistryWriteBatch(const RegistryWriteBatch&) = delete;
+    RegistryWriteBatch& operator=(const RegistryWriteBatch&) = delete;
 };
 
 // The per-user program-settings area: a subtree of HKEY_CURRENT_USER with one

@@ -1,4 +1,6 @@
 #include "tests/app/MainWindowFixture.h"
+#include "platform/Registry.h"
+#include "tests/support/FileReplacements.h"
 
 #include <QRegularExpression>
 
@@ -148,7 +150,7 @@ TEST_F(StartupSettingsTest, FirstStartWithABackupFileRestoresItOnceThenReadsTheS
     EXPECT_EQ(G::Settings.PrintMethod, QStringLiteral("C"));
 }
 
-TEST_F(StartupSettingsTest, ASectionOfTheStoreInAnyCaseKeepsTheBackupFileUnread)
+TEST_F(StartupSettingsTest, ASectionOfTheStoreInAnyCaseWinsOverTheBackupFile)
 {
     const char* const sections[] = {"Startup", "STARTUP", "startup"};
     for (const char* section : sections) {
@@ -158,12 +160,92 @@ TEST_F(StartupSettingsTest, ASectionOfTheStoreInAnyCaseKeepsTheBackupFileUnread)
         writeAll(backupFile(), "[Startup]\r\nGroupName=Club\r\nPrintMethod=C\r\n");
         start();
         EXPECT_EQ(G::Settings.GroupName, QStringLiteral("Team"));
-        EXPECT_EQ(G::Settings.PrintMethod, QStringLiteral("E"));
+        // A key that the store lacks comes from the file.
+        EXPECT_EQ(G::Settings.PrintMethod, QStringLiteral("C"));
         finish();
         // The exit rewrites the file key by key.
         EXPECT_EQ(backupValue(backupFile(), QStringLiteral("GroupName")), QStringLiteral("Team"));
-        EXPECT_EQ(backupValue(backupFile(), QStringLiteral("PrintMethod")), QStringLiteral("E"));
+        EXPECT_EQ(backupValue(backupFile(), QStringLiteral("PrintMethod")), QStringLiteral("C"));
     }
+}
+
+// The store's file was cut short: its section kept some keys and lost the
+// rest, which the backup file still holds.
+TEST_F(StartupSettingsTest, KeysTheStoreLostComeBackFromTheBackupFile)
+{
+    store(QStringLiteral("Startup"), QStringLiteral("GroupName"), QStringLiteral("Team"));
+    store(QStringLiteral("Startup"), QStringLiteral("ShowHelp"), QStringLiteral("N"));
+    store(QStringLiteral("Startup"), QStringLiteral("Left"), QStringLiteral("600"));
+    writeAll(backupFile(), "[Startup]\r\n"
+                           "FormInitialise=T\r\n"
+                           "Left=1500\r\nTop=900\r\nWidth=9000\r\nHeight=6000\r\n"
+                           "GroupName=Club\r\n"
+                           "ShowHelp=Y\r\n"
+                           "CaptionType=U\r\n"
+                           "CaptionName=  Show Time  \r\n"
+                           "PrintFileCopies=3\r\n");
+    {
+        TestMainWindow& w = start();
+        // The store wins for every key it holds.
+        EXPECT_EQ(G::Settings.GroupName, QStringLiteral("Team"));
+        EXPECT_EQ(G::Settings.ShowHelp, QStringLiteral("N"));
+        EXPECT_EQ(w.Left(), 600);
+        // The lost ones come from the file, the window's place among them (no
+        // first-run sizing); what neither holds has its default.
+        EXPECT_EQ(G::Settings.CaptionType, QStringLiteral("U"));
+        EXPECT_EQ(G::Settings.CaptionName, QStringLiteral("Show Time"));
+        EXPECT_EQ(G::Settings.PrintFileCopies, 3);
+        EXPECT_EQ(w.Top(), 900);
+        EXPECT_EQ(w.Width(), 9000);
+        EXPECT_EQ(w.Height(), 6000);
+        EXPECT_EQ(G::Settings.PrintMethod, QStringLiteral("E"));
+        EXPECT_EQ(stored(QStringLiteral("Startup"), QStringLiteral("CaptionName")),
+                  QStringLiteral("Show Time"));
+    }
+    finish();
+    // The exit writes the user's values back, not defaults over them.
+    const KeyValue kept[] = {{"CaptionType", "U"},     {"CaptionName", "Show Time"},
+                             {"PrintFileCopies", "3"}, {"GroupName", "Team"},
+                             {"ShowHelp", "N"},        {"Width", "9000"},
+                             {"FormInitialise", "T"}};
+    for (const KeyValue& row : kept) {
+        SCOPED_TRACE(row.key);
+        EXPECT_EQ(backupValue(backupFile(), QString::fromLatin1(row.key)),
+                  QString::fromLatin1(row.value));
+        EXPECT_EQ(stored(QStringLiteral("Startup"), QString::fromLatin1(row.key)),
+                  QString::fromLatin1(row.value));
+    }
+}
+
+TEST_F(StartupSettingsTest, AValueWithALineBreakLeavesNoOlderValueInTheBackupFile)
+{
+    store(QStringLiteral("Startup"), QStringLiteral("CaptionName"), QStringLiteral("Older"));
+    writeAll(backupFile(), "[Startup]\r\nCaptionName=Older\r\n");
+    start();
+    G::Settings.CaptionName = QStringLiteral("Two\r\nLines");
+    finish();
+    EXPECT_EQ(stored(QStringLiteral("Startup"), QStringLiteral("CaptionName")),
+              QStringLiteral("Two\r\nLines"));
+    EXPECT_EQ(backupValue(backupFile(), QStringLiteral("CaptionName")),
+              QStringLiteral("<missing>"));
+
+    // A restore from the file gives the default, not the older caption.
+    ScopedConfigHome fresh;
+    start();
+    EXPECT_EQ(G::Settings.CaptionName, QString());
+}
+
+TEST_F(StartupSettingsTest, TheExitReplacesTheStoresFileOnce)
+{
+    start();
+    // A write outside the exit lands at once: the first positioning.
+    EXPECT_TRUE(readAll(platform::registryFilePath()).contains("FormInitialise"));
+    FileReplacements replacements(platform::registryFilePath());
+    finish();
+    EXPECT_EQ(replacements.count(), 1);
+    EXPECT_EQ(stored(QStringLiteral("Startup"), QStringLiteral("Started")), QStringLiteral("True"));
+    EXPECT_EQ(stored(QStringLiteral("Startup"), QStringLiteral("BrowserNoMargins")),
+              QStringLiteral("N"));
 }
 
 TEST_F(StartupSettingsTest, OnlyAMaximisedStateIsRestored)

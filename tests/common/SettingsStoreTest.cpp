@@ -134,6 +134,30 @@ TEST_F(SettingsStoreTest, SavesMirrorIntoTheBackupFile)
     EXPECT_FALSE(readAll(backupFile()).contains("Only"));
 }
 
+TEST_F(SettingsStoreTest, AValueWithALineBreakLeavesTheBackupFile)
+{
+    struct Row {
+        const char* name;
+        QString value;
+    };
+    const Row rows[] = {
+        {"CR LF", u"first\r\nsecond"_s},
+        {"LF", u"first\nsecond"_s},
+        {"CR", u"first\rsecond"_s},
+        {"line break at the end", u"first\n"_s},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        store().RegistrySaveSetting(u"Startup"_s, u"Caption"_s, u"older"_s);
+        store().RegistrySaveSetting(u"Startup"_s, u"Other"_s, u"kept"_s);
+        store().RegistrySaveSetting(u"Startup"_s, u"Caption"_s, row.value);
+        EXPECT_EQ(stored(u"Startup"_s, u"Caption"_s), row.value);
+        // No older value is left for a restore to bring back.
+        EXPECT_EQ(readAll(backupFile()), QByteArray("[Startup]\r\nOther=kept\r\n"));
+        EXPECT_EQ(store(true).RegistryGetSetting(u"Startup"_s, u"Caption"_s, u"dflt"_s), u"dflt"_s);
+    }
+}
+
 TEST_F(SettingsStoreTest, BackupLoadCopiesIntoTheRegistry)
 {
     writeAll(backupFile(), "[Startup]\r\n"

@@ -1,6 +1,8 @@
+#include "platform/FileLock.h"
 #include "platform/Registry.h"
 #include "platform/RegistryTree.h"
 #include "tests/support/ConfigHome.h"
+#include "tests/support/FileReplacements.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -42,6 +44,15 @@ void placeRegistryFile(const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(registryFilePath()).absolutePath());
     quarntest::writeAll(registryFilePath(), bytes);
+}
+
+// The hidden temporaries that atomic writes make beside a file.
+QStringList temporariesBeside(const QString& path)
+{
+    const QFileInfo file(path);
+    return QDir(file.absolutePath())
+        .entryList({QLatin1Char('.') + file.fileName() + QStringLiteral(".??????")},
+                   QDir::Files | QDir::Hidden);
 }
 
 QString keyPath(int depth, const QString& name = QStringLiteral("k"))
@@ -667,4 +678,132 @@ TEST(Registry, KilledWriterLeavesAReadableFile)
                                               QStringLiteral("Key%1").arg(written + 1)),
                   QString());
     }
+
+    // Whatever temporaries the kills left go when the next writer opens the
+    // registry.
+    QObject owner;
+    QProcess* next = startWriter(&owner, home.path(), QStringLiteral("Next"), 1, {});
+    ASSERT_TRUE(next->waitForFinished(60000));
+    EXPECT_EQ(next->exitCode(), 0);
+    EXPECT_EQ(temporariesBeside(registryFilePath()), QStringList());
+}
+
+TEST(Registry, ABatchOfWritesReplacesTheFileOnce)
+{
+    ScopedConfigHome home;
+    const QString app = QStringLiteral("Batch");
+    const QString section = QStringLiteral("S");
+    ASSERT_TRUE(ProgramSettings::saveSetting(app, section, u"Before"_s, u"1"_s));
+    quarntest::FileReplacements replacements(registryFilePath());
+    {
+        RegistryWriteBatch batch;
+        for (int i = 0; i < 30; ++i) {
+            ASSERT_TRUE(
+                ProgramSettings::saveSetting(app, section, u"Key%1"_s.arg(i), u"v%1"_s.arg(i)));
+        }
+        ASSERT_TRUE(ProgramSettings::deleteSetting(app, section, u"Before"_s));
+        {
+            // An inner batch joins the outer one.
+            RegistryWriteBatch inner;
+            ASSERT_TRUE(ProgramSettings::saveSetting(app, u"Other"_s, u"Key"_s, u"inner"_s));
+        }
+        // The process reads what it wrote; the file holds the old values
+        // until the batch ends.
+        EXPECT_EQ(ProgramSettings::getSetting(app, section, u"Key7"_s), u"v7"_s);
+        EXPECT_EQ(ProgramSettings::getSetting(app, section, u"Before"_s, u"<none>"_s), u"<none>"_s);
+        EXPECT_EQ(replacements.count(), 0);
+        EXPECT_FALSE(readText(registryFilePath()).contains(u"Key7"_s));
+    }
+    EXPECT_EQ(replacements.count(), 1);
+    const RegistryTree written = RegistryTree::parse(readText(registryFilePath()));
+    const RegistryTree::Key* key =
+        written.find(RegistryTree::splitPath(ProgramSettings::applicationKeyPath(app) + u"\\S"_s));
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->values.size(), 30u);
+    EXPECT_EQ(key->value(u"Key29"_s)->text, u"v29"_s);
+    EXPECT_EQ(key->value(u"Before"_s), nullptr);
+
+    // A batch that changes nothing writes nothing; outside a batch each write
+    // lands on its own.
+    {
+        RegistryWriteBatch batch;
+        ASSERT_TRUE(ProgramSettings::saveSetting(app, section, u"Key0"_s, u"v0"_s));
+    }
+    EXPECT_EQ(replacements.count(), 1);
+    ASSERT_TRUE(ProgramSettings::saveSetting(app, section, u"Key0"_s, u"changed"_s));
+    ASSERT_TRUE(ProgramSettings::saveSetting(app, section, u"Key1"_s, u"changed"_s));
+    EXPECT_EQ(replacements.count(), 3);
+}
+
+TEST(Registry, AnotherProcessWritesAfterABatchAndLosesNothing)
+{
+    ScopedConfigHome home;
+    QObject owner;
+    QProcess* writer = nullptr;
+    {
+        RegistryWriteBatch batch;
+        ASSERT_TRUE(
+            ProgramSettings::saveSetting(u"Race"_s, u"Mine"_s, u"Key"_s, u"in the batch"_s));
+        writer = startWriter(&owner, home.path(), u"Theirs"_s, 5, {});
+        ASSERT_TRUE(writer->waitForStarted());
+        // It waits for the lock that the batch holds.
+        EXPECT_FALSE(writer->waitForFinished(1500));
+        EXPECT_FALSE(readText(registryFilePath()).contains(u"Theirs"_s));
+    }
+    ASSERT_TRUE(writer->waitForFinished(60000));
+    EXPECT_EQ(writer->exitCode(), 0);
+    EXPECT_EQ(ProgramSettings::getSetting(u"Race"_s, u"Mine"_s, u"Key"_s), u"in the batch"_s);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(ProgramSettings::getSetting(u"Race"_s, u"Theirs"_s, u"Key%1"_s.arg(i)),
+                  u"Theirs-%1"_s.arg(i));
+    }
+}
+
+TEST(Registry, TemporariesOfEndedWritersGoWhenTheRegistryIsOpened)
+{
+    ScopedConfigHome home;
+    placeRegistryFile("[Software\\Mine]\r\n\"A\"=\"1\"\r\n");
+    const QString folder = QFileInfo(registryFilePath()).absolutePath();
+    struct Row {
+        const char* name;
+        bool removed;
+    };
+    const Row rows[] = {
+        {".registry.txt.Ab12Cd", true},     {".registry.txt.000000", true},
+        {".registry.txt.bad.xY9zQ1", true}, {"registry.txt.lock", false},
+        {"registry.txt.bad", false},        {"registry.txt.Ab12Cd", false},
+        {".registry.txt.Ab12C", false},     {".registry.txt.Ab12Cde", false},
+        {".registry.txt.Ab-2Cd", false},    {".other.txt.Ab12Cd", false},
+    };
+    for (const Row& row : rows) {
+        quarntest::writeAll(folder + QLatin1Char('/') + QString::fromLatin1(row.name), "left");
+    }
+    EXPECT_EQ(registryReadString(RegistryHive::CurrentUser, u"Software\\Mine"_s, u"A"_s), u"1"_s);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(QFile::exists(folder + QLatin1Char('/') + QString::fromLatin1(row.name)),
+                  !row.removed);
+    }
+}
+
+TEST(Registry, TheTemporaryOfARunningWriterStays)
+{
+    ScopedConfigHome home;
+    placeRegistryFile("[Software\\Mine]\r\n\"A\"=\"1\"\r\n");
+    const QString temporary =
+        QFileInfo(registryFilePath()).absolutePath() + u"/.registry.txt.Run123"_s;
+    quarntest::writeAll(temporary, "being written");
+    {
+        // Held as a writer holds it while it writes its temporary.
+        FileLock writer(registryFilePath() + u".lock"_s);
+        ASSERT_TRUE(writer.acquire(std::chrono::milliseconds(0)));
+        EXPECT_EQ(registryReadString(RegistryHive::CurrentUser, u"Software\\Mine"_s, u"A"_s),
+                  u"1"_s);
+        EXPECT_TRUE(QFile::exists(temporary));
+    }
+    // That writer has ended without renaming it: the next write clears it.
+    ASSERT_TRUE(
+        registryWriteString(RegistryHive::CurrentUser, u"Software\\Mine"_s, u"B"_s, u"2"_s));
+    EXPECT_FALSE(QFile::exists(temporary));
+    EXPECT_EQ(registryReadString(RegistryHive::CurrentUser, u"Software\\Mine"_s, u"A"_s), u"1"_s);
 }
