@@ -2,6 +2,7 @@
 // and the Internet query, the cache, the scoring and the results page.
 #include "webhelp/core/Quarn2011WebHelp.h"
 
+#include "platform/TextFile.h"
 #include "platform/Waits.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
@@ -710,6 +711,51 @@ TEST_F(Quarn2011WebHelpSearchTest, ThePhraseAndTheTitlesAreEscapedOnceInTheList)
     EXPECT_TRUE(list.contains(u"<B>Bold &amp; &lt;i&gt;</B>"_s)) << list.toStdString();
     EXPECT_FALSE(list.contains(u"&amp;amp;"_s));
     EXPECT_FALSE(list.contains(u"<i>"_s));
+}
+
+TEST_F(Quarn2011WebHelpSearchTest, TitlesAreListedAsThePageWritesThem)
+{
+    static const struct {
+        const char* name;
+        QString title;
+        QString listed;
+    } cases[] = {
+        {"numeric and named references", u"A &#8212; B &mdash; C &rsquo; D &amp; E &#x2014; F"_s,
+         u"A — B — C ’ D &amp; E — F"_s},
+        {"markup characters escaped once", u"&lt;b&gt; &quot;x&quot; <i>"_s,
+         u"&lt;b&gt; &quot;x&quot; &lt;i&gt;"_s},
+        {"read once", u"&amp;#8212; &amp;amp;"_s, u"&amp;#8212; &amp;amp;"_s},
+        {"references that name no character", u"&nosuch; AT&T &#0;"_s,
+         u"&amp;nosuch; AT&amp;T &amp;#0;"_s},
+        {"a NUL", u"Ti"_s + QChar(0) + u"tle"_s, u"Title"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(u"a.html"_s, page(c.title, u"needle"_s));
+        ASSERT_TRUE(results(u"needle"_s));
+        const QString list = control->SearchResults();
+        EXPECT_TRUE(list.contains(listed(u"a.html"_s, c.listed, u"50.0"_s))) << list.toStdString();
+        EXPECT_FALSE(list.contains(QChar(0)));
+    }
+}
+
+// A page of the program's own help whose title holds characters beyond
+// Windows-1252: written as the system writes its pages, they are numeric
+// references in the file.
+TEST_F(Quarn2011WebHelpSearchTest, AShippedHelpPageWithReferencesInItsTitleIsListedAsItReads)
+{
+    const QString shipped = QStringLiteral(QUARN_SHIPPED_HELP_DIR "/VL2003Print.html");
+    QString text = QString::fromLatin1(quarntest::readAll(shipped));
+    ASSERT_TRUE(text.contains(u"<TITLE>VL - Print</TITLE>"_s));
+    text.replace(u"<TITLE>VL - Print</TITLE>"_s, u"<TITLE>VL → Print ≠ Copy</TITLE>"_s);
+    ASSERT_TRUE(platform::TextFile::writeText(dir.file(u"VL2003Print.html"_s), text).ok());
+    ASSERT_TRUE(quarntest::readAll(dir.file(u"VL2003Print.html"_s))
+                    .contains("<TITLE>VL &#8594; Print &#8800; Copy</TITLE>"));
+
+    ASSERT_TRUE(results(u"print"_s));
+    EXPECT_TRUE(control->SearchResults().contains(
+        u"<A HREF=\"VL2003Print.html\"><B>VL → Print ≠ Copy</B></A>"_s))
+        << control->SearchResults().toStdString();
 }
 
 TEST_F(Quarn2011WebHelpSearchTest, SearchDisplayRefusesWhatItCannotShow)
