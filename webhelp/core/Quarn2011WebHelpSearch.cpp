@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QUrl>
 
 #include <algorithm>
 #include <functional>
@@ -123,6 +124,13 @@ QString listedTitle(const QString& title)
     QString text = HTML::DecodeCharacterReferences(title);
     text.remove(QChar(u'\0'));
     return escapedText(text);
+}
+
+// A page's file name as the link's address: a path of its own, whatever it
+// holds ("#", "%", quotes, markup), escaped for the attribute.
+QString linkTarget(const QString& fileName)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(fileName)).toHtmlEscaped();
 }
 
 } // namespace
@@ -519,8 +527,8 @@ bool Quarn2011WebHelp::searchResultsRun(const QString& SearchString, bool MatchC
         const SearchPageRecord& page = cache.Pages[order.at(n)];
         const QString percent =
             platform::formatFixed(double(page.Score) * 100.0 / double(largestScore), 1, point);
-        const QString link =
-            Subs::CreateLink(page.FileName, listedTitle(page.Title), true, false, false);
+        const QString link = Subs::CreateLink(linkTarget(page.FileName), listedTitle(page.Title),
+                                              true, false, false);
         results += HTML::CreateListItem(link, false) + QStringLiteral(" - ") + percent +
                    QStringLiteral("&nbsp;%") + QLatin1String(kDoubleBreak);
     }

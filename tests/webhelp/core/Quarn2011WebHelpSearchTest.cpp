@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -756,6 +757,38 @@ TEST_F(Quarn2011WebHelpSearchTest, AShippedHelpPageWithReferencesInItsTitleIsLis
     EXPECT_TRUE(control->SearchResults().contains(
         u"<A HREF=\"VL2003Print.html\"><B>VL → Print ≠ Copy</B></A>"_s))
         << control->SearchResults().toStdString();
+}
+
+// Names that are legal here and would be markup, an anchor or an escape
+// in an address: each link carries the name as a path of its own.
+TEST_F(Quarn2011WebHelpSearchTest, FileNamesInTheListAreLinksNeverMarkup)
+{
+    static const struct {
+        QString name;
+        QString href;
+    } files[] = {
+        {u"q\"><img src=x onerror=alert(1)>.htm"_s,
+         u"q%22%3E%3Cimg%20src%3Dx%20onerror%3Dalert%281%29%3E.htm"_s},
+        {u"a#b.htm"_s, u"a%23b.htm"_s},
+        {u"100%.htm"_s, u"100%25.htm"_s},
+        {u"caf\u00e9 & co.htm"_s, u"caf%C3%A9%20%26%20co.htm"_s},
+    };
+    for (const auto& f : files) {
+        write(f.name, page(u"Page"_s, u"needle"_s));
+    }
+    ASSERT_TRUE(results(u"needle"_s));
+    QString error;
+    ASSERT_TRUE(control->SearchDisplay(error)) << error.toStdString();
+    const QString list = control->SearchResults();
+    EXPECT_FALSE(list.contains(u"<img"_s, Qt::CaseInsensitive)) << list.toStdString();
+    // Each address, read against the results page, names its file.
+    const QUrl resultsPage = QUrl::fromLocalFile(control->HelpPageNext());
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name.toStdString());
+        EXPECT_TRUE(list.contains(listed(f.href, u"Page"_s, u"50.0"_s))) << list.toStdString();
+        EXPECT_EQ(resultsPage.resolved(QUrl(f.href, QUrl::StrictMode)).toLocalFile(),
+                  dir.file(f.name));
+    }
 }
 
 TEST_F(Quarn2011WebHelpSearchTest, SearchDisplayRefusesWhatItCannotShow)
