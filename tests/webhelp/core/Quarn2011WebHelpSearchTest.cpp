@@ -149,11 +149,11 @@ TEST_F(Quarn2011WebHelpSearchTest, SearchCountCountsOverlappingNormalisedOccurre
         {"case ignored", u"help HELP"_s, u"Help"_s, false, false, 2},
         {"case matched", u"help HELP Help"_s, u"Help"_s, true, false, 1},
         {"CR LF matches one blank", u"print\r\npage"_s, u"print page"_s, false, false, 1},
-        {"a lone LF joins the words", u"print\npage"_s, u"print page"_s, false, false, 0},
+        {"a lone LF is a line end too", u"print\npage"_s, u"print page"_s, false, false, 1},
         {"runs of blanks shrink", u"print    page"_s, u"print  page"_s, false, false, 1},
         {"beyond ASCII without case", u"ÉCOLE école"_s, u"école"_s, false, false, 2},
         {"empty phrase", u"anything"_s, QString(), false, false, 0},
-        {"phrase that normalises to nothing", u"a\nb"_s, u"\n"_s, false, false, 0},
+        {"a phrase of one line end is a blank", u"a\nb c"_s, u"\n"_s, false, false, 2},
         {"empty text", QString(), u"a"_s, false, false, 0},
     };
     for (const auto& c : cases) {
@@ -757,6 +757,39 @@ TEST_F(Quarn2011WebHelpSearchTest, AShippedHelpPageWithReferencesInItsTitleIsLis
     EXPECT_TRUE(control->SearchResults().contains(
         u"<A HREF=\"VL2003Print.html\"><B>VL → Print ≠ Copy</B></A>"_s))
         << control->SearchResults().toStdString();
+}
+
+// The same page with CR LF and with LF line ends: a phrase that a line end
+// splits is found in both, once each.
+TEST_F(Quarn2011WebHelpSearchTest, PhrasesAcrossALineEndAreFoundWhateverTheLineEnds)
+{
+    const QByteArray shipped =
+        quarntest::readAll(QStringLiteral(QUARN_SHIPPED_HELP_DIR "/VL2003Print.html"));
+    ASSERT_TRUE(shipped.contains("browser opens\r\nthe dialog"));
+    quarntest::writeAll(dir.file(u"crlf.html"_s), shipped);
+    quarntest::writeAll(dir.file(u"lf.html"_s), QByteArray(shipped).replace("\r\n", "\n"));
+    static const struct {
+        const char* phrase;
+        bool removeHTML;
+        const char* percent;
+    } cases[] = {
+        {"opens the dialog", true, "50.0"},
+        {"opens the dialog", false, "50.0"},
+        {"of the page exactly", true, "50.0"},
+        {"the next print and the next start", true, "50.0"},
+        {"Print Headers and Footers", false, "50.0"},
+        {"the page", true, "75.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.phrase) + (c.removeHTML ? ", markup removed" : ", markup kept"));
+        control->setSearchRemoveHTML(c.removeHTML);
+        ASSERT_TRUE(results(QString::fromLatin1(c.phrase)));
+        const QString list = control->SearchResults();
+        for (const QString& file : {u"crlf.html"_s, u"lf.html"_s}) {
+            EXPECT_TRUE(list.contains(listed(file, u"VL - Print"_s, QLatin1String(c.percent))))
+                << file.toStdString() << "\n" << list.toStdString();
+        }
+    }
 }
 
 // Names that are legal here and would be markup, an anchor or an escape
