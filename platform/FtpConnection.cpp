@@ -10,6 +10,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -87,14 +88,29 @@ QByteArray typeCommand(bool ascii) {
     return ascii ? QByteArrayLiteral("TYPE A") : QByteArrayLiteral("TYPE I");
 }
 
-QByteArray command(const char* verb, const QString& argument) {
-    return QByteArray(verb) + ' ' + argument.toUtf8();
+QByteArray command(const char* verb, const QByteArray& argument) {
+    return QByteArray(verb) + ' ' + argument;
+}
+
+// A folder as the key of its entries' paths: without its trailing "/", the
+// root as "".
+QString folderKey(const QString& directory) {
+    QString key = directory;
+    while (key.endsWith(QLatin1Char('/'))) {
+        key.chop(1);
+    }
+    return key;
+}
+
+bool isAscii(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
 } // namespace
 
 struct FtpConnection::Job {
-    QString path;           // absolute; "" for commands without a transfer
+    // Absolute, as the server spells it; "" for commands without a transfer.
+    QByteArray path;
     bool directory = false; // path is a directory to list
     QList<QByteArray> quote;
     QList<QByteArray> prequote;
@@ -206,13 +222,13 @@ QString FtpConnection::absolutePath(const QString& name) const {
     return base + name;
 }
 
-QByteArray FtpConnection::urlOf(const QString& absolutePath, bool directory) const {
-    if (absolutePath.isEmpty()) {
+QByteArray FtpConnection::urlOf(const QByteArray& wirePath, bool directory) const {
+    if (wirePath.isEmpty()) {
         return m_base + '/';
     }
     // "%2F" makes the path absolute: libcurl takes a plain one from the
     // login directory.
-    QByteArray url = m_base + "/%2F" + QUrl::toPercentEncoding(absolutePath.mid(1), "/");
+    QByteArray url = m_base + "/%2F" + wirePath.mid(1).toPercentEncoding("/");
     if (directory && !url.endsWith('/')) {
         url += '/';
     }
@@ -429,45 +445,119 @@ Status FtpConnection::logIn() {
     }
     for (auto reply = m_replies.rbegin(); reply != m_replies.rend(); ++reply) {
         if (reply->code == 257) {
-            const QString directory =
-                FtpListing::directoryOfPwdReply(TextFile::decodeText(reply->text).trimmed());
-            if (!directory.isEmpty() && isCommandSafe(directory)) {
-                m_directory = directory;
-            }
+            takeDirectory(reply->text);
             break;
         }
     }
     return status;
 }
 
+void FtpConnection::takeDirectory(const QByteArray& reply) {
+    const QByteArray bytes = FtpListing::directoryBytesOfPwdReply(reply.trimmed());
+    QStringList levels;
+    QHash<QString, QByteArray> wireNames;
+    QString path;
+    for (const QByteArray& level : bytes.split('/')) {
+        const QString name = FtpListing::decodeName(level);
+        if (!levels.isEmpty() && !name.isEmpty()) {
+            path += QLatin1Char('/') + name;
+            if (name.toUtf8() != level) {
+                wireNames.insert(path, level);
+            }
+        }
+        levels.append(name);
+    }
+    const QString directory = levels.join(QLatin1Char('/'));
+    // Every later command starts with it: a server's stray CR stays out.
+    if (directory.isEmpty() || !isCommandSafe(directory)) {
+        return;
+    }
+    m_directory = directory;
+    if (bytes.startsWith('/')) {
+        m_wireNames.insert(wireNames);
+    }
+}
+
 Status FtpConnection::setCurrentDirectory(const QString& directory) {
     const QString target = absolutePath(directory);
-    const Status status = quoted({command("CWD", target), QByteArrayLiteral("PWD")});
+    const Status status = quoted({command("CWD", wirePath(target)), QByteArrayLiteral("PWD")});
     if (!status.ok()) {
         return status;
     }
     m_directory = target;
     if (!m_replies.empty() && m_replies.back().code == 257) {
-        const QString reported =
-            FtpListing::directoryOfPwdReply(TextFile::decodeText(m_replies.back().text).trimmed());
-        // Every later command starts with it: a server's stray CR stays out.
-        if (!reported.isEmpty() && isCommandSafe(reported)) {
-            m_directory = reported;
-        }
+        takeDirectory(m_replies.back().text);
     }
     return status;
 }
 
+QByteArray FtpConnection::wirePath(const QString& name) {
+    const QString path = absolutePath(name);
+    learnNames(path);
+    QByteArray wire;
+    QString key;
+    const QStringList levels = path.split(QLatin1Char('/'));
+    for (qsizetype i = 0; i < levels.size(); ++i) {
+        if (i > 0) {
+            wire += '/';
+        }
+        const QString& level = levels.at(i);
+        if (level.isEmpty()) {
+            continue;
+        }
+        key += QLatin1Char('/') + level;
+        const auto listed = m_wireNames.constFind(key);
+        wire += listed != m_wireNames.cend() ? *listed : level.toUtf8();
+    }
+    return wire;
+}
+
+void FtpConnection::learnNames(const QString& absolutePath) {
+    QString folder;
+    for (const QString& level : absolutePath.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        // Once per folder: a listing that fails is not asked again.
+        if (!isAscii(level) && !m_namesLearned.contains(folder)) {
+            m_namesLearned.insert(folder);
+            std::vector<FindRecord> records;
+            list(folder + QLatin1Char('/'), records);
+        }
+        folder += QLatin1Char('/') + level;
+    }
+}
+
+void FtpConnection::rememberNames(const QString& directory,
+                                  const std::vector<FindRecord>& records) {
+    const QString folder = folderKey(directory);
+    const QString prefix = folder + QLatin1Char('/');
+    m_namesLearned.insert(folder);
+    // What an earlier listing of the folder said goes.
+    m_wireNames.removeIf([&prefix](const QHash<QString, QByteArray>::iterator& entry) {
+        return entry.key().startsWith(prefix) &&
+               entry.key().indexOf(QLatin1Char('/'), prefix.size()) < 0;
+    });
+    // Two entries that read as the same name: the first one listed is it.
+    QSet<QString> seen;
+    for (const FindRecord& record : records) {
+        if (seen.contains(record.name)) {
+            continue;
+        }
+        seen.insert(record.name);
+        if (!record.wireName.isEmpty() && record.wireName != record.name.toUtf8()) {
+            m_wireNames.insert(prefix + record.name, record.wireName);
+        }
+    }
+}
+
 Status FtpConnection::createDirectory(const QString& directory) {
-    return quoted({command("MKD", absolutePath(directory))});
+    return quoted({command("MKD", wirePath(directory))});
 }
 
 Status FtpConnection::removeDirectory(const QString& directory) {
-    return quoted({command("RMD", absolutePath(directory))});
+    return quoted({command("RMD", wirePath(directory))});
 }
 
 Status FtpConnection::deleteFile(const QString& file) {
-    return quoted({command("DELE", absolutePath(file))});
+    return quoted({command("DELE", wirePath(file))});
 }
 
 Status FtpConnection::getFile(const QString& remoteFile, const QString& localFile, bool ascii) {
@@ -476,7 +566,7 @@ Status FtpConnection::getFile(const QString& remoteFile, const QString& localFil
         return status;
     }
     Job job;
-    job.path = absolutePath(remoteFile);
+    job.path = wirePath(remoteFile);
     // The type goes in a command of its own, so that libcurl does not turn
     // the CR LF of ASCII mode into LF.
     job.prequote = {typeCommand(ascii)};
@@ -526,7 +616,7 @@ Status FtpConnection::putFile(const QString& localFile, const QString& remoteFil
         }
     };
     Job job;
-    job.path = absolutePath(remoteFile);
+    job.path = wirePath(remoteFile);
     job.upload = true;
     job.prequote = {typeCommand(ascii)};
     job.source = [&](char* data, size_t size) -> size_t {
@@ -565,7 +655,7 @@ Status FtpConnection::list(const QString& directory, std::vector<FindRecord>& re
     records.clear();
     QByteArray bytes;
     Job job;
-    job.path = directory;
+    job.path = wirePath(directory);
     job.directory = true;
     job.sink = [&bytes](const char* data, size_t size) -> size_t {
         bytes.append(data, qsizetype(size));
@@ -594,14 +684,16 @@ Status FtpConnection::list(const QString& directory, std::vector<FindRecord>& re
         return noDirectory ? Status::system(SystemError::NoMoreFiles) : status;
     }
     records = FtpListing::parseListing(bytes, m_machineListing, QDate::currentDate());
+    rememberNames(directory, records);
     return status;
 }
 
 Status FtpConnection::beginRead(const QString& remoteFile, bool ascii) {
+    const QByteArray path = wirePath(remoteFile);
     m_stream = std::make_unique<Stream>();
     Stream& stream = *m_stream;
     stream.ascii = ascii;
-    stream.job.path = absolutePath(remoteFile);
+    stream.job.path = path;
     stream.job.prequote = {typeCommand(ascii)};
     stream.job.sink = [this](const char* data, size_t size) -> size_t {
         Stream& s = *m_stream;
@@ -660,10 +752,11 @@ Status FtpConnection::read(QByteArray& buffer, qint32 size) {
 }
 
 Status FtpConnection::beginWrite(const QString& remoteFile, bool ascii) {
+    const QByteArray path = wirePath(remoteFile);
     m_stream = std::make_unique<Stream>();
     Stream& stream = *m_stream;
     stream.ascii = ascii;
-    stream.job.path = absolutePath(remoteFile);
+    stream.job.path = path;
     stream.job.upload = true;
     stream.job.prequote = {typeCommand(ascii)};
     stream.job.source = [this](char* data, size_t size) -> size_t {

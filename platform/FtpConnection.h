@@ -4,7 +4,9 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -80,7 +82,16 @@ private:
     void configure(Job& job, bool fresh);
     void pump(const std::function<bool()>& enough);
     Status statusOf(int curlCode) const;
-    QByteArray urlOf(const QString& absolutePath, bool directory) const;
+    QByteArray urlOf(const QByteArray& wirePath, bool directory) const;
+    // The absolute path of a name as the server spells it: each level that a
+    // listing or a PWD reply gave in other bytes than its UTF-8 goes back in
+    // those bytes. A level beyond ASCII in a folder not yet looked at has
+    // that folder listed first.
+    QByteArray wirePath(const QString& name);
+    void learnNames(const QString& absolutePath);
+    void rememberNames(const QString& directory, const std::vector<FindRecord>& records);
+    // The directory of a 257 reply, each level read by itself.
+    void takeDirectory(const QByteArray& reply);
     Status quoted(const QList<QByteArray>& commands);
     int failingReplyCode() const;
 
@@ -92,6 +103,10 @@ private:
     void* m_multi = nullptr;
     QString m_directory = QStringLiteral("/");
     bool m_machineListing = true; // MLSD until the server says it has none
+    // The levels whose bytes are not their UTF-8, by decoded absolute path
+    // ("/pub/café.txt" gives "caf\xE9.txt"), and the folders looked at.
+    QHash<QString, QByteArray> m_wireNames;
+    QSet<QString> m_namesLearned;
 
     // The running job's state, read by the callbacks.
     Job* m_job = nullptr;

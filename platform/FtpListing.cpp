@@ -1,6 +1,7 @@
 #include "platform/FtpListing.h"
 
 #include "platform/TextFile.h"
+#include "platform/Windows1252.h"
 
 #include <QRegularExpression>
 
@@ -47,6 +48,31 @@ int monthOfName(QStringView name) {
         }
     }
     return 0;
+}
+
+// The bytes of a line as text that the parsers read: ASCII as itself, every
+// other byte as a private-use character of its own, so that names keep their
+// bytes until each is decoded by itself.
+constexpr char16_t kByteBase = 0xF700;
+
+QString bytesAsText(QByteArrayView bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char c : bytes) {
+        const auto byte = uchar(c);
+        *out++ = byte < 0x80 ? QChar(byte) : QChar(char16_t(kByteBase + byte));
+    }
+    return text;
+}
+
+QByteArray textAsBytes(QStringView text) {
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        *out++ = char(u < 0x80 ? u : u - kByteBase);
+    }
+    return bytes;
 }
 
 bool isDotEntry(QStringView name) {
@@ -194,10 +220,18 @@ std::optional<FindRecord> parseListLine(QStringView line, const QDate& today) {
     return parseDosLine(line);
 }
 
+QString decodeName(const QByteArray& bytes) {
+    return TextFile::isValidUtf8(bytes) ? QString::fromUtf8(bytes) : Windows1252::decode(bytes);
+}
+
+QByteArray directoryBytesOfPwdReply(const QByteArray& reply) {
+    return textAsBytes(directoryOfPwdReply(bytesAsText(reply)));
+}
+
 std::vector<FindRecord> parseListing(const QByteArray& bytes, bool machineListing,
                                      const QDate& today) {
     std::vector<FindRecord> records;
-    const QString text = TextFile::decodeText(bytes);
+    const QString text = bytesAsText(bytes);
     for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
         if (line.endsWith(QLatin1Char('\r'))) {
             line.chop(1);
@@ -208,6 +242,8 @@ std::vector<FindRecord> parseListing(const QByteArray& bytes, bool machineListin
         std::optional<FindRecord> record =
             machineListing ? parseMlsdLine(line) : parseListLine(line, today);
         if (record) {
+            record->wireName = textAsBytes(record->name);
+            record->name = decodeName(record->wireName);
             records.push_back(std::move(*record));
         }
     }

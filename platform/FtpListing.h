@@ -30,8 +30,17 @@ std::optional<FindRecord> parseMlsdLine(QStringView line);
 // nullopt for other lines ("total 4") and for "." and "..".
 std::optional<FindRecord> parseListLine(QStringView line, const QDate& today);
 
-// Every entry of a listing's bytes (UTF-8, else Windows-1252).
+// Every entry of a listing's bytes. Each name is read on its own (UTF-8 where
+// it is valid, else Windows-1252), since one folder may hold both, and keeps
+// the bytes it came in as its wire name.
 std::vector<FindRecord> parseListing(const QByteArray& bytes, bool machineListing,
                                      const QDate& today);
+
+// A name or path level from the server: UTF-8 where it is valid, else
+// Windows-1252.
+QString decodeName(const QByteArray& bytes);
+
+// The directory of a 257 reply as the bytes the server sent.
+QByteArray directoryBytesOfPwdReply(const QByteArray& reply);
 
 } // namespace platform::Internet::FtpListing

@@ -64,6 +64,9 @@ struct FindRecord {
     QDateTime lastWriteTime;
     qint64 size = 0;
     QString name;
+    // The name's bytes as the listing sent them; commands on the name send
+    // these back.
+    QByteArray wireName;
 };
 
 // A connection gives up on a server that does not accept it within `connect`

@@ -118,18 +118,67 @@ TEST(FtpListing, ReadsUnixAndDosListLines) {
 }
 
 TEST(FtpListing, ReadsAWholeListingInEitherEncoding) {
-    const QByteArray machine = "type=file;size=1; caf\xC3\xA9.txt\r\ntype=cdir; .\r\n"
+    const QByteArray machine = "type=file;size=1; café.txt\r\ntype=cdir; .\r\n"
                                "type=dir; sub\r\n";
     const auto records = FtpListing::parseListing(machine, true, QDate(2024, 1, 1));
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0].name, QString::fromUtf8("caf\xC3\xA9.txt"));
+    EXPECT_EQ(records[0].name, QString::fromUtf8("café.txt"));
     EXPECT_EQ(records[1].name, "sub");
 
     // Not UTF-8: read as Windows-1252.
     const QByteArray list = "-rw-r--r-- 1 u g 3 Jan 1 10:00 caf\xE9.txt\n";
     const auto legacy = FtpListing::parseListing(list, false, QDate(2024, 1, 1));
     ASSERT_EQ(legacy.size(), 1u);
-    EXPECT_EQ(legacy[0].name, QString::fromUtf8("caf\xC3\xA9.txt"));
+    EXPECT_EQ(legacy[0].name, QString::fromUtf8("café.txt"));
+}
+
+// One folder with names in UTF-8 and one in Latin-1, as a server that passes
+// names through lists it: each name is read by itself and keeps its bytes.
+TEST(FtpListing, ReadsEachNameOfAMixedListingByItself) {
+    static const struct {
+        const char* name;
+        bool machine;
+        QByteArray bytes;
+    } listings[] = {
+        {"MLSD", true,
+         "type=file;size=5; grüße.txt\r\n"
+         "type=dir;modify=20240101000000; ümlaut-dir\r\n"
+         "type=file;size=4; caf\xE9.txt\r\n"
+         "type=file;size=1; Åà x.txt\r\n"},
+        {"LIST, Unix form", false,
+         "-rw-r--r--   1 quarn staff 5 Jan 15 17:05 grüße.txt\r\n"
+         "drwxr-xr-x   2 quarn staff 4096 Jan 15 17:05 ümlaut-dir\r\n"
+         "-rw-r--r--   1 j\xF6rg staff 4 Jan 15 17:05 caf\xE9.txt\r\n"
+         "-rw-r--r--   1 quarn staff 1 Jan 15 17:05 Åà x.txt\r\n"},
+        {"LIST, DOS form", false,
+         "01-15-24  05:05PM                    5 grüße.txt\r\n"
+         "01-15-24  05:05PM       <DIR>          ümlaut-dir\r\n"
+         "01-15-24  05:05PM                    4 caf\xE9.txt\r\n"
+         "01-15-24  05:05PM                    1 Åà x.txt\r\n"},
+    };
+    // The last name holds the bytes 0x85 and 0xA0, blanks in other code pages.
+    static const struct {
+        const char* name;
+        QByteArray wire;
+        qint32 attributes;
+    } expected[] = {
+        {"grüße.txt", "grüße.txt", Normal},
+        {"ümlaut-dir", "ümlaut-dir", Directory},
+        {"café.txt", "caf\xE9.txt", Normal},
+        {"Åà x.txt", "Åà x.txt", Normal},
+    };
+    for (const auto& listing : listings) {
+        SCOPED_TRACE(listing.name);
+        const auto records =
+            FtpListing::parseListing(listing.bytes, listing.machine, QDate(2024, 3, 10));
+        ASSERT_EQ(records.size(), std::size(expected));
+        for (size_t i = 0; i < records.size(); ++i) {
+            SCOPED_TRACE(expected[i].name);
+            EXPECT_EQ(records[i].name, QString::fromUtf8(expected[i].name));
+            EXPECT_EQ(records[i].wireName, expected[i].wire);
+            EXPECT_EQ(records[i].attributes, expected[i].attributes);
+        }
+    }
 }
 
 // Whole listings as servers send them (CR LF), in either LIST form.

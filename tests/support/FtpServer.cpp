@@ -6,6 +6,13 @@
 #include <QFile>
 #include <QTcpSocket>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <system_error>
+
 namespace quarntest {
 
 namespace {
@@ -15,7 +22,8 @@ constexpr char kUser[] = "quarn";
 constexpr char kPassword[] = "Pw-7x!q2Zr9";
 
 // The server, configured beyond what pyftpdlib's command line offers: no
-// pause after a refused login, and its port printed once it listens. The
+// pause after a refused login, file names in the bytes they have on disk, and
+// its port printed once it listens. The
 // login comes on standard input, so that no process list shows the password.
 constexpr char kServerScript[] = R"PY(
 import sys
@@ -33,7 +41,12 @@ if anonymous:
     authorizer.add_anonymous(root)
 
 class Handler(FTPHandler):
-    pass
+    # A name on disk that is not UTF-8 is listed, taken and answered in its
+    # own bytes, as servers that pass names through do.
+    unicode_errors = "surrogateescape"
+
+    def push(self, s):
+        super(FTPHandler, self).push(s.encode("utf8", "surrogateescape"))
 
 Handler.authorizer = authorizer
 Handler.auth_failed_timeout = 0
@@ -57,6 +70,12 @@ FtpServer::FtpServer(const Options& options) : m_options(options) {
 
 FtpServer::~FtpServer() {
     stop();
+    // Names that are not UTF-8 are beyond what the folder's own removal reads.
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(QFile::encodeName(root()).toStdString(), error)) {
+        std::filesystem::remove_all(entry.path(), error);
+    }
 }
 
 bool FtpServer::running() const {
@@ -122,6 +141,39 @@ QString FtpServer::password() const {
 
 QString FtpServer::file(const QString& name) const {
     return m_root.filePath(name);
+}
+
+namespace {
+
+std::filesystem::path rawPath(const QString& root, const QByteArray& path) {
+    return std::filesystem::path(QFile::encodeName(root).toStdString()) /
+           std::filesystem::path(path.toStdString());
+}
+
+} // namespace
+
+void FtpServer::writeRaw(const QByteArray& path, const QByteArray& bytes) const {
+    std::ofstream out(rawPath(root(), path), std::ios::binary | std::ios::trunc);
+    out.write(bytes.constData(), std::streamsize(bytes.size()));
+}
+
+void FtpServer::makeFolderRaw(const QByteArray& path) const {
+    std::filesystem::create_directories(rawPath(root(), path));
+}
+
+QByteArray FtpServer::readRaw(const QByteArray& path) const {
+    std::ifstream in(rawPath(root(), path), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return QByteArray::fromStdString(bytes);
+}
+
+QList<QByteArray> FtpServer::entriesRaw(const QByteArray& folder) const {
+    QList<QByteArray> names;
+    for (const auto& entry : std::filesystem::directory_iterator(rawPath(root(), folder))) {
+        names.append(QByteArray::fromStdString(entry.path().filename().native()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 QString FtpServer::log() const {

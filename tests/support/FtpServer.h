@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -42,6 +44,13 @@ public:
     // The folder it serves, and a path in it.
     QString root() const { return m_root.path(); }
     QString file(const QString& name) const;
+    // Files and folders by the bytes of their path below root(), names that
+    // are not UTF-8 too.
+    void writeRaw(const QByteArray& path, const QByteArray& bytes) const;
+    void makeFolderRaw(const QByteArray& path) const;
+    QByteArray readRaw(const QByteArray& path) const;
+    // The names in a folder below root() ("" for root()), sorted.
+    QList<QByteArray> entriesRaw(const QByteArray& folder = {}) const;
     // What the server wrote about itself.
     QString log() const;
 

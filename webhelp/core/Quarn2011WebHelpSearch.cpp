@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QUrl>
 
 #include <algorithm>
 #include <functional>
@@ -114,6 +115,22 @@ QString remoteQueryText(const QString& phrase)
 QString escapedText(const QString& text)
 {
     return text.toHtmlEscaped();
+}
+
+// A page title for the list: its character references read as the page
+// means them, escaped once; a NUL is no text of a page and is left out.
+QString listedTitle(const QString& title)
+{
+    QString text = HTML::DecodeCharacterReferences(title);
+    text.remove(QChar(u'\0'));
+    return escapedText(text);
+}
+
+// A page's file name as the link's address: a path of its own, whatever it
+// holds ("#", "%", quotes, markup), escaped for the attribute.
+QString linkTarget(const QString& fileName)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(fileName)).toHtmlEscaped();
 }
 
 } // namespace
@@ -508,15 +525,12 @@ bool Quarn2011WebHelp::searchResultsRun(const QString& SearchString, bool MatchC
                       QLatin1String(kDoubleBreak);
     for (qsizetype n = 0; n < listed; ++n) {
         const SearchPageRecord& page = cache.Pages[order.at(n)];
-        // A title is HTML source: its entities become characters, and the
-        // text is escaped once for the list.
-        const QString title = escapedText(HTML::DecodeEntities(page.Title));
         const QString percent =
             platform::formatFixed(double(page.Score) * 100.0 / double(largestScore), 1, point);
-        results += HTML::CreateListItem(Subs::CreateLink(page.FileName, title, true, false, false),
-                                        false) +
-                   QStringLiteral(" - ") + percent + QStringLiteral("&nbsp;%") +
-                   QLatin1String(kDoubleBreak);
+        const QString link = Subs::CreateLink(linkTarget(page.FileName), listedTitle(page.Title),
+                                              true, false, false);
+        results += HTML::CreateListItem(link, false) + QStringLiteral(" - ") + percent +
+                   QStringLiteral("&nbsp;%") + QLatin1String(kDoubleBreak);
     }
     results += HTML::CreateListEnd(false) + HTML::CreateParagraphEnd();
     if (const qsizetype unlisted = order.size() - listed; unlisted > 0) {

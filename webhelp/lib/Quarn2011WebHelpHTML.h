@@ -57,6 +57,13 @@ QString CreateStringURL(const QString& InputString);
 // The entities of this thread's entity table replaced by their characters, in
 // one pass ("&amp;lt;" gives "&lt;"); markup stays.
 QString DecodeEntities(QStringView Text);
+// Every character reference replaced by its character, in one pass, as a
+// browser reads a text: decimal and hexadecimal ones ("&#8212;", "&#x2014;",
+// the ";" optional) and the named ones of HTML ("&mdash;", and the older
+// names that stand without ";" too, "&copy"). A reference that names no
+// character ("&nosuch;", "&#0;", "&#xD800;", "&#x110000;") stays as written;
+// markup stays.
+QString DecodeCharacterReferences(QStringView Text);
 
 // Extraction
 

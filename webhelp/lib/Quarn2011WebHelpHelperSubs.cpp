@@ -647,11 +647,16 @@ QString SearchTextNormalise(const QString& Text)
     QString out(Text.size(), Qt::Uninitialized);
     QChar* const start = out.data();
     QChar* end = start;
+    bool afterCr = false;
     for (const QChar c : Text) {
-        if (c == u'\n') {
+        // A lone LF ends a line as CR LF does: files written on Linux end
+        // their lines so.
+        const bool lineFeedOfCrLf = c == u'\n' && afterCr;
+        afterCr = c == u'\r';
+        if (lineFeedOfCrLf) {
             continue;
         }
-        const QChar kept = c == u'\r' ? QChar(u' ') : c;
+        const QChar kept = c == u'\r' || c == u'\n' ? QChar(u' ') : c;
         if (kept == u' ' && end != start && end[-1] == u' ') {
             continue;
         }

@@ -252,7 +252,8 @@ bool WriteFileWithBackup(const QString& Title, const QString& FilePath, const QS
 
 // Texts
 
-// CR as a blank, LF removed, every run of blanks as one blank.
+// Every line end (CR LF, a lone CR or a lone LF) as a blank, every run of
+// blanks as one blank.
 QString SearchTextNormalise(const QString& Text);
 // The letters "a" to "z" of the text lower-cased, nothing else.
 QString LettersOnly(const QString& Text);

@@ -329,6 +329,97 @@ TEST_F(InternetFtp, FindsTheEntriesOfAListingWithOrWithoutTheMachineListing) {
     EXPECT_GE(m_trace.count("> LIST"), 1);
 }
 
+// A folder with UTF-8 names and a Latin-1 file and folder, which the server
+// passes through as their bytes: every name reads as written and every name
+// found can be used.
+TEST_F(InternetFtp, NamesInMixedEncodingsReadAsWrittenAndGoBackAsTheirBytes) {
+    quarntest::FtpServer older({.withoutMachineListing = true});
+    ASSERT_TRUE(older.running());
+    const QByteArray latinFile = "caf\xE9.txt";
+    const QByteArray latinFolder = "ümlaut-dir/d\xE9j\xE0";
+    const QString cafe = QString::fromUtf8("café.txt");
+    for (const quarntest::FtpServer* server : {&m_server, &older}) {
+        SCOPED_TRACE(server == &m_server ? "MLSD" : "LIST");
+        server->writeRaw("grüße.txt", "utf-8");
+        server->writeRaw(latinFile, "latin-1");
+        server->makeFolderRaw(latinFolder);
+        server->writeRaw(latinFolder + "/inner.txt", "inner");
+
+        const Handle connection = connectTo(*server);
+        const auto names = [&](const QString& pattern) {
+            QStringList found;
+            FindRecord record;
+            Handle find = 0;
+            Status status = ftpFindFirstFile(connection, pattern, record, Flag::Reload, find);
+            while (status.ok()) {
+                found.append(record.name);
+                status = findNextFile(find, record);
+            }
+            if (find != 0) {
+                closeHandle(find);
+            }
+            found.sort();
+            return found;
+        };
+        const QString grusse = QString::fromUtf8("grüße.txt");
+        const QString umlaut = QString::fromUtf8("ümlaut-dir");
+        EXPECT_EQ(names("*"), (QStringList{cafe, grusse, umlaut}));
+        EXPECT_EQ(names(QString::fromUtf8("*ü*")), (QStringList{grusse, umlaut}));
+        EXPECT_EQ(names(grusse), QStringList{grusse});
+        EXPECT_EQ(names(umlaut + "/*"), QStringList{QString::fromUtf8("déjà")});
+
+        static const struct {
+            const char* name;
+            QByteArray content;
+        } files[] = {{"café.txt", "latin-1"}, {"grüße.txt", "utf-8"}};
+        for (const auto& file : files) {
+            SCOPED_TRACE(file.name);
+            const QString name = QString::fromUtf8(file.name);
+            const Status got =
+                ftpGetFile(connection, name, m_local.file("got"), TransferType::Binary);
+            EXPECT_TRUE(got.ok()) << got.number << " " << lastResponseInfo().toStdString();
+            EXPECT_EQ(quarntest::readAll(m_local.file("got")), file.content);
+            Handle open = 0;
+            ASSERT_TRUE(
+                ftpOpenFile(connection, name, Access::Read, TransferType::Binary, open).ok());
+            QByteArray chunk;
+            EXPECT_TRUE(readFile(open, chunk, 100).ok());
+            EXPECT_EQ(chunk, file.content);
+            closeHandle(open);
+        }
+
+        // Into the Latin-1 folder inside the UTF-8 one: the current directory
+        // reads level by level, and names relative to it still work.
+        const QString deja = umlaut + QString::fromUtf8("/déjà");
+        ASSERT_TRUE(ftpSetCurrentDirectory(connection, deja).ok())
+            << lastResponseInfo().toStdString();
+        QString current;
+        EXPECT_TRUE(ftpGetCurrentDirectory(connection, current).ok());
+        EXPECT_EQ(current, QLatin1Char('/') + deja);
+        EXPECT_TRUE(ftpGetFile(connection, "inner.txt", m_local.file("inner"), 0).ok());
+        EXPECT_EQ(quarntest::readAll(m_local.file("inner")), "inner");
+        ASSERT_TRUE(ftpSetCurrentDirectory(connection, "/").ok());
+
+        // An upload under a listed name replaces that file, and a delete
+        // removes it.
+        quarntest::writeAll(m_local.file("new"), "replaced");
+        EXPECT_TRUE(ftpPutFile(connection, m_local.file("new"), cafe, TransferType::Binary).ok());
+        EXPECT_EQ(server->readRaw(latinFile), "replaced");
+        EXPECT_EQ(server->entriesRaw().size(), 3);
+        EXPECT_TRUE(ftpDeleteFile(connection, cafe).ok()) << lastResponseInfo().toStdString();
+        EXPECT_FALSE(server->entriesRaw().contains(latinFile));
+        closeHandle(connection);
+
+        // A connection that never listed the folder looks the name up first.
+        server->writeRaw(latinFile, "again");
+        const Handle fresh = connectTo(*server);
+        EXPECT_TRUE(ftpGetFile(fresh, cafe, m_local.file("again"), TransferType::Binary).ok())
+            << lastResponseInfo().toStdString();
+        EXPECT_EQ(quarntest::readAll(m_local.file("again")), "again");
+        closeHandle(fresh);
+    }
+}
+
 TEST_F(InternetFtp, RefusedLoginsAndUnreachableHostsGiveTheirNumbers) {
     Handle session = 0;
     ASSERT_TRUE(open(QStringLiteral("Quarn Test"), session).ok());

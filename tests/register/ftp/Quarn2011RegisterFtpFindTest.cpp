@@ -406,4 +406,57 @@ TEST_F(RegisterFtpFind, GetMaskDownloadsIntoTheLocalFolder) {
     EXPECT_EQ(downloaded.size(), 1);
 }
 
+// A folder as servers that pass names through list it: UTF-8 names beside a
+// Latin-1 one. Every name reads as written and can be fetched, found,
+// downloaded by mask and deleted.
+TEST_F(RegisterFtpFind, NamesInMixedEncodingsCanBeFoundFetchedAndDeleted) {
+    server.writeRaw("grüße.txt", "utf-8\n");
+    server.makeFolderRaw("ümlaut-dir");
+    server.writeRaw("caf\xE9.txt", "latin-1\n");
+    const QString grusse = QString::fromUtf8("grüße.txt");
+    const QString umlaut = QString::fromUtf8("ümlaut-dir");
+    const QString cafe = QString::fromUtf8("café.txt");
+    ASSERT_TRUE(openSession());
+    QString error;
+
+    // Fetched by the names as they read, before any find.
+    for (const QString& name : {cafe, grusse}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(control.FTPSessionGet(name, local.file("one.txt"), false, error))
+            << kept(error).toStdString();
+        EXPECT_EQ(quarntest::readAll(local.file("one.txt")),
+                  name == cafe ? "latin-1\n" : "utf-8\n");
+    }
+
+    static const struct {
+        const char* mask;
+        QStringList names;
+    } finds[] = {
+        {"*", {"café.txt", "grüße.txt", "ümlaut-dir"}},
+        {"grüße.txt", {"grüße.txt"}},
+        {"*ü*", {"grüße.txt", "ümlaut-dir"}},
+        {"CAFÉ*", {"café.txt"}},
+    };
+    for (const auto& find : finds) {
+        SCOPED_TRACE(find.mask);
+        found.clear();
+        const QString mask = QString::fromUtf8(find.mask);
+        EXPECT_EQ(control.FTPSessionFileFind(mask, error), find.names.size())
+            << kept(error).toStdString();
+        EXPECT_EQ(foundNames(), find.names);
+    }
+
+    // By mask: every download succeeds, each under the name it was listed by.
+    const QString into = local.file("into");
+    QDir().mkpath(into);
+    EXPECT_TRUE(control.FTPSessionGetMask("*.txt", into, error)) << kept(error).toStdString();
+    EXPECT_EQ(sorted(downloaded), (QList<Outcome>{{cafe, true}, {grusse, true}}));
+    EXPECT_EQ(quarntest::readAll(into + u'/' + cafe), "latin-1\r\n");
+    EXPECT_EQ(quarntest::readAll(into + u'/' + grusse), "utf-8\r\n");
+
+    EXPECT_TRUE(control.FTPSessionFileDelete(cafe));
+    EXPECT_EQ(deleted, (QList<Outcome>{{cafe, true}}));
+    EXPECT_EQ(server.entriesRaw(), (QList<QByteArray>{"grüße.txt", "ümlaut-dir"}));
+}
+
 } // namespace

@@ -277,3 +277,68 @@ TEST_F(Quarn2011WebHelpBrowserEngineTest, AnAddressThatIsNoUrlBeepsAndStaysInThe
     EXPECT_EQ(box->text(), u"hello world <b>"_s);
     EXPECT_EQ(buttonStates(), u"-RB-"_s);
 }
+
+// Help pages whose names would be markup, an anchor or an escape in an
+// address: the results page shows only their links, and each link opens its
+// own page. The host's third part reports the page's images in its title
+// and clicks the link that the address's "#n" names.
+TEST_F(Quarn2011WebHelpBrowserEngineTest, EachLinkOfTheSearchResultsOpensItsOwnPage)
+{
+    quarntest::TempDir dir;
+    const struct {
+        QString name;
+        QString title;
+    } pages[] = {
+        {u"q\"><img src=x onerror=alert(1)>.htm"_s, u"Markup Page"_s},
+        {u"a#b.htm"_s, u"Anchor Page"_s},
+        {u"100%.htm"_s, u"Percent Page"_s},
+        {u"caf\u00e9 & co.htm"_s, u"Cafe Page"_s},
+    };
+    for (const auto& page : pages) {
+        quarntest::writeAll(dir.file(page.name),
+                            (u"<HTML><HEAD><TITLE>"_s + page.title +
+                             u"</TITLE></HEAD><BODY><P>needle</P></BODY></HTML>"_s)
+                                .toUtf8());
+    }
+    // The stand-ins for a.htm and b.htm, which a link cut at its "#" would open.
+    quarntest::writeAll(dir.file(u"a"_s), "<HTML><TITLE>Cut Page</TITLE></HTML>");
+    control->setDirectoryHelp(dir.path());
+    control->setHelpDelay(10);
+    control->setSearchPart3(
+        u"<SCRIPT>function links() { return document.querySelectorAll('a[href$=\".htm\"]'); }"
+        "document.title = 'results ' + links().length + ' links ' + document.images.length +"
+        " ' images';"
+        "function click() { if (location.hash) { links()[parseInt(location.hash.substring(1))]"
+        ".click(); } }"
+        "window.addEventListener('hashchange', click); click();</SCRIPT>"_s);
+    QString error;
+    ASSERT_TRUE(control->SearchLoad(QString(), error)) << error.toStdString();
+    ASSERT_TRUE(control->SearchResultsCreate(u"needle"_s, false, false, error))
+        << error.toStdString();
+    ASSERT_TRUE(control->SearchDisplay(error)) << error.toStdString();
+    const QString results = control->HelpPageNext();
+    ASSERT_TRUE(waitFor(u"TitleChange results "_s)) << text().toStdString();
+    EXPECT_EQ(log.starting(u"TitleChange results "_s),
+              QStringList{u"TitleChange results 4 links 0 images"_s});
+
+    // The list is ordered by title: Anchor, Cafe, Markup, Percent.
+    const qsizetype order[] = {1, 3, 0, 2};
+    for (qsizetype n = 0; n < qsizetype(std::size(order)); ++n) {
+        const auto& page = pages[order[n]];
+        SCOPED_TRACE(page.name.toStdString());
+        const qsizetype from = log.entries.size();
+        ASSERT_TRUE(control->LoadURL(
+            QUrl::fromLocalFile(results).toString() + u"#"_s + QString::number(n), error));
+        // What completes after the results page is the page the link opened.
+        const auto opened = [&] {
+            QStringList completed = log.entries.mid(from).filter(u"DocumentComplete "_s);
+            completed.removeIf(
+                [](const QString& entry) { return entry.contains(u"$$QuarnWH"_s); });
+            return completed;
+        };
+        ASSERT_TRUE(waitUntil([&] { return !opened().isEmpty(); }, kLoadTimeout))
+            << text().toStdString();
+        EXPECT_TRUE(opened().first().endsWith(u" "_s + page.title)) << text().toStdString();
+        EXPECT_EQ(QUrl(control->LocationURL()).toLocalFile(), dir.file(page.name));
+    }
+}

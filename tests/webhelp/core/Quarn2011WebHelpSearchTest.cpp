@@ -2,6 +2,7 @@
 // and the Internet query, the cache, the scoring and the results page.
 #include "webhelp/core/Quarn2011WebHelp.h"
 
+#include "platform/TextFile.h"
 #include "platform/Waits.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -147,11 +149,11 @@ TEST_F(Quarn2011WebHelpSearchTest, SearchCountCountsOverlappingNormalisedOccurre
         {"case ignored", u"help HELP"_s, u"Help"_s, false, false, 2},
         {"case matched", u"help HELP Help"_s, u"Help"_s, true, false, 1},
         {"CR LF matches one blank", u"print\r\npage"_s, u"print page"_s, false, false, 1},
-        {"a lone LF joins the words", u"print\npage"_s, u"print page"_s, false, false, 0},
+        {"a lone LF is a line end too", u"print\npage"_s, u"print page"_s, false, false, 1},
         {"runs of blanks shrink", u"print    page"_s, u"print  page"_s, false, false, 1},
         {"beyond ASCII without case", u"ÉCOLE école"_s, u"école"_s, false, false, 2},
         {"empty phrase", u"anything"_s, QString(), false, false, 0},
-        {"phrase that normalises to nothing", u"a\nb"_s, u"\n"_s, false, false, 0},
+        {"a phrase of one line end is a blank", u"a\nb c"_s, u"\n"_s, false, false, 2},
         {"empty text", QString(), u"a"_s, false, false, 0},
     };
     for (const auto& c : cases) {
@@ -710,6 +712,116 @@ TEST_F(Quarn2011WebHelpSearchTest, ThePhraseAndTheTitlesAreEscapedOnceInTheList)
     EXPECT_TRUE(list.contains(u"<B>Bold &amp; &lt;i&gt;</B>"_s)) << list.toStdString();
     EXPECT_FALSE(list.contains(u"&amp;amp;"_s));
     EXPECT_FALSE(list.contains(u"<i>"_s));
+}
+
+TEST_F(Quarn2011WebHelpSearchTest, TitlesAreListedAsThePageWritesThem)
+{
+    static const struct {
+        const char* name;
+        QString title;
+        QString listed;
+    } cases[] = {
+        {"numeric and named references", u"A &#8212; B &mdash; C &rsquo; D &amp; E &#x2014; F"_s,
+         u"A — B — C ’ D &amp; E — F"_s},
+        {"markup characters escaped once", u"&lt;b&gt; &quot;x&quot; <i>"_s,
+         u"&lt;b&gt; &quot;x&quot; &lt;i&gt;"_s},
+        {"read once", u"&amp;#8212; &amp;amp;"_s, u"&amp;#8212; &amp;amp;"_s},
+        {"references that name no character", u"&nosuch; AT&T &#0;"_s,
+         u"&amp;nosuch; AT&amp;T &amp;#0;"_s},
+        {"a NUL", u"Ti"_s + QChar(0) + u"tle"_s, u"Title"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(u"a.html"_s, page(c.title, u"needle"_s));
+        ASSERT_TRUE(results(u"needle"_s));
+        const QString list = control->SearchResults();
+        EXPECT_TRUE(list.contains(listed(u"a.html"_s, c.listed, u"50.0"_s))) << list.toStdString();
+        EXPECT_FALSE(list.contains(QChar(0)));
+    }
+}
+
+// A page of the program's own help whose title holds characters beyond
+// Windows-1252: written as the system writes its pages, they are numeric
+// references in the file.
+TEST_F(Quarn2011WebHelpSearchTest, AShippedHelpPageWithReferencesInItsTitleIsListedAsItReads)
+{
+    const QString shipped = QStringLiteral(QUARN_SHIPPED_HELP_DIR "/VL2003Print.html");
+    QString text = QString::fromLatin1(quarntest::readAll(shipped));
+    ASSERT_TRUE(text.contains(u"<TITLE>VL - Print</TITLE>"_s));
+    text.replace(u"<TITLE>VL - Print</TITLE>"_s, u"<TITLE>VL → Print ≠ Copy</TITLE>"_s);
+    ASSERT_TRUE(platform::TextFile::writeText(dir.file(u"VL2003Print.html"_s), text).ok());
+    ASSERT_TRUE(quarntest::readAll(dir.file(u"VL2003Print.html"_s))
+                    .contains("<TITLE>VL &#8594; Print &#8800; Copy</TITLE>"));
+
+    ASSERT_TRUE(results(u"print"_s));
+    EXPECT_TRUE(control->SearchResults().contains(
+        u"<A HREF=\"VL2003Print.html\"><B>VL → Print ≠ Copy</B></A>"_s))
+        << control->SearchResults().toStdString();
+}
+
+// The same page with CR LF and with LF line ends: a phrase that a line end
+// splits is found in both, once each.
+TEST_F(Quarn2011WebHelpSearchTest, PhrasesAcrossALineEndAreFoundWhateverTheLineEnds)
+{
+    const QByteArray shipped =
+        quarntest::readAll(QStringLiteral(QUARN_SHIPPED_HELP_DIR "/VL2003Print.html"));
+    ASSERT_TRUE(shipped.contains("browser opens\r\nthe dialog"));
+    quarntest::writeAll(dir.file(u"crlf.html"_s), shipped);
+    quarntest::writeAll(dir.file(u"lf.html"_s), QByteArray(shipped).replace("\r\n", "\n"));
+    static const struct {
+        const char* phrase;
+        bool removeHTML;
+        const char* percent;
+    } cases[] = {
+        {"opens the dialog", true, "50.0"},
+        {"opens the dialog", false, "50.0"},
+        {"of the page exactly", true, "50.0"},
+        {"the next print and the next start", true, "50.0"},
+        {"Print Headers and Footers", false, "50.0"},
+        {"the page", true, "75.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.phrase) + (c.removeHTML ? ", markup removed" : ", markup kept"));
+        control->setSearchRemoveHTML(c.removeHTML);
+        ASSERT_TRUE(results(QString::fromLatin1(c.phrase)));
+        const QString list = control->SearchResults();
+        for (const QString& file : {u"crlf.html"_s, u"lf.html"_s}) {
+            EXPECT_TRUE(list.contains(listed(file, u"VL - Print"_s, QLatin1String(c.percent))))
+                << file.toStdString() << "\n" << list.toStdString();
+        }
+    }
+}
+
+// Names that are legal here and would be markup, an anchor or an escape
+// in an address: each link carries the name as a path of its own.
+TEST_F(Quarn2011WebHelpSearchTest, FileNamesInTheListAreLinksNeverMarkup)
+{
+    static const struct {
+        QString name;
+        QString href;
+    } files[] = {
+        {u"q\"><img src=x onerror=alert(1)>.htm"_s,
+         u"q%22%3E%3Cimg%20src%3Dx%20onerror%3Dalert%281%29%3E.htm"_s},
+        {u"a#b.htm"_s, u"a%23b.htm"_s},
+        {u"100%.htm"_s, u"100%25.htm"_s},
+        {u"caf\u00e9 & co.htm"_s, u"caf%C3%A9%20%26%20co.htm"_s},
+    };
+    for (const auto& f : files) {
+        write(f.name, page(u"Page"_s, u"needle"_s));
+    }
+    ASSERT_TRUE(results(u"needle"_s));
+    QString error;
+    ASSERT_TRUE(control->SearchDisplay(error)) << error.toStdString();
+    const QString list = control->SearchResults();
+    EXPECT_FALSE(list.contains(u"<img"_s, Qt::CaseInsensitive)) << list.toStdString();
+    // Each address, read against the results page, names its file.
+    const QUrl resultsPage = QUrl::fromLocalFile(control->HelpPageNext());
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name.toStdString());
+        EXPECT_TRUE(list.contains(listed(f.href, u"Page"_s, u"50.0"_s))) << list.toStdString();
+        EXPECT_EQ(resultsPage.resolved(QUrl(f.href, QUrl::StrictMode)).toLocalFile(),
+                  dir.file(f.name));
+    }
 }
 
 TEST_F(Quarn2011WebHelpSearchTest, SearchDisplayRefusesWhatItCannotShow)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace Quarn2011WebHelpHTML;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -114,4 +115,41 @@ TEST_F(HTMLText, CreateStringJavaScriptSplitsAndEscapes)
                   script(QString::fromUtf8(row.body)));
     }
     EXPECT_EQ(CreateStringJavaScript(""), "");
+}
+
+TEST_F(HTMLText, DecodeCharacterReferencesReadsEveryReferenceAsABrowserDoes)
+{
+    static const struct {
+        const char* name;
+        QString text;
+        QString decoded;
+    } cases[] = {
+        {"decimal, hexadecimal and named", u"A &#8212; B &mdash; C &rsquo; D &amp; E &#x2014; F"_s,
+         u"A — B — C ’ D & E — F"_s},
+        {"one pass", u"&amp;lt; &amp;#38;"_s, u"&lt; &#38;"_s},
+        {"names are case-sensitive", u"&AMP; &Amp; &amp;"_s, u"& &Amp; &"_s},
+        {"the older names stand without a semicolon", u"&copy 2024 &ampx &lt3"_s,
+         u"© 2024 &x <3"_s},
+        {"the longest older name that begins a name", u"&notit; &notin; &frac34x"_s,
+         u"¬it; ∉ ¾x"_s},
+        {"newer names need their semicolon", u"&mdash &hellip"_s, u"&mdash &hellip"_s},
+        {"numbers without a semicolon", u"&#8212 &#x2014x &#X41;"_s, u"— —x A"_s},
+        {"the C1 range as Windows-1252", u"&#150;&#x9c;&#128;&#x81;"_s, u"–œ€\u0081"_s},
+        {"beyond the first plane, and two characters", u"&#x1D504;&Afr; &NotEqualTilde;"_s,
+         u"𝔄𝔄 ≂̸"_s},
+        {"references that name no character",
+         u"&nosuch; &#; &#x; &#xZ; &#0; &#x0000; &#xD800; &#x110000; &#99999999999;"_s,
+         u"&nosuch; &#; &#x; &#xZ; &#0; &#x0000; &#xD800; &#x110000; &#99999999999;"_s},
+        {"ampersands that begin nothing", u"a & b && c &; &<b>"_s, u"a & b && c &; &<b>"_s},
+        {"markup stays", u"<b title=\"&quot;\">&lt;</b>"_s, u"<b title=\"\"\"><</b>"_s},
+        {"a name longer than any", u"&"_s + QString(40, u'a') + u";"_s,
+         u"&"_s + QString(40, u'a') + u";"_s},
+        {"letters beyond ASCII end a name", u"&copyé &ampé;"_s, u"©é &é;"_s},
+        {"at the end of the text", u"x&amp"_s, u"x&"_s},
+        {"empty", QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DecodeCharacterReferences(c.text), c.decoded);
+    }
 }
