@@ -506,6 +506,12 @@ void frmQuarn2011TLMain::Form_Activate()
 
     // 7: from now on settings are read from the store only.
     m_QZRegister->setRegistryBackupLoad(false);
+
+    // A help pane without its folder stays blank; once the window stands,
+    // the user is told which folder is missing. A closing copy says nothing.
+    if (!NoSaveOnUnload && G::Settings.ShowHelp == QLatin1String("Y")) {
+        QTimer::singleShot(0, this, [this] { HelpFolderMissing(); });
+    }
 }
 
 void frmQuarn2011TLMain::Form_Unload(qint16& Cancel)
