@@ -515,8 +515,7 @@ TEST_F(HelpPaneButtonsTest, EditWithNoHelpPageShownIsRefusedWithAText)
     ScriptedDialogs dialogs;
     ModalCounter modals;
     const qsizetype refreshes = pane().refreshLevels.size();
-    EXPECT_EQ(messagesOfAClick(dialogs, "Edit2"),
-              QStringList{u"No help page is shown to edit."_s});
+    EXPECT_EQ(messagesOfAClick(dialogs, "Edit2"), QStringList{u"No help page is shown to edit."_s});
     EXPECT_EQ(modals.opened, 0) << "no editor";
     EXPECT_EQ(pane().refreshLevels.size(), refreshes);
 }

@@ -35,7 +35,8 @@ TEST_F(Quarn2011WebHelpTest, TheMarkersTellTheHostWhichDialogOpens)
 // The control stands 675 twips from the left and 450 from the top of its
 // form's client area; the form itself stands at 3000, 1500 on the screen.
 // Caption and menu bar are 300 twips each.
-TEST_F(Quarn2011WebHelpDialogsTest, DialogPositionTakesTheHostsAnswerElseTheControlsPlaceOnTheScreen)
+TEST_F(Quarn2011WebHelpDialogsTest,
+       DialogPositionTakesTheHostsAnswerElseTheControlsPlaceOnTheScreen)
 {
     constexpr qint32 formTop = 1500;
     constexpr qint32 formLeft = 3000;
@@ -48,10 +49,10 @@ TEST_F(Quarn2011WebHelpDialogsTest, DialogPositionTakesTheHostsAnswerElseTheCont
     } cases[] = {
         {"host answers", std::pair{1000, 2000}, Menu::Shown, 1000, 2000},
         {"host silent", std::nullopt, Menu::None, formTop + 450 + 300, formLeft + 675},
-        {"host silent, the form shows a menu", std::nullopt, Menu::Shown,
-         formTop + 450 + 300 + 300, formLeft + 675},
-        {"host silent, the form's menu is hidden", std::nullopt, Menu::Hidden,
-         formTop + 450 + 300, formLeft + 675},
+        {"host silent, the form shows a menu", std::nullopt, Menu::Shown, formTop + 450 + 300 + 300,
+         formLeft + 675},
+        {"host silent, the form's menu is hidden", std::nullopt, Menu::Hidden, formTop + 450 + 300,
+         formLeft + 675},
         // Left changed, Top left at the marker: no answer.
         {"host answers with the marker", std::pair{Marker::Search, 2000}, Menu::None,
          formTop + 450 + 300, formLeft + 675},
