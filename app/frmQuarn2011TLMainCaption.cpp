@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QUrl>
 
 namespace G = Quarn2011TLGlobals;
 
@@ -13,14 +14,41 @@ namespace {
 // The control's own progress and trace texts begin so; they clear the box.
 constexpr QLatin1StringView kControlStatusPrefix("Web Help");
 
+// The browser names a page without a title after its address: the address
+// itself ("about:blank"), a local page's file name, or the address as shown
+// without "http://" and without the slash after a bare host. Such a name is
+// no title of the page.
+bool namedAfterAddress(const QString& Title, const QString& URL)
+{
+    if (Title.isEmpty() || Title == URL) {
+        return true;
+    }
+    const QUrl url(URL);
+    if (!url.isValid()) {
+        return false;
+    }
+    if (url.isLocalFile()) {
+        return Title == url.fileName();
+    }
+    const QLatin1StringView http("http://");
+    QString shown = url.toString(QUrl::RemoveUserInfo | QUrl::PrettyDecoded);
+    if (shown.startsWith(http)) {
+        shown.remove(0, http.size());
+    }
+    if (Title == shown) {
+        return true;
+    }
+    const bool bareHost = url.path() == QLatin1String("/") && !url.hasQuery() && !url.hasFragment();
+    return bareHost && shown.endsWith(QLatin1Char('/')) && Title == shown.chopped(1);
+}
+
 } // namespace
 
 void frmQuarn2011TLMain::QZWeb_DocumentComplete(qint16 Index, const QString& URL,
                                                 const QString& Title)
 {
-    Q_UNUSED(URL);
     if (Index == 1) {
-        SetWindowCaption(Index, Title);
+        SetWindowCaption(Index, namedAfterAddress(Title, URL) ? QString() : Title);
     }
 }
 
@@ -74,9 +102,10 @@ void frmQuarn2011TLMain::QZWeb_ToolbarClick(qint16 Index, const QString& Button,
 
 void frmQuarn2011TLMain::RefreshCaption(qint32 Index)
 {
-    const QString title = QZWeb.at(1)->LocationName();
+    const Quarn2011WebHelp& browser = *QZWeb.at(1);
+    const QString title = browser.LocationName();
     G::CurrentBrowser = Index;
-    SetWindowCaption(Index, title);
+    SetWindowCaption(Index, namedAfterAddress(title, browser.LocationURL()) ? QString() : title);
 }
 
 void frmQuarn2011TLMain::SetWindowCaption(qint32 Index, const QString& Title)
