@@ -15,9 +15,9 @@ namespace {
 constexpr QLatin1StringView kControlStatusPrefix("Web Help");
 
 // The browser names a page without a title after its address: the address
-// itself ("about:blank"), a local page's file name, or the address as shown
-// without "http://" and without the slash after a bare host. Such a name is
-// no title of the page.
+// itself ("about:blank"), as shown ("file:///tmp/ü.html" for a missing
+// file), a local page's file name, or the address as shown without "http://";
+// a bare host goes without its slash. Such a name is no title of the page.
 bool namedAfterAddress(const QString& Title, const QString& URL)
 {
     if (Title.isEmpty() || Title == URL) {
@@ -27,19 +27,19 @@ bool namedAfterAddress(const QString& Title, const QString& URL)
     if (!url.isValid()) {
         return false;
     }
-    if (url.isLocalFile()) {
-        return Title == url.fileName();
-    }
-    const QLatin1StringView http("http://");
-    QString shown = url.toString(QUrl::RemoveUserInfo | QUrl::PrettyDecoded);
-    if (shown.startsWith(http)) {
-        shown.remove(0, http.size());
-    }
-    if (Title == shown) {
+    if (url.isLocalFile() && Title == url.fileName()) {
         return true;
     }
+    const QString shown = url.toString(QUrl::RemoveUserInfo | QUrl::PrettyDecoded);
+    const QLatin1StringView http("http://");
     const bool bareHost = url.path() == QLatin1String("/") && !url.hasQuery() && !url.hasFragment();
-    return bareHost && shown.endsWith(QLatin1Char('/')) && Title == shown.chopped(1);
+    for (const QString& name : {shown, shown.startsWith(http) ? shown.mid(http.size()) : shown}) {
+        if (Title == name ||
+            (bareHost && name.endsWith(QLatin1Char('/')) && Title == name.chopped(1))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace

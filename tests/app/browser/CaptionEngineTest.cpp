@@ -72,6 +72,9 @@ TEST_F(CaptionEngineTest, APageWithoutATitleLeavesTheProgramTitle)
         {"a local page without a title",
          QUrl::fromLocalFile(program.file(u"untitled page.html"_s)).toString(QUrl::FullyEncoded),
          kProgramTitle},
+        {"the engine's page for a missing file",
+         QUrl::fromLocalFile(program.file(u"\u00fcber.html"_s)).toString(QUrl::FullyEncoded),
+         kProgramTitle},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
