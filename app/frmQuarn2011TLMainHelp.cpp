@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <iterator>
 
 namespace G = Quarn2011TLGlobals;
 namespace H = Quarn2003HelpSubs;
