@@ -63,7 +63,8 @@ constexpr std::array kControls{
     // The status row under the browser.
     ControlRow{K::TextBox, "txtStatus", "", 30, kStatusTop, 5100, 285, -1, "", "", NoTabStop},
     ControlRow{K::TextBox, "txtTimer", "", 5160, kStatusTop, 732, 285, -1, "", "", NoTabStop},
-    ControlRow{K::TextBox, "txtConnected", "", 5922, kStatusTop, 972, 285, -1, "", "", NoTabStop},
+    // Room for "Connected" in the stand-in font, with a few pixels to spare.
+    ControlRow{K::TextBox, "txtConnected", "", 5922, kStatusTop, 1200, 285, -1, "", "", NoTabStop},
     // Picture carriers and measuring controls, never shown.
     ControlRow{K::PictureBox, "picCopy", "", 120, 8040, 240, 240, -1, "", "", Hidden},
     ControlRow{K::PictureBox, "picProperties", "", 420, 8040, 240, 240, -1, "", "", Hidden},
@@ -509,6 +510,12 @@ void frmQuarn2011TLMain::Form_Activate()
 
     // 7: from now on settings are read from the store only.
     m_QZRegister->setRegistryBackupLoad(false);
+
+    // A help pane without its folder stays blank; once the window stands,
+    // the user is told which folder is missing. A closing copy says nothing.
+    if (!NoSaveOnUnload && G::Settings.ShowHelp == QLatin1String("Y")) {
+        QTimer::singleShot(0, this, [this] { HelpFolderMissing(); });
+    }
 }
 
 void frmQuarn2011TLMain::Form_Unload(qint16& Cancel)

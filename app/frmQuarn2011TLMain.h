@@ -109,6 +109,9 @@ private:
     // the same topic's "TL" page, else created from the template when the
     // user wants it.
     void HelpPageSupply(const QString& Path);
+    // True when the help folder is not there; the user is then told which
+    // folder the help pages are missing from.
+    bool HelpFolderMissing();
 
     // The browser's events and the caption (frmQuarn2011TLMainCaption.cpp)
     void QZWeb_DocumentComplete(qint16 Index, const QString& URL, const QString& Title);

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QUrl>
 
 namespace G = Quarn2011TLGlobals;
 
@@ -13,14 +14,41 @@ namespace {
 // The control's own progress and trace texts begin so; they clear the box.
 constexpr QLatin1StringView kControlStatusPrefix("Web Help");
 
+// The browser names a page without a title after its address: the address
+// itself ("about:blank"), as shown ("file:///tmp/ü.html" for a missing
+// file), a local page's file name, or the address as shown without "http://";
+// a bare host goes without its slash. Such a name is no title of the page.
+bool namedAfterAddress(const QString& Title, const QString& URL)
+{
+    if (Title.isEmpty() || Title == URL) {
+        return true;
+    }
+    const QUrl url(URL);
+    if (!url.isValid()) {
+        return false;
+    }
+    if (url.isLocalFile() && Title == url.fileName()) {
+        return true;
+    }
+    const QString shown = url.toString(QUrl::RemoveUserInfo | QUrl::PrettyDecoded);
+    const QLatin1StringView http("http://");
+    const bool bareHost = url.path() == QLatin1String("/") && !url.hasQuery() && !url.hasFragment();
+    for (const QString& name : {shown, shown.startsWith(http) ? shown.mid(http.size()) : shown}) {
+        if (Title == name ||
+            (bareHost && name.endsWith(QLatin1Char('/')) && Title == name.chopped(1))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void frmQuarn2011TLMain::QZWeb_DocumentComplete(qint16 Index, const QString& URL,
                                                 const QString& Title)
 {
-    Q_UNUSED(URL);
     if (Index == 1) {
-        SetWindowCaption(Index, Title);
+        SetWindowCaption(Index, namedAfterAddress(Title, URL) ? QString() : Title);
     }
 }
 
@@ -74,9 +102,10 @@ void frmQuarn2011TLMain::QZWeb_ToolbarClick(qint16 Index, const QString& Button,
 
 void frmQuarn2011TLMain::RefreshCaption(qint32 Index)
 {
-    const QString title = QZWeb.at(1)->LocationName();
+    const Quarn2011WebHelp& browser = *QZWeb.at(1);
+    const QString title = browser.LocationName();
     G::CurrentBrowser = Index;
-    SetWindowCaption(Index, title);
+    SetWindowCaption(Index, namedAfterAddress(title, browser.LocationURL()) ? QString() : title);
 }
 
 void frmQuarn2011TLMain::SetWindowCaption(qint32 Index, const QString& Title)

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <iterator>
 
 namespace G = Quarn2011TLGlobals;
 namespace H = Quarn2003HelpSubs;
@@ -21,6 +22,9 @@ constexpr qint32 kAnswerYes = 6;
 constexpr char kHomeTopic[] = "TL2003Home";
 constexpr char kTopicPrefix[] = "TL";
 constexpr char kEditSection[] = "EditHelp";
+
+// The pane's buttons that show or search help pages, and its Edit button.
+constexpr const char* kHelpFolderButtons[] = {"Home", "Index", "Search", "Edit2"};
 
 // A link's "#anchor" and "?query" are no part of the file it names.
 QString withoutFragment(const QString& URL)
@@ -151,11 +155,37 @@ void frmQuarn2011TLMain::QZHelp_ToolbarClick(const QString& Button, bool& Kill)
         Kill = true;
         return;
     }
+    // Without the folder these buttons would do nothing visible, or open an
+    // editor whose save fails.
+    const bool needsFolder =
+        std::any_of(std::begin(kHelpFolderButtons), std::end(kHelpFolderButtons),
+                    [&Button](const char* name) { return Button == QLatin1String(name); });
+    if (needsFolder && HelpFolderMissing()) {
+        Kill = true;
+        return;
+    }
     if (Button == QLatin1String("Edit2")) {
         Kill = true;
-        HTMLFileEdit(QZHelp->LocationURL());
+        // The pane's start page is no file to edit.
+        const QString shown = QZHelp->LocationURL();
+        if (shown.isEmpty() || shown.startsWith(QLatin1String("about:"), Qt::CaseInsensitive)) {
+            m_QZRegister->MessageError(QStringLiteral("No help page is shown to edit."));
+            return;
+        }
+        HTMLFileEdit(shown);
         QZHelp->ButtonClick(QStringLiteral("Refresh"));
     }
+}
+
+bool frmQuarn2011TLMain::HelpFolderMissing()
+{
+    const QString folder = H::FindHelpDirectory(*QZHelp);
+    if (m_QZRegister->DirectoryExists(folder)) {
+        return false;
+    }
+    m_QZRegister->MessageError(QStringLiteral("Help Folder [") + folder +
+                               QStringLiteral("] does not exist: no help page can be shown."));
+    return true;
 }
 
 void frmQuarn2011TLMain::HTMLFileEdit(const QString& FilePath)

@@ -8,8 +8,10 @@
 #include "platform/EditBox.h"
 #include "webhelp/editor/frmQuarn2011WebHelpHTMLFragment.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTest>
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -410,6 +412,114 @@ TEST_F(HelpPaneTest, EditEditsTheShownFileWithTheProgramsOptionsAndRefreshesTheP
     EXPECT_EQ(readAll(page), "<P>newer</P>");
 }
 
+// ---- A missing help folder, and Edit with no help page -----------------
+
+// While alive, closes every modal window that comes up (a message box of
+// ScriptedDialogs is none) and counts them.
+class ModalCounter {
+public:
+    ModalCounter()
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+                ++opened;
+                modal->close();
+            }
+        });
+        m_timer.start();
+    }
+    int opened = 0;
+
+private:
+    QTimer m_timer;
+};
+
+class HelpPaneButtonsTest : public HelpPaneTest {
+protected:
+    QPushButton* paneButton(const char* name) const
+    {
+        // The custom Edit2 button is one of the pane's cmdButton row.
+        for (QPushButton* button : Access::help(*window).findChildren<QPushButton*>()) {
+            if (button->objectName() == QLatin1String(name) ||
+                (qstrcmp(name, "Edit2") == 0 &&
+                 button->toolTip() == QLatin1String("Edit the current help page."))) {
+                return button;
+            }
+        }
+        return nullptr;
+    }
+
+    // The texts of the message boxes shown while the button was pressed and
+    // released with the mouse.
+    QStringList messagesOfAClick(ScriptedDialogs& dialogs, const char* name)
+    {
+        QPushButton* button = paneButton(name);
+        EXPECT_NE(button, nullptr);
+        EXPECT_TRUE(button != nullptr && button->isVisible());
+        dialogs.messageBoxes.clear();
+        if (button != nullptr) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QCoreApplication::processEvents();
+        QStringList texts;
+        for (const platform::MessageBoxRequest& box : dialogs.messageBoxes) {
+            texts << box.text;
+        }
+        return texts;
+    }
+};
+
+TEST_F(HelpPaneButtonsTest, AMissingHelpFolderIsNamedOnceAtStartAndAtEveryButtonThatNeedsIt)
+{
+    ScriptedDialogs dialogs;
+    ModalCounter modals;
+    QDir(helpFolder()).removeRecursively();
+    startSettled();
+    const QString named = u"Help Folder ["_s + helpFolder() + u"] does not exist"_s;
+    ASSERT_TRUE(waitUntil([&] { return !dialogs.messageBoxes.isEmpty(); }));
+    QTest::qWait(300);
+    ASSERT_EQ(dialogs.messageBoxes.size(), 1) << "the start says it once";
+    EXPECT_TRUE(dialogs.messageBoxes.first().text.startsWith(named))
+        << dialogs.messageBoxes.first().text.toStdString();
+    EXPECT_EQ(dialogs.messageBoxes.first().caption, u"Quarn 2011 Varnel Browser Error"_s);
+
+    const qsizetype navigations = pane().navigations.size();
+    for (const char* button : {"cmdHome", "cmdIndex", "cmdSearch", "Edit2"}) {
+        SCOPED_TRACE(button);
+        const QStringList texts = messagesOfAClick(dialogs, button);
+        ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts.first().startsWith(named)) << texts.first().toStdString();
+        EXPECT_EQ(pane().navigations.size(), navigations) << "the pane goes nowhere";
+        EXPECT_EQ(modals.opened, 0) << "no search dialog, no editor";
+    }
+    EXPECT_FALSE(QFileInfo::exists(helpFolder()));
+}
+
+TEST_F(HelpPaneButtonsTest, AHiddenPaneSaysNothingAtStart)
+{
+    ScriptedDialogs dialogs;
+    QDir(helpFolder()).removeRecursively();
+    store(u"Startup"_s, u"ShowHelp"_s, u"N"_s);
+    startSettled();
+    QTest::qWait(300);
+    EXPECT_TRUE(dialogs.messageBoxes.isEmpty());
+}
+
+TEST_F(HelpPaneButtonsTest, EditWithNoHelpPageShownIsRefusedWithAText)
+{
+    // The pane stands on the engine's blank start page until a help page
+    // comes; the fixture's help folder holds no home page.
+    TestMainWindow& w = startSettled();
+    ASSERT_EQ(Access::help(w).LocationURL(), u"about:blank"_s);
+    ScriptedDialogs dialogs;
+    ModalCounter modals;
+    const qsizetype refreshes = pane().refreshLevels.size();
+    EXPECT_EQ(messagesOfAClick(dialogs, "Edit2"), QStringList{u"No help page is shown to edit."_s});
+    EXPECT_EQ(modals.opened, 0) << "no editor";
+    EXPECT_EQ(pane().refreshLevels.size(), refreshes);
+}
+
 // ---- The help index page -----------------------------------------------
 
 TEST_F(HelpPaneTest, TheIndexPageIsWrittenAsTheFixtureShowsAndOnlyWhenItChanges)
@@ -445,6 +555,9 @@ TEST_F(HelpPaneTest, AMissingHelpFolderGetsNoIndexPageAndNoMessage)
     ScriptedDialogs dialogs;
     QDir(helpFolder()).removeRecursively();
     TestMainWindow& w = startSettled();
+    // The start's own word on the missing folder is not the index's.
+    ASSERT_TRUE(waitUntil([&] { return !dialogs.messageBoxes.isEmpty(); }));
+    dialogs.messageBoxes.clear();
     const HelpPageRow list[] = {{"VL2003Button.html", "Button", false}};
     Access::buildHelpIndex(w, list);
     EXPECT_FALSE(QFileInfo::exists(helpFolder()));

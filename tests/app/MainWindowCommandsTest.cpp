@@ -164,6 +164,46 @@ TEST_F(MainWindowCommandsTest, TheCaptionFollowsItsTypeAndThePageTitle)
     G::CurrentBrowser = 1;
 }
 
+// The browser names a page without a title after its address; that name is
+// no title.
+TEST_F(MainWindowCommandsTest, APageNamedAfterItsAddressLeavesTheCaptionAlone)
+{
+    struct Case {
+        const char* name;
+        const char* url;
+        const char* title;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"the blank page", "about:blank", "about:blank", "Quarn 2011 Varnel Browser"},
+        {"a local page: its file name", "file:///tmp/a%20b.html", "a b.html",
+         "Quarn 2011 Varnel Browser"},
+        {"a web page: the address without http://", "http://127.0.0.1:8000/untitled.html",
+         "127.0.0.1:8000/untitled.html", "Quarn 2011 Varnel Browser"},
+        {"a bare host", "http://example.test/", "example.test", "Quarn 2011 Varnel Browser"},
+        {"https stays in the name", "https://example.test/p", "https://example.test/p",
+         "Quarn 2011 Varnel Browser"},
+        {"https, a bare host", "https://example.test/", "https://example.test",
+         "Quarn 2011 Varnel Browser"},
+        {"the engine's page for a missing file", "file:///tmp/%C3%BC.html",
+         "file:///tmp/\u00fc.html", "Quarn 2011 Varnel Browser"},
+        {"escapes decoded", "http://example.test/%C3%9C.html", "example.test/\u00dc.html",
+         "Quarn 2011 Varnel Browser"},
+        {"a title", "http://example.test/news.html", "News", "Quarn 2011 Varnel Browser [News]"},
+        {"a title like another page's file name", "file:///tmp/news.html", "other.html",
+         "Quarn 2011 Varnel Browser [other.html]"},
+    };
+    TestMainWindow& w = start();
+    G::Settings.CaptionType = QStringLiteral("D");
+    G::Settings.CaptionAddPage = QStringLiteral("Y");
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        w.setCaption(QStringLiteral("before"));
+        Access::documentComplete(w, QString::fromLatin1(row.url), QString::fromUtf8(row.title));
+        EXPECT_EQ(w.Caption(), QString::fromLatin1(row.caption));
+    }
+}
+
 TEST_F(MainWindowCommandsTest, RefreshCaptionTakesTheShownPagesTitle)
 {
     TestMainWindow& w = start();

@@ -115,10 +115,10 @@ TEST_F(MainWindowLayoutTest, TheStatusRowStandsUnderTheBrowserOrGivesItsRoomBack
         // right of the browser.
         EXPECT_EQ(twips(connected, &Control::Left),
                   twips(status, &Control::Left) + twips(status, &Control::Width) + gap);
-        EXPECT_EQ(twips(timer, &Control::Left), twips(connected, &Control::Left) + 972 + gap);
+        EXPECT_EQ(twips(timer, &Control::Left), twips(connected, &Control::Left) + 1200 + gap);
         EXPECT_EQ(twips(timer, &Control::Left) + 732, browserRight + gap);
         EXPECT_EQ(twips(timer, &Control::Width), 732);
-        EXPECT_EQ(twips(connected, &Control::Width), 972);
+        EXPECT_EQ(twips(connected, &Control::Width), 1200);
     }
 }
 

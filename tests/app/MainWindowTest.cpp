@@ -5,8 +5,11 @@
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <cmath>
 
@@ -195,7 +198,7 @@ TEST_F(MainWindowTest, StatusBoxesKeepTheirDesignSizesAndTakeNoFocusFromTab)
         const char* alsoShown;
     };
     const Case cases[] = {
-        {"txtStatus", -1, "Done"}, {"txtTimer", 732, ""}, {"txtConnected", 972, ""}};
+        {"txtStatus", -1, "Done"}, {"txtTimer", 732, ""}, {"txtConnected", 1200, ""}};
     TestMainWindow& w = start();
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -229,6 +232,66 @@ TEST_F(MainWindowTest, TheConnectionBoxFollowsTheConnectionState)
     connected = false;
     EXPECT_TRUE(
         waitUntil([box] { return box->text().isEmpty(); }, std::chrono::milliseconds(1000)));
+}
+
+// Whether `text` shows whole in `box`, as QLineEdit lays it out: inside its
+// frame, less the text margins, the two pixels it keeps free on either side
+// and the cursor's pixel.
+bool showsWhole(const QLineEdit& box, const QString& text)
+{
+    constexpr int kSideMargin = 2;
+    QStyleOptionFrame frame;
+    frame.initFrom(&box);
+    frame.lineWidth =
+        box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &box) : 0;
+    const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &box);
+    const QMargins margins = box.textMargins();
+    const int room = contents.width() - margins.left() - margins.right() - 2 * kSideMargin;
+    return box.fontMetrics().horizontalAdvance(text) + 1 <= room;
+}
+
+// The status texts in their boxes, and every caption of the window's labels
+// and buttons (the toolbars' and the address rows' of both instances).
+TEST_F(MainWindowTest, EveryStatusAndCaptionTextOfTheWindowFits)
+{
+    platform::Internet::setConnectedStateProvider([](qint32& flags) {
+        flags = 0;
+        return true;
+    });
+    TestMainWindow& w = start();
+    struct Case {
+        const char* box;
+        const char* text;
+    };
+    const Case cases[] = {{"txtConnected", "Connected"}, {"txtStatus", "Done"}};
+    // The browser's status text at the end of every load.
+    Access::statusTextChange(w, QStringLiteral("Done"));
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.box);
+        QLineEdit* box = Access::statusBox(w, row.box);
+        ASSERT_TRUE(waitUntil([&] { return box->text() == QLatin1String(row.text); }))
+            << box->text().toStdString();
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_TRUE(showsWhole(*box, box->text()))
+            << box->width() << " pixels for " << box->fontMetrics().horizontalAdvance(box->text());
+    }
+    int captions = 0;
+    for (QWidget* widget : w.findChildren<QWidget*>()) {
+        if (!widget->isVisible()) {
+            continue;
+        }
+        SCOPED_TRACE(widget->objectName().toStdString());
+        if (auto* button = qobject_cast<QPushButton*>(widget);
+            button && !button->text().isEmpty()) {
+            ++captions;
+            // A style's push buttons ask for more than their caption needs.
+            EXPECT_GT(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 6);
+        } else if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
+            ++captions;
+            EXPECT_GE(label->width(), label->sizeHint().width());
+        }
+    }
+    EXPECT_GT(captions, 0) << "the address rows' label and Go button at least";
 }
 
 // The bytes of the settings store and of the backup file.

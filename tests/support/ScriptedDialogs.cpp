@@ -1,7 +1,12 @@
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <utility>
 
 namespace quarntest {
 
@@ -36,14 +41,43 @@ std::optional<QString> ScriptedDialogs::folderDialog(const platform::FolderDialo
     return onFolderDialog ? onFolderDialog(request) : std::nullopt;
 }
 
+namespace {
+
+// The watchers of whenModalShows that no modal window has met yet. What they
+// captured ends with their test, so the end of a test ends them too: a later
+// test's window must not reach a watcher that was waiting for none.
+QList<QPointer<QTimer>>& waitingWatchers()
+{
+    static QList<QPointer<QTimer>> watchers;
+    return watchers;
+}
+
+class WatcherEnd : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        for (const QPointer<QTimer>& watcher : std::exchange(waitingWatchers(), {})) {
+            delete watcher.data();
+        }
+    }
+};
+
+} // namespace
+
 void whenModalShows(std::function<void(QWidget* modal)> answer)
 {
+    static const bool listening = [] {
+        testing::UnitTest::GetInstance()->listeners().Append(new WatcherEnd);
+        return true;
+    }();
+    Q_UNUSED(listening);
     auto* timer = new QTimer(qApp);
+    waitingWatchers().append(timer);
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, qApp, [timer, answer = std::move(answer)] {
         if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
             timer->stop();
             timer->deleteLater();
+            waitingWatchers().removeAll(timer);
             answer(modal);
         }
     });

@@ -2128,12 +2128,12 @@ private:
     // Where a dialog of the control opens, in screen twips. The host is
     // asked first: GetControlPosition with Top preset to Marker and Left as
     // passed in. A host that leaves Top at the marker has not answered; then
-    // Top is the control's top within its form plus CaptionHeight, plus
-    // MenuHeight when that form shows a menu, and Left the control's left
-    // within its form. The form's own place on the screen is not added, so
-    // an unanswered dialog opens as if the form stood at the screen's top
-    // left; the opener's AdjustFormPosition keeps it on the work area. A
-    // control that is not on a platform::Form counts as standing at 0, 0.
+    // Top is the form's top on the screen (its outer frame) plus the
+    // control's top within the form plus CaptionHeight, plus MenuHeight when
+    // that form shows a menu, and Left the form's left plus the control's
+    // left within it; the opener's AdjustFormPosition keeps the dialog on
+    // the work area. A control that is not on a platform::Form counts as
+    // standing at 0, 0.
     void DialogPosition(qint32& Top, qint32& Left, qint32 Marker);
     // The one rule for a dialog opened from a toolbar button: DialogPosition
     // with Marker, then 120 twips below the toolbar and 1200 twips left of

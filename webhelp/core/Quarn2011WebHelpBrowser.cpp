@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 
@@ -29,6 +30,14 @@ constexpr qint32 kStringValue = 1;
 QString settingsKey(const QString& keyName)
 {
     return QLatin1String(platform::BrowserSettingsKey) + keyName;
+}
+
+// The browser's address as the user reads it, with non-ASCII characters and
+// spaces unescaped; the escapes that would change the address stay.
+QString readableAddress(const QString& URL)
+{
+    const QUrl url(URL, QUrl::StrictMode);
+    return url.isValid() ? url.toString(QUrl::PrettyDecoded) : URL;
 }
 
 // Hands every key typed into a text box to its KeyPress handler as the typed
@@ -314,7 +323,7 @@ void Quarn2011WebHelp::brwBrowser_DocumentComplete(const QString& URL)
         m_HelpPageCurrent = url;
         m_HelpPageLoading = false;
     }
-    txtURL->setText(brwBrowser->LocationURL());
+    txtURL->setText(readableAddress(brwBrowser->LocationURL()));
     m_ClockRunning = false;
     tmrClock->stop();
     cmdStop2->setEnabled(brwBrowser->Busy());
@@ -411,8 +420,13 @@ void Quarn2011WebHelp::cmdURL_Click()
     if (url.isEmpty()) {
         return;
     }
+    // The shown address, still readable in the box, goes as the browser
+    // reports it, so that it counts as shown; any other text goes as typed
+    // and the browser encodes it.
+    const QString shown = brwBrowser ? brwBrowser->LocationURL() : QString();
+    const QString address = !shown.isEmpty() && url == readableAddress(shown) ? shown : url;
     QString errorMessage;
-    if (!LoadURL(url, errorMessage)) {
+    if (!LoadURL(address, errorMessage)) {
         platform::Beep();
     }
     focusBrowser();

@@ -385,17 +385,12 @@ void Quarn2011WebHelp::DialogPosition(qint32& Top, qint32& Left, qint32 Marker)
     if (Top != Marker) {
         return;
     }
-    // ControlAbsoluteTop and ControlAbsoluteLeft count the form's place on
-    // the screen, which the fallback leaves out.
-    platform::Form* form = Control(this).Parent();
+    // The form's outer corner on the screen counts too, so that the dialog
+    // opens beside the control wherever the form stands.
     Top = ControlAbsoluteTop(this) + CaptionHeight();
     Left = ControlAbsoluteLeft(this);
-    if (form == nullptr) {
-        return;
-    }
-    Top -= form->Top();
-    Left -= form->Left();
-    if (MenuPresent(*form)) {
+    platform::Form* form = Control(this).Parent();
+    if (form != nullptr && MenuPresent(*form)) {
         Top += MenuHeight();
     }
 }

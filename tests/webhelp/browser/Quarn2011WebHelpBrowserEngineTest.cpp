@@ -342,3 +342,36 @@ TEST_F(Quarn2011WebHelpBrowserEngineTest, EachLinkOfTheSearchResultsOpensItsOwnP
         EXPECT_EQ(QUrl(control->LocationURL()).toLocalFile(), dir.file(page.name));
     }
 }
+
+TEST_F(Quarn2011WebHelpBrowserEngineTest, TheAddressBoxShowsANonAsciiAddressReadableAndGoesEncoded)
+{
+    const QString path = u"/Über uns/Ünï.html"_s;
+    server.addPage(path, "<HTML><HEAD><TITLE>Umlauts</TITLE></HEAD><BODY>x</BODY></HTML>");
+    const QString readable = server.url(path);
+    const QString encoded = server.url(u"/%C3%9Cber%20uns/%C3%9Cn%C3%AF.html"_s);
+    auto* box = child<QLineEdit>(*control, "txtURL");
+
+    // Typed as the user reads it.
+    box->setText(readable);
+    typeEnter();
+    ASSERT_TRUE(waitFor(u"StatusTextChange Done"_s)) << text().toStdString();
+    EXPECT_EQ(server.requestCount(path), 1);
+    EXPECT_EQ(control->LocationURL(), encoded);
+    EXPECT_EQ(box->text(), readable);
+
+    // Enter on the shown address: it is the page on show.
+    log.entries.clear();
+    typeEnter();
+    waitUntil([] { return false; }, 300ms);
+    EXPECT_EQ(server.requestCount(path), 1);
+    EXPECT_EQ(log.starting(u"BeforeNavigate2"_s), QStringList());
+
+    // Reached in its encoded form, as a link or a host gives it.
+    ASSERT_TRUE(load(u"/page.html"_s)) << text().toStdString();
+    const qsizetype from = log.entries.size();
+    QString error;
+    ASSERT_TRUE(control->LoadURL(encoded, error)) << error.toStdString();
+    ASSERT_TRUE(waitFor(u"StatusTextChange Done"_s, from)) << text().toStdString();
+    EXPECT_EQ(server.requestCount(path), 2);
+    EXPECT_EQ(box->text(), readable);
+}

@@ -33,10 +33,13 @@ TEST_F(Quarn2011WebHelpTest, TheMarkersTellTheHostWhichDialogOpens)
 }
 
 // The control stands 675 twips from the left and 450 from the top of its
-// form's client area; the form itself stands at 3000, 1500 on the screen,
-// which the fallback leaves out. Caption and menu bar are 300 twips each.
-TEST_F(Quarn2011WebHelpDialogsTest, DialogPositionTakesTheHostsAnswerElseTheControlsPlaceOnItsForm)
+// form's client area; the form itself stands at 3000, 1500 on the screen.
+// Caption and menu bar are 300 twips each.
+TEST_F(Quarn2011WebHelpDialogsTest,
+       DialogPositionTakesTheHostsAnswerElseTheControlsPlaceOnTheScreen)
 {
+    constexpr qint32 formTop = 1500;
+    constexpr qint32 formLeft = 3000;
     enum class Menu { None, Shown, Hidden };
     static const struct {
         const char* name;
@@ -45,12 +48,14 @@ TEST_F(Quarn2011WebHelpDialogsTest, DialogPositionTakesTheHostsAnswerElseTheCont
         qint32 top, left;
     } cases[] = {
         {"host answers", std::pair{1000, 2000}, Menu::Shown, 1000, 2000},
-        {"host silent", std::nullopt, Menu::None, 450 + 300, 675},
-        {"host silent, the form shows a menu", std::nullopt, Menu::Shown, 450 + 300 + 300, 675},
-        {"host silent, the form's menu is hidden", std::nullopt, Menu::Hidden, 450 + 300, 675},
+        {"host silent", std::nullopt, Menu::None, formTop + 450 + 300, formLeft + 675},
+        {"host silent, the form shows a menu", std::nullopt, Menu::Shown, formTop + 450 + 300 + 300,
+         formLeft + 675},
+        {"host silent, the form's menu is hidden", std::nullopt, Menu::Hidden, formTop + 450 + 300,
+         formLeft + 675},
         // Left changed, Top left at the marker: no answer.
-        {"host answers with the marker", std::pair{Marker::Search, 2000}, Menu::None, 450 + 300,
-         675},
+        {"host answers with the marker", std::pair{Marker::Search, 2000}, Menu::None,
+         formTop + 450 + 300, formLeft + 675},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -62,8 +67,8 @@ TEST_F(Quarn2011WebHelpDialogsTest, DialogPositionTakesTheHostsAnswerElseTheCont
             };
             hostForm->createControls(menu);
         }
-        hostForm->setLeft(3000);
-        hostForm->setTop(1500);
+        hostForm->setLeft(formLeft);
+        hostForm->setTop(formTop);
         control.move(45, 30);
         QList<std::pair<qint32, qint32>> asked;
         QObject::connect(&control, &W::GetControlPosition, &control,
