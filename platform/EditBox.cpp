@@ -4,7 +4,9 @@
 #include "platform/Metrics.h"
 #include "platform/Runtime.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -104,6 +106,58 @@ std::optional<qint16> keyAscii(const QKeyEvent& event)
     return std::nullopt;
 }
 
+// Characters that the document would take for a block separator (U+2029 and
+// the frame marks U+FDD0, U+FDD1), so that they would come back as line
+// ends: the document holds each as a lone low surrogate in its place, which
+// no text holds otherwise, and the box reads it back as the character.
+struct StandIn {
+    char16_t character;
+    char16_t standIn;
+};
+constexpr StandIn kStandIns[] = {
+    {u'\u2029', u'\xDC29'},
+    {u'\uFDD0', u'\xDFD0'},
+    {u'\uFDD1', u'\xDFD1'},
+};
+
+bool hasStandInCharacter(QStringView text)
+{
+    for (const StandIn& row : kStandIns) {
+        if (text.contains(QChar(row.character))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The text as the document is to hold it.
+QString withStandIns(QString text)
+{
+    if (!hasStandInCharacter(text)) {
+        return text;
+    }
+    for (QChar& c : text) {
+        for (const StandIn& row : kStandIns) {
+            if (c == QChar(row.character)) {
+                c = QChar(row.standIn);
+                break;
+            }
+        }
+    }
+    return text;
+}
+
+// A stand-in's character; 0 for any other character.
+char16_t standInCharacter(QChar c)
+{
+    for (const StandIn& row : kStandIns) {
+        if (c == QChar(row.standIn)) {
+            return row.character;
+        }
+    }
+    return 0;
+}
+
 // CR LF, CR and LF each become one "\n".
 QString oneCharacterLineEnds(const QString& text)
 {
@@ -172,7 +226,54 @@ protected:
                 return;
             }
         }
+        // Shift+Enter would put in U+2028, which the box keeps as that
+        // character: the user's Shift+Enter ends the line as Enter does.
+        const bool lineSeparator = event->matches(QKeySequence::InsertLineSeparator);
+        if (lineSeparator || hasStandInCharacter(event->text())) {
+            QKeyEvent typed(
+                event->type(), event->key(),
+                lineSeparator ? event->modifiers() & ~Qt::ShiftModifier : event->modifiers(),
+                event->nativeScanCode(), event->nativeVirtualKey(), event->nativeModifiers(),
+                withStandIns(event->text()), event->isAutoRepeat(), event->count());
+            QPlainTextEdit::keyPressEvent(&typed);
+            event->setAccepted(typed.isAccepted());
+            return;
+        }
         QPlainTextEdit::keyPressEvent(event);
+    }
+
+    void inputMethodEvent(QInputMethodEvent* event) override
+    {
+        if (!hasStandInCharacter(event->commitString())) {
+            QPlainTextEdit::inputMethodEvent(event);
+            return;
+        }
+        QInputMethodEvent typed(event->preeditString(), event->attributes());
+        typed.setCommitString(withStandIns(event->commitString()), event->replacementStart(),
+                              event->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&typed);
+        event->setAccepted(typed.isAccepted());
+    }
+
+    // Copies, drags and pastes carry the characters as the box reads them
+    // (line ends as "\n"), so that no stand-in leaves the box and none of the
+    // characters comes in as a line end.
+    QMimeData* createMimeDataFromSelection() const override
+    {
+        auto* data = new QMimeData;
+        data->setText(m_box->PositionText().mid(m_box->SelStart(), m_box->SelLength()));
+        return data;
+    }
+
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (!source->hasText()) {
+            QPlainTextEdit::insertFromMimeData(source);
+            return;
+        }
+        QMimeData typed;
+        typed.setText(withStandIns(source->text()));
+        QPlainTextEdit::insertFromMimeData(&typed);
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override
@@ -254,7 +355,7 @@ void EditBox::setText(const QString& text)
     m_ranges.clear();
     m_setText = text;
     m_lineEnd = lineEndOf(text);
-    m_text->setPlainText(oneCharacterLineEnds(text));
+    m_text->setPlainText(withStandIns(oneCharacterLineEnds(text)));
     // What the document made of it, so that an unedited box is told apart
     // also where the document keeps a character otherwise.
     m_setRaw = rawText();
@@ -321,7 +422,7 @@ void EditBox::edit(QTextCursor& cursor, const QString& text)
     const int removed = cursor.selectionEnd() - position;
     const QString inserted = oneCharacterLineEnds(text);
     cursor.beginEditBlock();
-    cursor.insertText(inserted);
+    cursor.insertText(withStandIns(inserted));
     cursor.endEditBlock();
     if (m_editDepth > 0) {
         // Inside a group the document reports nothing yet: the text read
@@ -466,12 +567,20 @@ qint32 EditBox::colourAt(qint32 position) const
 const QString& EditBox::rawText() const
 {
     if (!m_rawValid) {
-        // toPlainText() would turn no-break spaces into blanks.
+        // toPlainText() would turn no-break spaces into blanks. Each block
+        // separator is a line end; a stand-in after a high surrogate is the
+        // second half of a character.
         m_raw = m_text->document()->toRawText();
+        bool afterHighSurrogate = false;
         for (QChar& c : m_raw) {
-            if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
+            if (c == QChar::ParagraphSeparator) {
                 c = kLineEnd;
+            } else if (c.isLowSurrogate() && !afterHighSurrogate) {
+                if (const char16_t character = standInCharacter(c)) {
+                    c = QChar(character);
+                }
             }
+            afterHighSurrogate = c.isHighSurrogate();
         }
         m_rawValid = true;
     }

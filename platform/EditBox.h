@@ -21,7 +21,10 @@ namespace platform {
 // come in may end their lines with CR LF, LF or CR; Text() and SelText()
 // give the line ends of the text last set (CR LF when it had CR LF or none),
 // and a box that nobody has edited gives back exactly the text it was
-// given, mixed line ends included.
+// given, mixed line ends included. Every other character comes back as
+// itself after any edit (lone surrogates aside: they stand in the document
+// for U+2029, U+FDD0 and U+FDD1, which it would take for line ends), and
+// Shift+Enter ends a line as Enter does.
 //
 // Selection: start min(anchor, caret), length |caret - anchor|. Setting the
 // start puts anchor and caret there; setting the length keeps the start and

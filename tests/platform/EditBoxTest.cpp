@@ -8,12 +8,15 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using platform::EditBox;
@@ -87,11 +90,91 @@ TEST_F(EditBoxTest, TextComesBackWithTheLineEndsItWasGiven)
         EXPECT_EQ(box.Text(), c.edited);
         EXPECT_EQ(box.TextLength(), c.length + 3);
     }
-    // Shift+Enter makes a line break inside a paragraph; it is a line end too.
+    // Shift+Enter ends the line as Enter does.
     box.setText(u"ab"_s);
     box.setSelStart(1);
     press(Qt::Key_Return, Qt::ShiftModifier, u"\r"_s);
     EXPECT_EQ(box.Text(), u"a\r\nb"_s);
+}
+
+// Characters that Qt's document would take for block separators, and a few
+// that it keeps anyway, each come back as themselves after every kind of
+// edit, and count as one character that is no line end.
+TEST_F(EditBoxTest, EveryCharacterComesBackAsItselfAfterEveryKindOfEdit)
+{
+    static const struct {
+        const char* name;
+        char16_t character;
+    } characters[] = {
+        {"line separator", u'\u2028'},    {"paragraph separator", u'\u2029'},
+        {"noncharacter FDD0", u'\uFDD0'}, {"noncharacter FDD1", u'\uFDD1'},
+        {"vertical tab", u'\v'},          {"next line", u'\u0085'},
+        {"byte-order mark", u'\uFEFF'},
+    };
+    for (const auto& c : characters) {
+        SCOPED_TRACE(c.name);
+        const QString k(QChar(c.character));
+        // "#" stands for the character.
+        const auto with = [&](const char* text) {
+            return QString::fromLatin1(text).replace(u'#', k);
+        };
+        const struct {
+            const char* name;
+            std::function<void()> edit;
+            const char* text; // after this edit and the ones before it
+        } edits[] = {
+            {"set", [&] { box.setText(with("xa#b\r\nc")); }, "xa#b\r\nc"},
+            {"a letter typed over",
+             [&] {
+                 box.setSelStart(0);
+                 box.setSelLength(1);
+                 press(Qt::Key_Y, {}, u"y"_s);
+             },
+             "ya#b\r\nc"},
+            {"put in",
+             [&] {
+                 box.setSelStart(6);
+                 box.setSelText(k);
+             },
+             "ya#b\r\nc#"},
+            {"replaced", [&] { box.replaceRange(3, 1, with("#b#")); }, "ya##b#\r\nc#"},
+            {"typed through an input method",
+             [&] {
+                 box.setSelStart(0);
+                 QInputMethodEvent commit;
+                 commit.setCommitString(k);
+                 QApplication::sendEvent(widget(), &commit);
+             },
+             "#ya##b#\r\nc#"},
+            {"copied and pasted with the keys",
+             [&] {
+                 box.setSelStart(0);
+                 box.setSelLength(1);
+                 press(Qt::Key_C, Qt::ControlModifier);
+                 box.setSelStart(box.TextLength());
+                 press(Qt::Key_V, Qt::ControlModifier);
+             },
+             "#ya##b#\r\nc##"},
+            {"undone", [&] { press(Qt::Key_Z, Qt::ControlModifier); }, "#ya##b#\r\nc#"},
+        };
+        for (const auto& e : edits) {
+            SCOPED_TRACE(e.name);
+            e.edit();
+            const QString expected = with(e.text);
+            EXPECT_EQ(box.Text(), expected);
+            EXPECT_EQ(box.PositionText(), EditBox::PositionForm(expected));
+            EXPECT_EQ(box.TextLength(), EditBox::PositionForm(expected).size());
+        }
+        EXPECT_EQ(box.Find(k, 1), 3);
+        EXPECT_EQ(box.SelText(), k);
+    }
+    // A character beyond the first plane whose second half is a stand-in's
+    // code stays whole.
+    const QString beyond = QString::fromUcs4(U"\U00010029\U0001F7D0");
+    box.setText(beyond);
+    box.setSelStart(4);
+    box.setSelText(u"!"_s);
+    EXPECT_EQ(box.Text(), beyond + u"!"_s);
 }
 
 TEST_F(EditBoxTest, SelectionCountsALineEndAsOneCharacterAndIsClamped)

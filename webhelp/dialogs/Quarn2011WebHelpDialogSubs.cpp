@@ -286,8 +286,11 @@ qint32 ListSelectText(QListWidget* list, const QString& text)
 
 qint32 ListIndex(const QListWidget* list)
 {
-    const QListWidgetItem* item = list->currentItem();
-    return item != nullptr && item->isSelected() ? qint32(list->currentRow()) : -1;
+    // Not the current row: a press of the mouse makes its row current before
+    // it selects it, an arrow key selects its row before it makes it current,
+    // and Tab into the list makes a row current without selecting it.
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : qint32(list->row(selected.constFirst()));
 }
 
 QString ListText(const QListWidget* list)

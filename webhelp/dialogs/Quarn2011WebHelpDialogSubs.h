@@ -18,10 +18,10 @@ class PictureBox;
 // style of a link, room for the captions, the attributes of the tags they
 // write, and the lists.
 //
-// Lists: a row is selected when it is the list's current row and is
-// selected (ListIndex); a form's Click handler of a list is connected to
-// QListWidget::currentRowChanged, so that it runs on every change of the
-// row, also one made from code.
+// Lists: ListIndex is the selected row, whichever row is current; a form's
+// Click handler of a list is connected to QListWidget::itemSelectionChanged,
+// so that it runs on every change of the selected row, by the mouse, by the
+// keys or from code, and not when Tab only makes a row current.
 namespace Quarn2011WebHelpDialogSubs {
 
 // Where a pop-up dialog opens under `button` of `form` (screen twips):

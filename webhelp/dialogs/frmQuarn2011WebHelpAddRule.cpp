@@ -221,7 +221,7 @@ frmQuarn2011WebHelpAddRule::frmQuarn2011WebHelpAddRule(QWidget* owner)
     lblValue = controlWidget<platform::Label>(QStringLiteral("lblValue"));
     txtValue = controlWidget<QLineEdit>(QStringLiteral("txtValue"));
     lblHelpProperty = controlWidget<platform::Label>(QStringLiteral("lblHelpProperty"));
-    connect(lisRules, &QListWidget::currentRowChanged, this,
+    connect(lisRules, &QListWidget::itemSelectionChanged, this,
             &frmQuarn2011WebHelpAddRule::lisRules_Click);
     Load();
 }

@@ -50,7 +50,7 @@ frmQuarn2011WebHelpEMail::frmQuarn2011WebHelpEMail(QWidget* owner)
     chkEncode = controlWidget<QCheckBox>(QStringLiteral("chkEncode"));
     fraPrevious = controlWidget<QGroupBox>(QStringLiteral("fraPrevious"));
     lisPrevious = controlWidget<QListWidget>(QStringLiteral("lisPrevious"));
-    connect(lisPrevious, &QListWidget::currentRowChanged, this,
+    connect(lisPrevious, &QListWidget::itemSelectionChanged, this,
             &frmQuarn2011WebHelpEMail::lisPrevious_Click);
     Load();
 }

@@ -66,7 +66,7 @@ frmQuarn2011WebHelpImage::frmQuarn2011WebHelpImage(QWidget* owner)
     fraPrevious = controlWidget<QGroupBox>(QStringLiteral("fraPrevious"));
     lisPrevious = controlWidget<QListWidget>(QStringLiteral("lisPrevious"));
     connect(cmdImage, &QPushButton::clicked, this, &frmQuarn2011WebHelpImage::cmdImage_Click);
-    connect(lisPrevious, &QListWidget::currentRowChanged, this,
+    connect(lisPrevious, &QListWidget::itemSelectionChanged, this,
             &frmQuarn2011WebHelpImage::lisPrevious_Click);
     Load();
 }

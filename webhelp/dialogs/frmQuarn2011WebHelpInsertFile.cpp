@@ -52,7 +52,7 @@ frmQuarn2011WebHelpInsertFile::frmQuarn2011WebHelpInsertFile(QWidget* owner)
     cmdDelete = controlWidget<QPushButton>(QStringLiteral("cmdDelete"));
     lblInsert = controlWidget<platform::Label>(QStringLiteral("lblInsert"));
     cmdSave = controlWidget<QPushButton>(QStringLiteral("cmdSave"));
-    connect(lisInsert, &QListWidget::currentRowChanged, this,
+    connect(lisInsert, &QListWidget::itemSelectionChanged, this,
             &frmQuarn2011WebHelpInsertFile::lisInsert_Click);
     connect(lisInsert, &QListWidget::itemSelectionChanged, this,
             &frmQuarn2011WebHelpInsertFile::SelectionButtons);

@@ -63,7 +63,7 @@ frmQuarn2011WebHelpLink::frmQuarn2011WebHelpLink(QWidget* owner)
     fraPrevious = controlWidget<QGroupBox>(QStringLiteral("fraPrevious"));
     lisPrevious = controlWidget<QListWidget>(QStringLiteral("lisPrevious"));
     connect(cmdLink, &QPushButton::clicked, this, &frmQuarn2011WebHelpLink::cmdLink_Click);
-    connect(lisPrevious, &QListWidget::currentRowChanged, this,
+    connect(lisPrevious, &QListWidget::itemSelectionChanged, this,
             &frmQuarn2011WebHelpLink::lisPrevious_Click);
     Load();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Beep.h"
 #include "platform/Controls.h"
+#include "platform/Dialogs.h"
 #include "platform/EditBox.h"
 #include "platform/Metrics.h"
 #include "platform/Runtime.h"
@@ -9,6 +10,7 @@
 #include "webhelp/lib/Quarn2011WebHelpSubs.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -564,12 +566,28 @@ void frmQuarn2011WebHelpHTMLFragment::showEvent(QShowEvent* event)
     platform::Form::showEvent(event);
 }
 
+void frmQuarn2011WebHelpHTMLFragment::closeEvent(QCloseEvent* event)
+{
+    // Only the window system's close is spontaneous: OK and the host close
+    // the window from code, and keep their own results.
+    if (event->spontaneous() && ReturnValue != -1 && rtfFragment->Text() != m_UnchangedText &&
+        Subs::MessageQuery(ProgramName,
+                           QStringLiteral("The Text has been Changed. Discard the Changes?"),
+                           platform::MessageBoxStyle::YesNo +
+                               platform::MessageBoxStyle::DefaultButton2) != platform::ResultYes) {
+        event->ignore();
+        return;
+    }
+    platform::Form::closeEvent(event);
+}
+
 void frmQuarn2011WebHelpHTMLFragment::Form_Activate()
 {
     if (!FirstActivation) {
         return;
     }
     FirstActivation = false;
+    m_UnchangedText = rtfFragment->Text();
 
     if (DialogOnTop) {
         setTopmost(true);

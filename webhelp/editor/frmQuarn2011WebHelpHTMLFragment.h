@@ -335,6 +335,9 @@ protected:
     void Form_Unload(qint16& Cancel) override;
     void Form_Resize() override;
     void showEvent(QShowEvent* event) override;
+    // The close box, the system menu and Alt+F4 ask before they throw away
+    // a text changed since the window opened or last saved it.
+    void closeEvent(QCloseEvent* event) override;
 
     // Where a dialog of the editor opens under `anchor` (screen twips); also
     // the place of the colour and file dialogs.
@@ -487,6 +490,8 @@ private:
     QList<NamedText> m_Inserts = QList<NamedText>(11);
     QList<NamedText> m_Parameters = QList<NamedText>(201);
     bool FirstActivation = false;
+    // The box's text as the window opened with it or last saved it.
+    QString m_UnchangedText;
     QString LineEnd;
     bool KeyHandled = false;
     // What the last FindNext selected, and for which search.

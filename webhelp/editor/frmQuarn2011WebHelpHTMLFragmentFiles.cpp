@@ -69,8 +69,10 @@ void frmQuarn2011WebHelpHTMLFragment::cmdSave_Click(qint16 Index)
     rtfFragment->setFocus();
     QString error;
     if (Index == 1 && SaveSaveAs && !SavePath.isEmpty()) {
-        if (!Subs::WriteFileWithBackup(ProgramName, SavePath, rtfFragment->Text(), error, false,
-                                       false, true)) {
+        const QString text = rtfFragment->Text();
+        if (Subs::WriteFileWithBackup(ProgramName, SavePath, text, error, false, false, true)) {
+            m_UnchangedText = text;
+        } else {
             Subs::MessageError(ProgramName, QStringLiteral("Fragment can't be saved to File [") +
                                                 SavePath + QStringLiteral("] - ") + error);
         }
@@ -92,12 +94,13 @@ void frmQuarn2011WebHelpHTMLFragment::cmdSave_Click(qint16 Index)
                                platform::MessageBoxStyle::DefaultButton2) == platform::ResultNo) {
         return;
     }
-    if (!Subs::WriteFileWithBackup(ProgramName, path, rtfFragment->Text(), error, false, false,
-                                   true)) {
+    const QString text = rtfFragment->Text();
+    if (!Subs::WriteFileWithBackup(ProgramName, path, text, error, false, false, true)) {
         Subs::MessageError(ProgramName, QStringLiteral("Fragment can't be saved to File [") + path +
                                             QStringLiteral("] - ") + error);
         return;
     }
+    m_UnchangedText = text;
     // Only a file written becomes the target: after a failed write the
     // run's write-back still goes to the file being edited.
     SavePath = path;

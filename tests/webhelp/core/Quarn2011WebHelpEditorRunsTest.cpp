@@ -297,7 +297,10 @@ TEST_F(EditorRunsTest, TheThreeFileMembersOpenTheirModeAndCaption)
         QString caption;
         QStringList saveButtons;
         bool fullEdit = false;
-        run([&] { (control->*row.member)(path, true); },
+        // By value: gcc 12 with UBSan reads the object of this call through
+        // a pointer to member only on the branch of a virtual member and
+        // calls the others on a stale register.
+        run([target = control, member = row.member, path] { (target->*member)(path, true); },
             [&](F& window) {
                 editType = window.EditType;
                 caption = window.Caption();

@@ -1,6 +1,7 @@
 #include "platform/EditBox.h"
 #include "tests/webhelp/dialogs/DialogTestHost.h"
 #include "tests/webhelp/dialogs/InsertTyping.h"
+#include "tests/webhelp/dialogs/ListClicks.h"
 #include "webhelp/dialogs/Quarn2011WebHelpDialogSubs.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpInsert.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpInsertFile.h"
@@ -125,6 +126,38 @@ TEST_F(InsertFileDialogTest, TheListShowsTheHtmlFilesSortedAndTheFirstLockedAndS
     });
     EXPECT_TRUE(form.ReturnValue);
     EXPECT_EQ(form.ReturnInsert, QStringLiteral("<I>b</I>\r\n"));
+    EXPECT_EQ(messages(), QStringList());
+}
+
+// The user's way: a click on a row loads its file, an edit and Save Changes
+// write that file; an arrow key loads the next row's file.
+TEST_F(InsertFileDialogTest, AClickedRowShowsItsFileAndSaveChangesWritesThere)
+{
+    writeFile(QStringLiteral("One.html"), "<P>one</P>\r\n");
+    writeFile(QStringLiteral("Two.HTML"), "<P>two</P>\r\n");
+    frmQuarn2011WebHelpInsertFile form;
+    QString clicked;
+    QString afterUp;
+    bool saveAfterUp = true;
+    show(form, [&](frmQuarn2011WebHelpInsertFile& f) {
+        ASSERT_EQ(listRows(f.lisInsert), (QStringList{"A", "b", "One", "Two"}));
+        quarntest::clickRow(f.lisInsert, 3);
+        clicked = f.txtContent->Text();
+        f.cmdAllow->click();
+        typeContent(f, QStringLiteral("!"));
+        f.cmdSave->click();
+        f.lisInsert->setFocus();
+        quarntest::typeKey(&f, Qt::Key_Up);
+        afterUp = f.txtContent->Text();
+        saveAfterUp = f.cmdSave->isEnabled();
+        f.cmdOK->click();
+    });
+    EXPECT_EQ(clicked, QStringLiteral("<P>two</P>\r\n"));
+    EXPECT_EQ(readFile(QStringLiteral("Two.HTML")), QByteArray("<P>two</P>\r\n!"));
+    EXPECT_EQ(readFile(QStringLiteral("One.html")), QByteArray("<P>one</P>\r\n"));
+    EXPECT_EQ(afterUp, QStringLiteral("<P>one</P>\r\n"));
+    EXPECT_FALSE(saveAfterUp);
+    EXPECT_EQ(form.ReturnInsert, QStringLiteral("<P>one</P>\r\n"));
     EXPECT_EQ(messages(), QStringList());
 }
 

@@ -1,5 +1,6 @@
 #include "platform/Runtime.h"
 #include "tests/webhelp/dialogs/DialogTestHost.h"
+#include "tests/webhelp/dialogs/ListClicks.h"
 #include "webhelp/dialogs/DialogProtocol.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpEMail.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpImage.h"
@@ -13,6 +14,9 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -47,12 +51,12 @@ qint32 heightBelow(QWidget* frame)
            Helper::CaptionHeight() + Helper::FormMarginY() + 2 * Helper::DialogWidth();
 }
 
-// A click on the row that shows `text`, as the user makes it.
+// A click with the mouse on the row that begins with `text`.
 void clickRow(QListWidget* list, const QString& text)
 {
     const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchStartsWith);
     ASSERT_EQ(found.size(), 1) << text.toStdString();
-    list->setCurrentItem(found.constFirst());
+    quarntest::clickRow(list, list->row(found.constFirst()));
 }
 
 class LinkDialogsTest : public quarntest::DialogTest {
@@ -395,21 +399,168 @@ TEST_F(LinkDialogsTest, AClickOnAHistoryRowFillsTheBoxesFromItsOwnEntry)
     frmQuarn2011WebHelpImage image;
     image.AddImage(QStringLiteral("b.gif"), QStringLiteral("bee"));
     image.AddImage(QStringLiteral("a.gif"), QStringLiteral("ant"));
-    image.txtHeight->setText(QStringLiteral("10"));
-    image.chkFullLink->setChecked(true);
-    clickRow(image.lisPrevious, QStringLiteral("bee\t"));
-    EXPECT_EQ((QStringList{image.txtImage->text(), image.txtName->text(), image.txtHeight->text()}),
-              (QStringList{"b.gif", "bee", "10"}));
-    EXPECT_TRUE(image.chkFullLink->isChecked());
+    QStringList imageBoxes;
+    bool imageFull = false;
+    host.show(
+        image,
+        [](frmQuarn2011WebHelpImage& f) {
+            showHistory(f, f.fraPrevious, f.lisPrevious, 2);
+            f.txtHeight->setText(QStringLiteral("10"));
+            f.chkFullLink->setChecked(true);
+        },
+        [&](frmQuarn2011WebHelpImage& f) {
+            clickRow(f.lisPrevious, QStringLiteral("bee\t"));
+            imageBoxes = {f.txtImage->text(), f.txtName->text(), f.txtHeight->text()};
+            imageFull = f.chkFullLink->isChecked();
+            f.cmdCancel->click();
+        });
+    EXPECT_EQ(imageBoxes, (QStringList{"b.gif", "bee", "10"}));
+    EXPECT_TRUE(imageFull);
 
     frmQuarn2011WebHelpEMail email;
     email.AddEMail(QStringLiteral("z@z"), QStringLiteral("zed"));
     email.AddEMail(QStringLiteral("y@y"), QStringLiteral("why"));
-    email.chkEncode->setChecked(true);
-    clickRow(email.lisPrevious, QStringLiteral("zed\t"));
-    EXPECT_EQ((QStringList{email.txtEMail->text(), email.txtName->text()}),
-              (QStringList{"z@z", "zed"}));
-    EXPECT_TRUE(email.chkEncode->isChecked());
+    QStringList emailBoxes;
+    bool emailEncode = false;
+    host.show(
+        email,
+        [](frmQuarn2011WebHelpEMail& f) {
+            showHistory(f, f.fraPrevious, f.lisPrevious, 2);
+            f.chkEncode->setChecked(true);
+        },
+        [&](frmQuarn2011WebHelpEMail& f) {
+            clickRow(f.lisPrevious, QStringLiteral("zed\t"));
+            emailBoxes = {f.txtEMail->text(), f.txtName->text()};
+            emailEncode = f.chkEncode->isChecked();
+            f.cmdCancel->click();
+        });
+    EXPECT_EQ(emailBoxes, (QStringList{"z@z", "zed"}));
+    EXPECT_TRUE(emailEncode);
+}
+
+// What the user sees of one of the three history dialogs: its list, and the
+// URL and name boxes that a chosen row fills.
+struct HistoryView {
+    QWidget* form;
+    QListWidget* list;
+    QLineEdit* url;
+    QLineEdit* name;
+};
+using HistoryUser = std::function<void(const HistoryView&)>;
+// Entries as (URL, name).
+using HistoryEntries = QList<std::pair<QString, QString>>;
+
+void addEntry(frmQuarn2011WebHelpLink& f, const QString& url, const QString& name)
+{
+    f.AddLink(url, name, QString(), QString());
+}
+void addEntry(frmQuarn2011WebHelpEMail& f, const QString& url, const QString& name)
+{
+    f.AddEMail(url, name);
+}
+void addEntry(frmQuarn2011WebHelpImage& f, const QString& url, const QString& name)
+{
+    f.AddImage(url, name);
+}
+
+// Shows a `Dialog` with its history as the editor does, with the focus in
+// its URL box, and lets `user` play it before Cancel.
+template <class Dialog, QLineEdit* Dialog::*UrlBox, qint32 Columns>
+void showHistoryDialog(DialogTestHost& host, const HistoryEntries& entries, const HistoryUser& user)
+{
+    Dialog form;
+    for (const auto& [url, name] : entries) {
+        addEntry(form, url, name);
+    }
+    host.show(
+        form, [](Dialog& f) { showHistory(f, f.fraPrevious, f.lisPrevious, Columns); },
+        [&](Dialog& f) {
+            (f.*UrlBox)->setFocus();
+            user({&f, f.lisPrevious, f.*UrlBox, f.txtName});
+            f.cmdCancel->click();
+        });
+}
+
+const struct {
+    const char* name;
+    void (*show)(DialogTestHost&, const HistoryEntries&, const HistoryUser&);
+} kHistoryDialogs[] = {
+    {"link", &showHistoryDialog<frmQuarn2011WebHelpLink, &frmQuarn2011WebHelpLink::txtLink, 4>},
+    {"e-mail",
+     &showHistoryDialog<frmQuarn2011WebHelpEMail, &frmQuarn2011WebHelpEMail::txtEMail, 2>},
+    {"image", &showHistoryDialog<frmQuarn2011WebHelpImage, &frmQuarn2011WebHelpImage::txtImage, 2>},
+};
+
+// Tab until the focus is in the list, as the user reaches it; the boxes
+// between are passed over untouched.
+void tabIntoList(const HistoryView& view)
+{
+    for (int step = 0; step < 12 && view.form->focusWidget() != view.list; ++step) {
+        quarntest::typeKey(view.form, Qt::Key_Tab);
+    }
+    ASSERT_EQ(view.form->focusWidget(), view.list);
+}
+
+QStringList boxes(const HistoryView& view)
+{
+    return {view.url->text(), view.name->text()};
+}
+
+TEST_F(LinkDialogsTest, TheArrowKeysChooseAHistoryRowAndTabChoosesNone)
+{
+    for (const auto& dialog : kHistoryDialogs) {
+        SCOPED_TRACE(dialog.name);
+        QStringList afterTab;
+        int selectedAfterTab = -1;
+        QStringList afterDown;
+        bool focusOnURL = false;
+        QStringList afterUp;
+        dialog.show(host, {{"b.html", "bravo"}, {"a.html", "alpha"}, {"c.html", "charlie"}},
+                    [&](const HistoryView& view) {
+                        tabIntoList(view);
+                        afterTab = boxes(view);
+                        selectedAfterTab = int(view.list->selectedItems().size());
+                        quarntest::typeKey(view.form, Qt::Key_Down);
+                        afterDown = boxes(view);
+                        focusOnURL = view.form->focusWidget() == view.url;
+                        tabIntoList(view);
+                        quarntest::typeKey(view.form, Qt::Key_Up);
+                        afterUp = boxes(view);
+                    });
+        // Tab makes the first row current, and chooses nothing.
+        EXPECT_EQ(afterTab, (QStringList{"", ""}));
+        EXPECT_EQ(selectedAfterTab, 0);
+        EXPECT_EQ(afterDown, (QStringList{"b.html", "bravo"}));
+        EXPECT_TRUE(focusOnURL);
+        EXPECT_EQ(afterUp, (QStringList{"a.html", "alpha"}));
+    }
+}
+
+TEST_F(LinkDialogsTest, AOneEntryHistoryIsChosenBySpaceOrByTheMouse)
+{
+    for (const auto& dialog : kHistoryDialogs) {
+        SCOPED_TRACE(dialog.name);
+        QStringList afterTabAndDown;
+        QStringList afterSpace;
+        dialog.show(host, {{"only.html", "only"}}, [&](const HistoryView& view) {
+            tabIntoList(view);
+            quarntest::typeKey(view.form, Qt::Key_Down);
+            afterTabAndDown = boxes(view);
+            quarntest::typeKey(view.form, Qt::Key_Space);
+            afterSpace = boxes(view);
+        });
+        EXPECT_EQ(afterTabAndDown, (QStringList{"", ""}));
+        EXPECT_EQ(afterSpace, (QStringList{"only.html", "only"}));
+
+        // Tabbed into first, then clicked: the click chooses the current row.
+        QStringList afterClick;
+        dialog.show(host, {{"only.html", "only"}}, [&](const HistoryView& view) {
+            tabIntoList(view);
+            quarntest::clickRow(view.list, 0);
+            afterClick = boxes(view);
+        });
+        EXPECT_EQ(afterClick, (QStringList{"only.html", "only"}));
+    }
 }
 
 TEST_F(LinkDialogsTest, ARowWithoutAnEntryOfItsOwnChangesNothing)

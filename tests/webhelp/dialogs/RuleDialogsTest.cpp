@@ -1,4 +1,5 @@
 #include "tests/webhelp/dialogs/DialogTestHost.h"
+#include "tests/webhelp/dialogs/ListClicks.h"
 #include "webhelp/dialogs/Quarn2011WebHelpDialogSubs.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpAddRule.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpRule.h"
@@ -154,6 +155,52 @@ TEST_F(RuleDialogsTest, TheCallersRowAndValueComeBackAndAnotherRowEmptiesTheValu
         EXPECT_EQ(help.isEmpty(), *c.property == '\0');
     }
     EXPECT_EQ(host.dialogs.messageBoxes.size(), 0);
+}
+
+// The user's way: a rule clicked with the mouse, a value typed, another rule
+// reached with the arrow keys, and OK.
+TEST_F(RuleDialogsTest, AClickOrAnArrowKeyOnARuleChoosesIt)
+{
+    static const struct {
+        const char* name;
+        const char* click;
+        Qt::Key key; // after the value is typed; Qt::Key_unknown for none
+        const char* property;
+        const char* value;
+    } cases[] = {
+        {"a click", "color", Qt::Key_unknown, "color", "red"},
+        {"a click, then Down", "color", Qt::Key_Down, "display", ""},
+        {"a click, then Up", "color", Qt::Key_Up, "clip", ""},
+        {"a click on the empty row", "", Qt::Key_unknown, "", "red"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmQuarn2011WebHelpAddRule form;
+        QString help;
+        host.show(
+            form,
+            [](frmQuarn2011WebHelpAddRule& f) {
+                DialogSubs::ListSelectText(f.lisRules, QStringLiteral("margin"));
+            },
+            [&](frmQuarn2011WebHelpAddRule& f) {
+                const QList<QListWidgetItem*> rows =
+                    f.lisRules->findItems(QString::fromLatin1(c.click), Qt::MatchExactly);
+                ASSERT_EQ(rows.size(), 1);
+                quarntest::clickRow(f.lisRules, f.lisRules->row(rows.constFirst()));
+                f.txtValue->setFocus();
+                QTest::keyClicks(f.txtValue, QStringLiteral("red"));
+                if (c.key != Qt::Key_unknown) {
+                    f.lisRules->setFocus();
+                    quarntest::typeKey(&f, c.key);
+                }
+                help = f.lblHelpProperty->text();
+                f.cmdOK->click();
+            });
+        EXPECT_TRUE(form.ReturnValue);
+        EXPECT_EQ(form.ReturnStyleProperty, QString::fromLatin1(c.property));
+        EXPECT_EQ(form.ReturnStyleValue, QString::fromLatin1(c.value));
+        EXPECT_EQ(help.isEmpty(), *c.property == '\0');
+    }
 }
 
 TEST_F(RuleDialogsTest, ThePropertyBoxTakesNoTyping)

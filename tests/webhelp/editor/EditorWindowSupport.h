@@ -78,6 +78,24 @@ inline void typeKey(platform::EditBox& box, Qt::Key key, Qt::KeyboardModifiers m
     QTest::keyClick(box.findChild<QPlainTextEdit*>(), key, modifiers);
 }
 
+// Characters that the edit box gives back as themselves: those that Qt's
+// document would take for block separators, and a few that it keeps anyway.
+struct KeptCharacter {
+    const char* name;
+    char16_t character;
+};
+inline constexpr KeptCharacter kKeptCharacters[] = {
+    {"line separator", u'\u2028'},    {"paragraph separator", u'\u2029'},
+    {"noncharacter FDD0", u'\uFDD0'}, {"noncharacter FDD1", u'\uFDD1'},
+    {"vertical tab", u'\v'},          {"next line", u'\u0085'},
+    {"byte-order mark", u'\uFEFF'},
+};
+// `text` with the character in place of each "#".
+inline QString withCharacter(const char* text, char16_t character)
+{
+    return QString::fromLatin1(text).replace(u'#', QChar(character));
+}
+
 // 15 twips per pixel and a screen of 1280 by 1024 pixels, with the window
 // metrics of the platform layer.
 class EditorTest : public testing::Test {

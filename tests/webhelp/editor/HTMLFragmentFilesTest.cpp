@@ -319,5 +319,26 @@ TEST_F(EditorFilesTest, ACRLFFileLoadedAndSavedKeepsItsBytes)
     EXPECT_EQ(bytesOf(path("out.html")), bytes);
 }
 
+// A text file loaded into the box, a letter typed over, and Save: the file
+// holds every character as the box does.
+TEST_F(EditorFilesTest, SaveWritesEveryCharacterOfTheBox)
+{
+    window.EditType = QStringLiteral("A");
+    fileRun(path("out.txt"));
+    for (const KeptCharacter& c : kKeptCharacters) {
+        SCOPED_TRACE(c.name);
+        writeBytes(path("in.txt"), withCharacter("xa#b\r\nc", c.character).toUtf8());
+        window.rtfFragment->setText(QString());
+        chosen = path("in.txt");
+        window.cmdLoad->click();
+        window.rtfFragment->setSelStart(0);
+        window.rtfFragment->setSelLength(1);
+        typeKey(*window.rtfFragment, Qt::Key_Y);
+        window.cmdSave[1]->click();
+        EXPECT_EQ(bytesOf(path("out.txt")), withCharacter("ya#b\r\nc", c.character).toUtf8());
+    }
+    EXPECT_EQ(messages(), QStringList());
+}
+
 } // namespace
 } // namespace quarntest

@@ -258,6 +258,25 @@ TEST_F(FindTest, ReplaceAllReplacesEveryMatchOnceAsOneUndoStep)
     }
 }
 
+// Replace and Replace All keep every character of the text they pass over
+// and put theirs in as it stands.
+TEST_F(FindTest, ReplaceAndReplaceAllKeepEveryCharacter)
+{
+    for (const KeptCharacter& c : kKeptCharacters) {
+        SCOPED_TRACE(c.name);
+        const auto with = [&](const char* text) { return withCharacter(text, c.character); };
+        window.rtfFragment->setText(with("xa#b\r\nc#x"));
+        window.rtfFragment->setSelStart(0);
+        askFor({"x", "", "y"}, &frmQuarn2011WebHelpFind::cmdReplaceAll);
+        EXPECT_EQ(window.rtfFragment->Text(), with("ya#b\r\nc#y"));
+        askFor({"b", "", with("#")}, &frmQuarn2011WebHelpFind::cmdReplace);
+        EXPECT_EQ(window.rtfFragment->Text(), with("ya##\r\nc#y"));
+        // The character is found as itself, never as a line end.
+        askFor({with("#"), "", "-"}, &frmQuarn2011WebHelpFind::cmdReplaceAll);
+        EXPECT_EQ(window.rtfFragment->Text(), with("ya--\r\nc-y"));
+    }
+}
+
 // With QUARN_SCREENSHOT_DIR set, the window is also saved there.
 TEST_F(FindTest, TheReplacementsAreDrawnDarkYellow)
 {

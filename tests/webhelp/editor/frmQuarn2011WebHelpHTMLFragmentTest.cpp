@@ -8,13 +8,17 @@
 #include "tests/webhelp/editor/EditorWindowSupport.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QWindow>
 #include <QGroupBox>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -403,6 +407,96 @@ TEST_F(EditorTest, EscAndEnterNeitherCloseNorPressOK)
     });
     EXPECT_EQ(window.ReturnValue, 0);
     EXPECT_EQ(window.rtfFragment->Text(), "kept");
+}
+
+// The close box as the window system delivers it: a close event to the
+// window, which hands the widget a spontaneous one. True when the window
+// took it and closed.
+bool pressCloseBox(F& window)
+{
+    QCloseEvent close;
+    QApplication::sendEvent(window.windowHandle(), &close);
+    return close.isAccepted() && !window.isVisible();
+}
+
+TEST_F(EditorTest, TheCloseBoxAsksBeforeItDiscardsAChangedText)
+{
+    enum class Then { CloseBox, Esc, OK };
+    static const struct {
+        const char* name;
+        const char* typed; // "\b" a backspace
+        bool saved;        // Save pressed after the typing
+        Then then;
+        qint32 answer; // to the question, when asked
+        bool asked;
+        bool closed;
+        qint32 returnValue;
+    } cases[] = {
+        {"unchanged: closed at once", "", false, Then::CloseBox, 0, false, true, 0},
+        {"typed, No: kept open", "hello", false, Then::CloseBox, 7, true, false, 0},
+        {"typed, Yes: closed as cancelled", "hello", false, Then::CloseBox, 6, true, true, 0},
+        {"typed and taken back: closed at once", "x\b", false, Then::CloseBox, 0, false, true, 0},
+        {"typed and saved: closed at once", "hello", true, Then::CloseBox, 0, false, true, 0},
+        {"typed, Esc: nothing", "hello", false, Then::Esc, 0, false, false, 0},
+        {"typed, OK: closed with the text", "hello", false, Then::OK, 0, false, true, -1},
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedDialogs dialogs;
+        dialogs.onMessageBox = [&](const platform::MessageBoxRequest&) { return c.answer; };
+        EditorWindow window;
+        window.Load();
+        window.ProgramName = QStringLiteral("Close Test");
+        window.SaveSaveAs = true;
+        window.SavePath = folder.filePath(QStringLiteral("page.html"));
+        window.ReturnString = QStringLiteral("earlier");
+        window.rtfFragment->setText(QStringLiteral("<P>text"));
+        bool closed = false;
+        runModal(window, [&] {
+            auto* box = window.rtfFragment->findChild<QPlainTextEdit*>();
+            box->moveCursor(QTextCursor::End);
+            for (const char* key = c.typed; *key != '\0'; ++key) {
+                if (*key == '\b') {
+                    QTest::keyClick(box, Qt::Key_Backspace);
+                } else {
+                    QTest::keyClick(box, *key);
+                }
+            }
+            if (c.saved) {
+                window.cmdSave[1]->click();
+            }
+            switch (c.then) {
+            case Then::CloseBox:
+                closed = pressCloseBox(window);
+                break;
+            case Then::Esc:
+                QTest::keyClick(box, Qt::Key_Escape);
+                closed = !window.isVisible();
+                break;
+            case Then::OK:
+                window.cmdOK->click();
+                closed = !window.isVisible();
+                break;
+            }
+            if (window.isVisible()) {
+                window.done(0);
+            }
+        });
+        EXPECT_EQ(closed, c.closed);
+        EXPECT_EQ(window.ReturnValue, c.returnValue);
+        EXPECT_EQ(window.ReturnString,
+                  c.returnValue == -1 ? QStringLiteral("<P>texthello") : QStringLiteral("earlier"));
+        ASSERT_EQ(dialogs.messageBoxes.size(), c.asked ? 1 : 0);
+        if (c.asked) {
+            const platform::MessageBoxRequest& box = dialogs.messageBoxes.constFirst();
+            EXPECT_EQ(box.caption, QStringLiteral("Close Test Query"));
+            EXPECT_EQ(box.text, QStringLiteral("The Text has been Changed. Discard the Changes?"));
+            EXPECT_EQ(box.style & 0xF, 4);
+            EXPECT_EQ(box.style & 0xF00, 256);
+        }
+    }
 }
 
 // --- histories, inserts, parameters ---
