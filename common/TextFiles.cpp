@@ -8,9 +8,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <utility>
 
 namespace common {
 
@@ -31,15 +34,21 @@ bool caseMatters(QStringView text) {
 }
 
 // Most values have no blanks to lose; they are left alone instead of copied.
+// Asked of every value in a trim pass, so it looks at the two ends inline.
+bool hasEndBlank(const QString& value) {
+    return !value.isEmpty() &&
+           (value.front() == QLatin1Char(' ') || value.back() == QLatin1Char(' '));
+}
+
 void trimValue(QString& value) {
-    if (value.startsWith(QLatin1Char(' ')) || value.endsWith(QLatin1Char(' '))) {
+    if (hasEndBlank(value)) {
         value = platform::trimBlanks(value);
     }
 }
 
 void trimCell(platform::StringTable& table, qint32 row, qint32 column) {
     const QString& value = table.at(row, column);
-    if (value.startsWith(QLatin1Char(' ')) || value.endsWith(QLatin1Char(' '))) {
+    if (hasEndBlank(value)) {
         table.setValue(row, column, platform::trimBlanks(value));
     }
 }
@@ -65,8 +74,12 @@ QString ReadFile(const QString& FilePath, QString& ErrorText, qint32 MaxCharacte
     return text;
 }
 
-QString ReadFileFull(const QString& RunDirectory, const QString& FilePath, QString& ErrorMessage,
-                     QString& ReadErrorText) {
+namespace {
+
+// The tests of ReadFileFull, in its order: the path to read, or "" with
+// ErrorMessage set.
+QString checkedReadPath(const QString& RunDirectory, const QString& FilePath,
+                        QString& ErrorMessage) {
     ErrorMessage.clear();
     if (FilePath.isEmpty()) {
         ErrorMessage = ErrorMessageNotDefined(QStringLiteral("File Path"));
@@ -90,10 +103,24 @@ QString ReadFileFull(const QString& RunDirectory, const QString& FilePath, QStri
         ErrorMessage = QStringLiteral("File does not contain any data.");
         return {};
     }
-    QString text = ReadFile(path, ReadErrorText);
-    if (!ReadErrorText.isEmpty()) {
-        ErrorMessage = QStringLiteral("File Read Error - ") + ReadErrorText;
+    return path;
+}
+
+QString readErrorMessage(const QString& ReadErrorText) {
+    return ReadErrorText.isEmpty() ? QString()
+                                   : QStringLiteral("File Read Error - ") + ReadErrorText;
+}
+
+} // namespace
+
+QString ReadFileFull(const QString& RunDirectory, const QString& FilePath, QString& ErrorMessage,
+                     QString& ReadErrorText) {
+    const QString path = checkedReadPath(RunDirectory, FilePath, ErrorMessage);
+    if (path.isEmpty()) {
+        return {};
     }
+    QString text = ReadFile(path, ReadErrorText);
+    ErrorMessage = readErrorMessage(ReadErrorText);
     return text;
 }
 
@@ -163,6 +190,14 @@ void LineReader::start(QString text) {
     m_end = false;
     m_nextCr = m_text.indexOf(QChar(kCr));
     m_nextLf = m_text.indexOf(QChar(kLf));
+}
+
+QString LineReader::take() {
+    m_position = 0;
+    m_end = true;
+    m_nextCr = -1;
+    m_nextLf = -1;
+    return std::exchange(m_text, QString());
 }
 
 qsizetype LineReader::nextOf(char16_t character, qsizetype& found) const {
@@ -422,6 +457,46 @@ constexpr ReaderTexts kTestTexts{"Testing File - ", "Testing File Starting", "Te
 // Spelt as the hosts have always seen it.
 constexpr char kTrimming[] = "Triming Values";
 
+// The values of one read, copied side by side into blocks: each value is a
+// QString of its own whose characters (with the NUL after them that every
+// QString has) lie in a block shared with its neighbours, so that a file of
+// many short values costs one allocation per block instead of one per value.
+// A value changed later detaches from its block as any shared QString does; a
+// block goes with the last value in it, so a host that keeps a few values
+// keeps at most a block for each.
+class ValueBlocks {
+public:
+    QString copy(QStringView value)
+    {
+        if (value.isEmpty()) {
+            return value.toString();
+        }
+        const qsizetype size = value.size() + 1;
+        if (m_free < size) {
+            m_block = QString(std::max(size, kBlockCharacters), Qt::Uninitialized);
+            m_next = m_block.data_ptr().data();
+            m_free = m_block.size();
+        }
+        memcpy(m_next, value.utf16(), size_t(value.size()) * sizeof(char16_t));
+        m_next[value.size()] = u'\0';
+        // A copy of the block's pointer takes a reference to the block.
+        QString::DataPointer shared = m_block.data_ptr();
+        shared.setBegin(m_next);
+        shared.size = value.size();
+        m_next += size;
+        m_free -= size;
+        return QString(std::move(shared));
+    }
+
+private:
+    // 4 KiB: a few hundred values of a record file.
+    static constexpr qsizetype kBlockCharacters = 2048;
+
+    QString m_block;
+    char16_t* m_next = nullptr;
+    qsizetype m_free = 0;
+};
+
 } // namespace
 
 // One run of a reader: the refusals, the file read into the line reader, the
@@ -437,7 +512,11 @@ public:
 
     ~Session() {
         if (m_owner) {
-            m_reader.m_lines.start(QString());
+            if (m_keep && m_stamp) {
+                m_reader.keep(m_path, *m_stamp, m_reader.m_lines.take());
+            } else {
+                m_reader.m_lines.start(QString());
+            }
             m_reader.m_field.clear();
             m_reader.m_running = false;
         }
@@ -461,7 +540,8 @@ public:
         if (listening()) {
             raise(QLatin1String(m_texts.opening) + FileName(FilePath), 0);
         }
-        QString text = m_reader.ReadFileFull(m_context.RunDirectory, FilePath, m_error);
+        QString text =
+            m_reader.readForReader(m_context.RunDirectory, FilePath, m_error, m_path, m_stamp);
         if (!m_error.isEmpty()) {
             return false;
         }
@@ -484,6 +564,9 @@ public:
     bool trimPoint(qint32 count) { return point(m_trimming, count); }
 
     void complete(qint32 count) { raise(m_texts.complete, count); }
+
+    // The text read stays with the reader for the read that follows.
+    void keepText() { m_keep = true; }
 
 private:
     // Whether a handler would read a progress text now: a text that no one
@@ -529,6 +612,9 @@ private:
     QString m_trimming;
     platform::PacedYield m_yield;
     bool m_owner = false;
+    QString m_path;
+    std::optional<platform::FileStamp> m_stamp;
+    bool m_keep = false;
 };
 
 QString TextFileReader::ReadFile(const QString& FilePath) {
@@ -538,6 +624,37 @@ QString TextFileReader::ReadFile(const QString& FilePath) {
 QString TextFileReader::ReadFileFull(const QString& RunDirectory, const QString& FilePath,
                                      QString& ErrorMessage) {
     return common::ReadFileFull(RunDirectory, FilePath, ErrorMessage, m_readErrorText);
+}
+
+QString TextFileReader::readForReader(const QString& RunDirectory, const QString& FilePath,
+                                      QString& ErrorMessage, QString& Path,
+                                      std::optional<platform::FileStamp>& Stamp) {
+    std::optional<Kept> kept = std::exchange(m_kept, std::nullopt);
+    Path = checkedReadPath(RunDirectory, FilePath, ErrorMessage);
+    if (Path.isEmpty()) {
+        return {};
+    }
+    // Taken before the read: a file changed while it is read gets another
+    // stamp, so its text is never taken for the file as it is afterwards.
+    Stamp = platform::fileStamp(Path);
+    if (kept && Stamp && kept->path == Path && kept->stamp == *Stamp) {
+        m_readErrorText.clear();
+        return std::move(kept->text);
+    }
+    kept.reset();
+    QString text = common::ReadFile(Path, m_readErrorText);
+    ErrorMessage = readErrorMessage(m_readErrorText);
+    return text;
+}
+
+void TextFileReader::keep(QString Path, const platform::FileStamp& Stamp, QString Text) {
+    m_kept = Kept{std::move(Path), Stamp, std::move(Text)};
+    const quint32 generation = ++m_keptGeneration;
+    QTimer::singleShot(0, &m_keptGuard, [this, generation] {
+        if (generation == m_keptGeneration) {
+            m_kept.reset();
+        }
+    });
 }
 
 bool TextFileReader::ReadFileToArray(const Context& context, const QString& FilePath,
@@ -555,10 +672,13 @@ bool TextFileReader::ReadFileToArray(const Context& context, const QString& File
     session.beginValues();
     qint32 row = 0;
     const DelimiterRule rule(Delimiter);
+    ValueBlocks values;
     const auto store = [&](qint32 column, QStringView value) {
         if (row <= MaxRows && column <= MaxColumns) {
             ActualColumns = std::max(ActualColumns, column);
-            InputArray.setValue(row, column, value.toString());
+            if (InputArray.contains(row, column)) {
+                InputArray.setValue(row, column, values.copy(value));
+            }
         }
     };
     while (true) {
@@ -626,6 +746,7 @@ bool TextFileReader::ReadFileToArrayGetSize(const Context& context, const QStrin
         }
     }
     session.complete(ActualRows);
+    session.keepText();
     return true;
 }
 
@@ -651,6 +772,7 @@ bool TextFileReader::ReadFileToCSVDatabase(const Context& context, const QString
     qint32 row = 0;   // the record's row of FieldValues; 0 while not stored
     qint32 width = 0; // the fields of the window that the line holds
     const DelimiterRule rule(Delimiter);
+    ValueBlocks values;
     const auto store = [&](qint32 column, QStringView value) {
         if (column < firstField || column > LastField) {
             return;
@@ -660,8 +782,8 @@ bool TextFileReader::ReadFileToCSVDatabase(const Context& context, const QString
             if (width < FieldNames.size()) {
                 FieldNames[width] = value.toString();
             }
-        } else if (row > 0) {
-            FieldValues.setValue(row, width, value.toString());
+        } else if (row > 0 && FieldValues.contains(row, width)) {
+            FieldValues.setValue(row, width, values.copy(value));
         }
     };
     qint32 lineCount = 0;

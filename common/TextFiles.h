@@ -1,13 +1,16 @@
 #pragma once
 
+#include "platform/FileSystem.h"
 #include "platform/StringTable.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <QtGlobal>
 
 #include <functional>
+#include <optional>
 
 // Whole text files, the delimited-file readers with their line reader and
 // field parser, and file tests. Files are read and written with the system's
@@ -53,6 +56,8 @@ public:
     // After the last line it gives "" with atEnd() set.
     QStringView ReadNextLine();
     bool atEnd() const { return m_end; }
+    // Hands the text back; the reader holds none after it.
+    QString take();
 
 private:
     qsizetype nextOf(char16_t character, qsizetype& found) const;
@@ -137,12 +142,33 @@ public:
 private:
     class Session;
 
+    // The text that a size pass decoded, kept for the read of the same file
+    // that follows it: the next reader takes it while the file's stamp is the
+    // same, any other reader drops it, and so does the event loop when it
+    // next runs, so that a size pass alone holds no memory beyond its caller.
+    struct Kept {
+        QString path;
+        platform::FileStamp stamp;
+        QString text;
+    };
+
+    // ReadFileFull for a reader: the kept text when it is that of this file
+    // as it is now, else the file read. Stamp: the file's before it was read.
+    QString readForReader(const QString& RunDirectory, const QString& FilePath,
+                          QString& ErrorMessage, QString& Path,
+                          std::optional<platform::FileStamp>& Stamp);
+    void keep(QString Path, const platform::FileStamp& Stamp, QString Text);
+
     LineReader m_lines;
     // The value of a quoted field that had to be rebuilt, reused field to field.
     QString m_field;
     QString m_readErrorText;
     bool m_cancel = false;
     bool m_running = false;
+    std::optional<Kept> m_kept;
+    quint32 m_keptGeneration = 0;
+    // The context of the drop, so that it never reaches a reader that is gone.
+    QObject m_keptGuard;
 };
 
 } // namespace common

@@ -3,6 +3,8 @@
 #include "common/Paths.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -643,6 +645,192 @@ TEST_F(Quarn2011RegisterTextFiles, ReadFileToCSVDatabaseStoresItsWindow) {
         EXPECT_EQ(cellsOf(values), padded(row.values, 6, 6));
         EXPECT_EQ(countsOf("Triming Values").size(), size_t(row.numberRecords + 1));
         EXPECT_EQ(m_events.back(), Event("Read Complete", row.numberRecords));
+    }
+}
+
+// The size pass keeps the text it read for the read that follows; what that
+// read gives is the file as it is when the read runs.
+TEST_F(Quarn2011RegisterTextFiles, AReadAfterTheSizePassReadsTheFileAsItIsThen) {
+    const QByteArray first = "Name,Note\r\na,b\r\nc,d\r\n";
+    const QByteArray second = "Name,Memo\r\nx,y\r\nz,w\r\n"; // of the same size
+    const QString path = m_dir.file("records.csv");
+    const QString other = m_dir.file("other.csv");
+    const auto replace = [&](const QByteArray& bytes) {
+        const QString next = m_dir.file("next.csv");
+        quarntest::writeAll(next, bytes);
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QFile::rename(next, path));
+    };
+    const auto rewriteInPlace = [&](const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        // As a later write, however coarse the file system's clock.
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                     QFileDevice::FileModificationTime));
+    };
+    struct Row {
+        const char* name;
+        std::function<void()> change;
+        bool readOther;
+        QStringList names;
+        Cells values;
+        QString error;
+    };
+    const QStringList firstNames = {"Name", "Note"};
+    const Cells firstValues = {{"a", "b"}, {"c", "d"}};
+    const QStringList secondNames = {"Name", "Memo"};
+    const Cells secondValues = {{"x", "y"}, {"z", "w"}};
+    const Row rows[] = {
+        {"unchanged", [] {}, false, firstNames, firstValues, ""},
+        {"another file read", [] {}, true, secondNames, secondValues, ""},
+        {"rewritten in place, same size", [&] { rewriteInPlace(second); }, false, secondNames,
+         secondValues, ""},
+        {"replaced by a file of the same size", [&] { replace(second); }, false, secondNames,
+         secondValues, ""},
+        {"grown", [&] { quarntest::writeAll(path, first + "e,f\r\n"); }, false, firstNames,
+         {{"a", "b"}, {"c", "d"}, {"e", "f"}}, ""},
+        {"emptied", [&] { quarntest::writeAll(path, ""); }, false, {"", ""}, {},
+         "File does not contain any data."},
+        {"removed", [&] { ASSERT_TRUE(QFile::remove(path)); }, false, {"", ""}, {},
+         common::ErrorMessageDoesNotExist("File", path)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        quarntest::writeAll(path, first);
+        quarntest::writeAll(other, second);
+        qint32 actualRows = 0, actualColumns = 0;
+        QString error;
+        ASSERT_TRUE(m_control.ReadFileToArrayGetSize(path, actualRows, actualColumns, error));
+        EXPECT_EQ(actualRows, 3);
+        EXPECT_EQ(actualColumns, 2);
+        row.change();
+
+        const QString target = row.readOther ? other : path;
+        QStringList names(3);
+        platform::StringTable values(4, 2);
+        qint32 numberRecords = -1, numberFields = -1;
+        m_events.clear();
+        EXPECT_EQ(m_control.ReadFileToCSVDatabase(target, names, values, 1, 4, 1, 2,
+                                                  numberRecords, numberFields, error),
+                  row.error.isEmpty());
+        EXPECT_EQ(error, row.error);
+        EXPECT_EQ(names.mid(1), row.names);
+        EXPECT_EQ(cellsOf(values), padded(row.values, 4, 2));
+        if (!row.error.isEmpty()) {
+            continue;
+        }
+        EXPECT_EQ(numberRecords, row.values.size());
+
+        // The same read once more, from the file alone: the same values and events.
+        const Events kept = m_events;
+        m_events.clear();
+        QStringList againNames(3);
+        platform::StringTable again(4, 2);
+        EXPECT_TRUE(m_control.ReadFileToCSVDatabase(target, againNames, again, 1, 4, 1, 2,
+                                                     numberRecords, numberFields, error));
+        EXPECT_EQ(againNames, names);
+        EXPECT_EQ(again, values);
+        EXPECT_EQ(m_events, kept);
+    }
+
+    // ReadFileToArray takes the size pass's text as well.
+    quarntest::writeAll(path, first);
+    qint32 a = 0, b = 0, c = 0, d = 0;
+    QString error;
+    ASSERT_TRUE(m_control.ReadFileToArrayGetSize(path, c, d, error));
+    platform::StringTable table(c, d);
+    EXPECT_TRUE(m_control.ReadFileToArray(path, table, c, d, a, b, c, d, error));
+    EXPECT_EQ(cellsOf(table), (Cells{{"Name", "Note"}, {"a", "b"}, {"c", "d"}}));
+}
+
+// The values of a read share their memory in blocks; to a host each is a text
+// of its own, ended as every text is, and changing one changes no other.
+TEST_F(Quarn2011RegisterTextFiles, StoredValuesAreTextsOfTheirOwn) {
+    constexpr qint32 kRecords = 400;
+    QByteArray bytes = "Plain,Quoted,Doubled,Lines,Empty\r\n";
+    Cells expected;
+    for (qint32 r = 1; r <= kRecords; ++r) {
+        const QByteArray n = QByteArray::number(r);
+        // One value longer than a block of values, on its own.
+        const QByteArray plain = r == 123 ? QByteArray(5000, 'L') : "plain " + n;
+        bytes += plain + ",\"quoted, " + n + "\",\"said \"\"" + n + "\"\"\",\"line " + n +
+                 "\r\nnext\",\r\n";
+        expected.append({QString::fromLatin1(plain), "quoted, " + QString::number(r),
+                         "said \"" + QString::number(r) + "\"",
+                         "line " + QString::number(r) + "\r\nnext", ""});
+    }
+    const QString path = write("values.csv", bytes);
+
+    struct Reader {
+        const char* name;
+        std::function<bool(platform::StringTable&, QString&)> read;
+    };
+    const Reader readers[] = {
+        {"ReadFileToCSVDatabase",
+         [&](platform::StringTable& table, QString& error) {
+             QStringList names(6);
+             qint32 records = 0, fields = 0;
+             return m_control.ReadFileToCSVDatabase(path, names, table, 1, kRecords, 1, 5,
+                                                    records, fields, error, ",", false);
+         }},
+        {"ReadFileToArray after its size pass",
+         [&](platform::StringTable& table, QString& error) {
+             qint32 rows = 0, columns = 0, a = 0, b = 0;
+             if (!m_control.ReadFileToArrayGetSize(path, rows, columns, error)) {
+                 return false;
+             }
+             // The names line is row 1 here: the records from row 2.
+             platform::StringTable all(kRecords + 1, 5);
+             const bool read = m_control.ReadFileToArray(path, all, kRecords + 1, 5, a, b, rows,
+                                                         columns, error, ",", false);
+             for (qint32 r = 1; r <= kRecords; ++r) {
+                 for (qint32 c = 1; c <= 5; ++c) {
+                     table.setValue(r, c, all.at(r + 1, c));
+                 }
+             }
+             return read;
+         }},
+    };
+    for (const Reader& reader : readers) {
+        SCOPED_TRACE(reader.name);
+        QList<QString> kept;
+        {
+            platform::StringTable table(kRecords, 5);
+            QString error;
+            ASSERT_TRUE(reader.read(table, error));
+            EXPECT_EQ(error, "");
+            ASSERT_EQ(cellsOf(table), expected);
+            for (qint32 r = 1; r <= kRecords; ++r) {
+                for (qint32 c = 1; c <= 5; ++c) {
+                    const QString& value = table.at(r, c);
+                    ASSERT_EQ(value.utf16()[value.size()], 0) << r << "," << c;
+                }
+            }
+
+            QString copy = table.value(2, 1);
+            copy.append(QStringLiteral(" changed"));
+            copy[0] = QLatin1Char('P');
+            EXPECT_EQ(copy, "Plain 2 changed");
+            EXPECT_EQ(table.value(2, 1), "plain 2");
+            EXPECT_EQ(table.value(2, 2), "quoted, 2");
+            EXPECT_EQ(table.value(3, 1), "plain 3");
+
+            for (qint32 r : {1, 123, kRecords}) {
+                kept.append(table.value(r, 1));
+            }
+        }
+        // The table is gone; the values kept hold their texts, also as they grow.
+        ASSERT_EQ(kept, (QList<QString>{"plain 1", expected[122][0], "plain 400"}));
+        for (QString& value : kept) {
+            const QString before = value;
+            value.append(QString(3000, QLatin1Char('x')));
+            value.prepend(QStringLiteral(">"));
+            EXPECT_EQ(value, QStringLiteral(">") + before + QString(3000, QLatin1Char('x')));
+            value.truncate(4);
+            EXPECT_EQ(value, (QStringLiteral(">") + before).left(4));
+            EXPECT_EQ(value.utf16()[value.size()], 0);
+        }
     }
 }
 
