@@ -744,6 +744,72 @@ TEST_F(Quarn2011RegisterTextFiles, AReadAfterTheSizePassReadsTheFileAsItIsThen) 
     EXPECT_EQ(cellsOf(table), (Cells{{"Name", "Note"}, {"a", "b"}, {"c", "d"}}));
 }
 
+// A file that is ASCII throughout is split as its bytes, without decoding;
+// any other file after its decoding. Both give the same rows, fields, counts
+// and events: the same text with a UTF-8 byte-order mark in front, which
+// makes the file one to decode, reads the same.
+TEST_F(Quarn2011RegisterTextFiles, AsciiFilesReadAsTheirDecodedTextReads) {
+    struct Row {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Row rows[] = {
+        {"CR LF, last line without", "a,b\r\nc,d\r\ne,f"},
+        {"LF only", "a,b\nc,d\ne,f\n"},
+        {"CR only", "a,b\rc,d\re,f\r"},
+        {"mixed and doubled line ends", "a\r\n\r\nb\n\rc\r\r\nd\n\n\re"},
+        {"empty fields and a delimiter at the end", "x,,y\r\nx,\r\n,\r\n;;\r\n\t\t\r\n"},
+        {"quoted fields", "\"x\",\r\n\"a\",b,\r\n\"\"\"q\"\"\",\"a,b\",c\r\n"},
+        {"text and blanks after a closing quote", "\"ab\"cd,ef\r\n\"ab\" ,ef\r\n\"ab\";x\r\n"},
+        {"empty quoted values and a quote inside a field",
+         "\"\",\"\"\r\n\"\"\"\"\r\na\"b,c,\r\na\"b;c;\r\n"},
+        {"values over several lines", "\"a\r\nb\",c\r\nnext\r\n\"a\nb\"\nx\r\n\"a\r\n\r\nb\"\r\n"
+                                      "y,\"1\n2\r3\",z\r\n"},
+        {"open quote at the end of the text", "p,q\r\nx,\"abc"},
+        {"open quote before a final line end", "p\r\n\"abc\r\n"},
+        {"other delimiters in the text", "a;b,c\r\nd\te;f\r\n\"g;h\"\ti\r\n"},
+        {"blanks", " a , b \r\n\" a \", b \r\n\t c\t;\t\r\n"},
+    };
+    struct Read {
+        qint32 returnedRows = -1, returnedColumns = -1, actualRows = -1, actualColumns = -1;
+        qint32 sizeRows = -1, sizeColumns = -1, laterRows = -1, laterColumns = -1;
+        Cells cells;
+        Events events;
+        bool operator==(const Read&) const = default;
+    };
+    const auto read = [&](const QByteArray& bytes, const QString& delimiter, bool trim) {
+        const QString path = write("both.csv", bytes);
+        Read result;
+        platform::StringTable table(20, 6);
+        QString error = "stale";
+        m_events.clear();
+        EXPECT_TRUE(m_control.ReadFileToArray(path, table, 20, 6, result.returnedRows,
+                                              result.returnedColumns, result.actualRows,
+                                              result.actualColumns, error, delimiter, trim));
+        EXPECT_EQ(error, "");
+        EXPECT_TRUE(m_control.ReadFileToArrayGetSize(path, result.sizeRows, result.sizeColumns,
+                                                     error, delimiter));
+        EXPECT_TRUE(m_control.ReadFileToArrayGetSize(path, result.laterRows,
+                                                     result.laterColumns, error, delimiter, 2));
+        result.cells = cellsOf(table);
+        result.events = m_events;
+        return result;
+    };
+    for (const Row& row : rows) {
+        for (const char* delimiter : {",", ";", "\t"}) {
+            for (const bool trim : {false, true}) {
+                SCOPED_TRACE(std::string(row.name) + ", delimiter " + delimiter +
+                             (trim ? ", trimmed" : ""));
+                const Read ascii = read(row.bytes, QString::fromLatin1(delimiter), trim);
+                const Read decoded =
+                    read("\xEF\xBB\xBF" + row.bytes, QString::fromLatin1(delimiter), trim);
+                EXPECT_GT(ascii.actualRows, 0);
+                EXPECT_EQ(ascii, decoded);
+            }
+        }
+    }
+}
+
 // The values of a read share their memory in blocks; to a host each is a text
 // of its own, ended as every text is, and changing one changes no other.
 TEST_F(Quarn2011RegisterTextFiles, StoredValuesAreTextsOfTheirOwn) {
@@ -760,7 +826,7 @@ TEST_F(Quarn2011RegisterTextFiles, StoredValuesAreTextsOfTheirOwn) {
                          "said \"" + QString::number(r) + "\"",
                          "line " + QString::number(r) + "\r\nnext", ""});
     }
-    const QString path = write("values.csv", bytes);
+    const QString path = m_dir.file("values.csv");
 
     struct Reader {
         const char* name;
@@ -792,44 +858,49 @@ TEST_F(Quarn2011RegisterTextFiles, StoredValuesAreTextsOfTheirOwn) {
              return read;
          }},
     };
+    // ASCII, read as its bytes, and the same after a byte-order mark, decoded.
     for (const Reader& reader : readers) {
-        SCOPED_TRACE(reader.name);
-        QList<QString> kept;
-        {
-            platform::StringTable table(kRecords, 5);
-            QString error;
-            ASSERT_TRUE(reader.read(table, error));
-            EXPECT_EQ(error, "");
-            ASSERT_EQ(cellsOf(table), expected);
-            for (qint32 r = 1; r <= kRecords; ++r) {
-                for (qint32 c = 1; c <= 5; ++c) {
-                    const QString& value = table.at(r, c);
-                    ASSERT_EQ(value.utf16()[value.size()], 0) << r << "," << c;
+        for (const bool decoded : {false, true}) {
+            SCOPED_TRACE(std::string(reader.name) + (decoded ? ", decoded" : ""));
+            const QByteArray mark = decoded ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+            quarntest::writeAll(path, mark + bytes);
+            QList<QString> kept;
+            {
+                platform::StringTable table(kRecords, 5);
+                QString error;
+                ASSERT_TRUE(reader.read(table, error));
+                EXPECT_EQ(error, "");
+                ASSERT_EQ(cellsOf(table), expected);
+                for (qint32 r = 1; r <= kRecords; ++r) {
+                    for (qint32 c = 1; c <= 5; ++c) {
+                        const QString& value = table.at(r, c);
+                        ASSERT_EQ(value.utf16()[value.size()], 0) << r << "," << c;
+                    }
+                }
+
+                QString copy = table.value(2, 1);
+                copy.append(QStringLiteral(" changed"));
+                copy[0] = QLatin1Char('P');
+                EXPECT_EQ(copy, "Plain 2 changed");
+                EXPECT_EQ(table.value(2, 1), "plain 2");
+                EXPECT_EQ(table.value(2, 2), "quoted, 2");
+                EXPECT_EQ(table.value(3, 1), "plain 3");
+
+                for (qint32 r : {1, 123, kRecords}) {
+                    kept.append(table.value(r, 1));
                 }
             }
-
-            QString copy = table.value(2, 1);
-            copy.append(QStringLiteral(" changed"));
-            copy[0] = QLatin1Char('P');
-            EXPECT_EQ(copy, "Plain 2 changed");
-            EXPECT_EQ(table.value(2, 1), "plain 2");
-            EXPECT_EQ(table.value(2, 2), "quoted, 2");
-            EXPECT_EQ(table.value(3, 1), "plain 3");
-
-            for (qint32 r : {1, 123, kRecords}) {
-                kept.append(table.value(r, 1));
+            // The table is gone; the values kept hold their texts, also as they grow.
+            ASSERT_EQ(kept, (QList<QString>{"plain 1", expected[122][0], "plain 400"}));
+            for (QString& value : kept) {
+                const QString before = value;
+                value.append(QString(3000, QLatin1Char('x')));
+                value.prepend(QStringLiteral(">"));
+                EXPECT_EQ(value, QStringLiteral(">") + before + QString(3000, QLatin1Char('x')));
+                value.truncate(4);
+                EXPECT_EQ(value, (QStringLiteral(">") + before).left(4));
+                EXPECT_EQ(value.utf16()[value.size()], 0);
             }
-        }
-        // The table is gone; the values kept hold their texts, also as they grow.
-        ASSERT_EQ(kept, (QList<QString>{"plain 1", expected[122][0], "plain 400"}));
-        for (QString& value : kept) {
-            const QString before = value;
-            value.append(QString(3000, QLatin1Char('x')));
-            value.prepend(QStringLiteral(">"));
-            EXPECT_EQ(value, QStringLiteral(">") + before + QString(3000, QLatin1Char('x')));
-            value.truncate(4);
-            EXPECT_EQ(value, (QStringLiteral(">") + before).left(4));
-            EXPECT_EQ(value.utf16()[value.size()], 0);
         }
     }
 }
