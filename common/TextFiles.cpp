@@ -216,6 +216,14 @@ qsizetype indexOfUnit(QByteArrayView text, char unit, qsizetype from) {
     return at ? static_cast<const char*>(at) - text.data() : -1;
 }
 
+qsizetype indexOfUnit(QStringView text, char16_t unit, qsizetype from) {
+    return text.indexOf(QChar(unit), from);
+}
+
+qsizetype indexOfUnit(QByteArrayView text, char16_t unit, qsizetype from) {
+    return unit < 0x80 ? indexOfUnit(text, char(unit), from) : -1;
+}
+
 void appendCrLf(QString& text) {
     text += QLatin1String("\r\n");
 }
@@ -415,6 +423,20 @@ qint32 parseSingleCharacter(Reader& Lines, View Line, char16_t Delimiter, Text& 
                             Store&& store)
 {
     qint32 column = 0;
+    // Most lines hold no quotation mark: they split at every delimiter, which
+    // the search for one character finds faster than a walk through the line.
+    if (indexOfUnit(Line, '"', 0) < 0) {
+        qsizetype start = 0;
+        while (true) {
+            const qsizetype at = indexOfUnit(Line, Delimiter, start);
+            if (at < 0) {
+                store(++column, Line.sliced(start));
+                return column;
+            }
+            store(++column, Line.sliced(start, at - start));
+            start = at + 1;
+        }
+    }
     bool quoteSeen = false;
     View line = Line;
     qsizetype i = 0;
