@@ -1,7 +1,7 @@
 // The help search over a folder of 2000 generated help pages (about 10 MB):
 // the first search, which reads the pages into the cache, a search with the
-// cache loaded, and grep -ril of the same phrase over the same folder as the
-// peer. Run them in one go:
+// cache loaded, and grep over the same pages as the peer. Each reports the
+// pages it found. Run them in one go:
 //   ./build/bin/quarn_bench --benchmark_filter=HelpSearch
 #include "platform/browser/AbstractBrowserComponent.h"
 #include "webhelp/core/Quarn2011WebHelp.h"
@@ -20,6 +20,10 @@ namespace {
 constexpr int kPages = 2000;
 constexpr qsizetype kPageCharacters = 5200;
 constexpr char kPhrase[] = "help page";
+// The generated pages, and not the results pages that every search writes
+// into the same folder ($$QuarnWH0.html to $$QuarnWH9.html), which the
+// default mask would read back from the second search on.
+constexpr char kPageMask[] = "topic*.html";
 
 // The folder of generated pages, made once per run: words of a small
 // vocabulary in paragraphs, links and bold text, the phrase in every
@@ -84,6 +88,7 @@ std::unique_ptr<Quarn2011WebHelp> helpPane()
     auto control = std::make_unique<Quarn2011WebHelp>();
     control->UserControl_InitProperties();
     control->setDirectoryHelp(helpFolder());
+    control->setSearchMask(QString::fromLatin1(kPageMask));
     control->setHelpDelay(600000);
     return control;
 }
@@ -114,6 +119,7 @@ void BM_HelpSearchFirst(benchmark::State& state)
         }
     }
     state.counters["pages"] = kPages;
+    state.counters["matches"] = double(control->SearchResults().count(QStringLiteral("<LI>")));
 }
 BENCHMARK(BM_HelpSearchFirst)->Unit(benchmark::kMillisecond);
 
@@ -134,20 +140,28 @@ void BM_HelpSearchLoaded(benchmark::State& state)
 }
 BENCHMARK(BM_HelpSearchLoaded)->Unit(benchmark::kMillisecond);
 
-// The peer: grep's case-insensitive listing of the files holding the phrase.
+// The peer: grep's case-insensitive listing of the pages holding the phrase.
+// The phrase may run over a line break, as the search finds it: each page is
+// one record (-z) and the blank between the words any white space (Perl's
+// \s, which grep's basic \s matches ten times slower in a UTF-8 locale).
 void BM_HelpSearchGrepPeer(benchmark::State& state)
 {
     const QString folder = helpFolder();
+    const QString pattern =
+        QString::fromLatin1(kPhrase).replace(QLatin1Char(' '), QStringLiteral("\\s*"));
+    QByteArray found;
     for (auto _ : state) {
         QProcess grep;
         grep.start(QStringLiteral("grep"),
-                   {QStringLiteral("-ril"), QString::fromLatin1(kPhrase), folder});
+                   {QStringLiteral("-rilzP"), QStringLiteral("--include=") + kPageMask, pattern,
+                    folder});
         if (!grep.waitForFinished(60000)) {
             state.SkipWithError("grep did not finish");
             break;
         }
-        benchmark::DoNotOptimize(grep.readAllStandardOutput());
+        found = grep.readAllStandardOutput();
     }
+    state.counters["matches"] = double(found.count('\n'));
 }
 BENCHMARK(BM_HelpSearchGrepPeer)->Unit(benchmark::kMillisecond);
 

@@ -8,9 +8,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <utility>
 
 namespace common {
 
@@ -31,15 +34,21 @@ bool caseMatters(QStringView text) {
 }
 
 // Most values have no blanks to lose; they are left alone instead of copied.
+// Asked of every value in a trim pass, so it looks at the two ends inline.
+bool hasEndBlank(const QString& value) {
+    return !value.isEmpty() &&
+           (value.front() == QLatin1Char(' ') || value.back() == QLatin1Char(' '));
+}
+
 void trimValue(QString& value) {
-    if (value.startsWith(QLatin1Char(' ')) || value.endsWith(QLatin1Char(' '))) {
+    if (hasEndBlank(value)) {
         value = platform::trimBlanks(value);
     }
 }
 
 void trimCell(platform::StringTable& table, qint32 row, qint32 column) {
     const QString& value = table.at(row, column);
-    if (value.startsWith(QLatin1Char(' ')) || value.endsWith(QLatin1Char(' '))) {
+    if (hasEndBlank(value)) {
         table.setValue(row, column, platform::trimBlanks(value));
     }
 }
@@ -65,8 +74,12 @@ QString ReadFile(const QString& FilePath, QString& ErrorText, qint32 MaxCharacte
     return text;
 }
 
-QString ReadFileFull(const QString& RunDirectory, const QString& FilePath, QString& ErrorMessage,
-                     QString& ReadErrorText) {
+namespace {
+
+// The tests of ReadFileFull, in its order: the path to read, or "" with
+// ErrorMessage set.
+QString checkedReadPath(const QString& RunDirectory, const QString& FilePath,
+                        QString& ErrorMessage) {
     ErrorMessage.clear();
     if (FilePath.isEmpty()) {
         ErrorMessage = ErrorMessageNotDefined(QStringLiteral("File Path"));
@@ -90,10 +103,24 @@ QString ReadFileFull(const QString& RunDirectory, const QString& FilePath, QStri
         ErrorMessage = QStringLiteral("File does not contain any data.");
         return {};
     }
-    QString text = ReadFile(path, ReadErrorText);
-    if (!ReadErrorText.isEmpty()) {
-        ErrorMessage = QStringLiteral("File Read Error - ") + ReadErrorText;
+    return path;
+}
+
+QString readErrorMessage(const QString& ReadErrorText) {
+    return ReadErrorText.isEmpty() ? QString()
+                                   : QStringLiteral("File Read Error - ") + ReadErrorText;
+}
+
+} // namespace
+
+QString ReadFileFull(const QString& RunDirectory, const QString& FilePath, QString& ErrorMessage,
+                     QString& ReadErrorText) {
+    const QString path = checkedReadPath(RunDirectory, FilePath, ErrorMessage);
+    if (path.isEmpty()) {
+        return {};
     }
+    QString text = ReadFile(path, ReadErrorText);
+    ErrorMessage = readErrorMessage(ReadErrorText);
     return text;
 }
 
@@ -157,41 +184,124 @@ bool FileTestIdentical(const QString& FilePath1, const QString& FilePath2, bool 
 
 // Line reader
 
-void LineReader::start(QString text) {
+namespace {
+
+// The text units of either kind of text, as the line reader and the field
+// parser read them.
+char16_t unitAt(QStringView text, qsizetype i) {
+    return text[i].unicode();
+}
+
+char16_t unitAt(QByteArrayView text, qsizetype i) {
+    return uchar(text[i]);
+}
+
+const char16_t* unitsOf(QStringView text) {
+    return text.utf16();
+}
+
+const char* unitsOf(QByteArrayView text) {
+    return text.data();
+}
+
+qsizetype indexOfUnit(QStringView text, char unit, qsizetype from) {
+    return text.indexOf(QChar(char16_t(unit)), from);
+}
+
+qsizetype indexOfUnit(QByteArrayView text, char unit, qsizetype from) {
+    if (from < 0 || from >= text.size()) {
+        return -1;
+    }
+    const void* const at = std::memchr(text.data() + from, unit, size_t(text.size() - from));
+    return at ? static_cast<const char*>(at) - text.data() : -1;
+}
+
+qsizetype indexOfUnit(QStringView text, char16_t unit, qsizetype from) {
+    return text.indexOf(QChar(unit), from);
+}
+
+qsizetype indexOfUnit(QByteArrayView text, char16_t unit, qsizetype from) {
+    return unit < 0x80 ? indexOfUnit(text, char(unit), from) : -1;
+}
+
+void appendCrLf(QString& text) {
+    text += QLatin1String("\r\n");
+}
+
+void appendCrLf(QByteArray& text) {
+    text += "\r\n";
+}
+
+// Whether every byte is below 0x80: such a file is read as it is, each byte
+// one character (the decoding would give the same text).
+bool isAscii(QByteArrayView bytes) {
+    const char* data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        memcpy(&word, data + i, sizeof word);
+        if ((word & 0x8080808080808080ULL) != 0) {
+            return false;
+        }
+    }
+    for (; i < size; ++i) {
+        if (uchar(data[i]) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+template <typename Text>
+void BasicLineReader<Text>::start(Text text) {
     m_text = std::move(text);
     m_position = 0;
     m_end = false;
-    m_nextCr = m_text.indexOf(QChar(kCr));
-    m_nextLf = m_text.indexOf(QChar(kLf));
+    m_nextCr = indexOfUnit(View(m_text), '\r', 0);
+    m_nextLf = indexOfUnit(View(m_text), '\n', 0);
 }
 
-qsizetype LineReader::nextOf(char16_t character, qsizetype& found) const {
+template <typename Text>
+Text BasicLineReader<Text>::take() {
+    m_position = 0;
+    m_end = true;
+    m_nextCr = -1;
+    m_nextLf = -1;
+    return std::exchange(m_text, Text());
+}
+
+template <typename Text>
+qsizetype BasicLineReader<Text>::nextOf(char character, qsizetype& found) const {
     if (found >= 0 && found < m_position) {
-        found = m_text.indexOf(QChar(character), m_position);
+        found = indexOfUnit(View(m_text), character, m_position);
     }
     return found;
 }
 
-QStringView LineReader::ReadNextLine() {
+template <typename Text>
+typename BasicLineReader<Text>::View BasicLineReader<Text>::ReadNextLine() {
     const qsizetype length = m_text.size();
     if (m_position >= length) {
         m_end = true;
         return {};
     }
-    const QStringView text(m_text);
-    const qsizetype cr = nextOf(kCr, m_nextCr);
-    const qsizetype lf = nextOf(kLf, m_nextLf);
+    const View text(m_text);
+    const qsizetype cr = nextOf('\r', m_nextCr);
+    const qsizetype lf = nextOf('\n', m_nextLf);
     if (cr < 0 && lf < 0) {
         // The position goes past the end, so that a quoted value still open at
         // the end of the text does not read this last line a second time.
-        const QStringView line = text.sliced(m_position);
+        const View line = text.sliced(m_position);
         m_position = length;
         m_end = true;
         return line;
     }
     const qsizetype lineEnd = cr < 0 ? lf : (lf < 0 ? cr : std::min(cr, lf));
-    const QStringView line = text.sliced(m_position, lineEnd - m_position);
-    const QChar ending = text[lineEnd];
+    const View line = text.sliced(m_position, lineEnd - m_position);
+    const char16_t ending = unitAt(text, lineEnd);
     qsizetype next = lineEnd + 1;
     while (true) {
         if (next >= length) {
@@ -199,8 +309,8 @@ QStringView LineReader::ReadNextLine() {
             m_end = true;
             break;
         }
-        const QChar c = text[next];
-        if ((c != QChar(kCr) && c != QChar(kLf)) || c == ending) {
+        const char16_t c = unitAt(text, next);
+        if ((c != kCr && c != kLf) || c == ending) {
             m_position = next;
             break;
         }
@@ -208,6 +318,9 @@ QStringView LineReader::ReadNextLine() {
     }
     return line;
 }
+
+template class BasicLineReader<QString>;
+template class BasicLineReader<QByteArray>;
 
 // Field parser
 
@@ -259,22 +372,22 @@ private:
 // without doubled quotation marks and with CR LF for each line break. Close:
 // the position of the closing quotation mark on Physical; -1 when the text
 // ended first.
-QStringView quotedValue(LineReader& Lines, QStringView& Physical, QString& Scratch,
-                        qsizetype& Close)
+template <typename Reader, typename View, typename Text>
+View quotedValue(Reader& Lines, View& Physical, Text& Scratch, qsizetype& Close)
 {
     qsizetype from = 1;
     bool built = false;
     Scratch.truncate(0);
     while (true) {
-        const qsizetype quote = Physical.indexOf(QChar(kQuote), from);
+        const qsizetype quote = indexOfUnit(Physical, '"', from);
         if (quote < 0) {
             // The value goes on in the next lines.
             Scratch += Physical.sliced(from);
             built = true;
-            QStringView next;
+            View next;
             do {
                 next = Lines.ReadNextLine();
-                Scratch += QLatin1String("\r\n");
+                appendCrLf(Scratch);
                 if (next.isEmpty() && Lines.atEnd()) {
                     Close = -1;
                     return Scratch;
@@ -284,7 +397,7 @@ QStringView quotedValue(LineReader& Lines, QStringView& Physical, QString& Scrat
             from = 0;
             continue;
         }
-        if (quote + 1 < Physical.size() && Physical[quote + 1] == QChar(kQuote)) {
+        if (quote + 1 < Physical.size() && unitAt(Physical, quote + 1) == kQuote) {
             // Two quotation marks stand for one.
             Scratch += Physical.sliced(from, quote + 1 - from);
             built = true;
@@ -305,22 +418,36 @@ QStringView quotedValue(LineReader& Lines, QStringView& Physical, QString& Scrat
 // delimiter is found alike in both. Whether the line holds a quotation mark
 // matters at its end only: a line with one has no last empty field after a
 // final delimiter. By then the whole line has been seen.
-template <typename Store>
-qint32 parseSingleCharacter(LineReader& Lines, QStringView Line, char16_t Delimiter,
-                            QString& Scratch, Store&& store)
+template <typename Reader, typename View, typename Text, typename Store>
+qint32 parseSingleCharacter(Reader& Lines, View Line, char16_t Delimiter, Text& Scratch,
+                            Store&& store)
 {
     qint32 column = 0;
+    // Most lines hold no quotation mark: they split at every delimiter, which
+    // the search for one character finds faster than a walk through the line.
+    if (indexOfUnit(Line, '"', 0) < 0) {
+        qsizetype start = 0;
+        while (true) {
+            const qsizetype at = indexOfUnit(Line, Delimiter, start);
+            if (at < 0) {
+                store(++column, Line.sliced(start));
+                return column;
+            }
+            store(++column, Line.sliced(start, at - start));
+            start = at + 1;
+        }
+    }
     bool quoteSeen = false;
-    QStringView line = Line;
+    View line = Line;
     qsizetype i = 0;
     while (true) {
-        const char16_t* const text = line.utf16();
+        const auto* const text = unitsOf(line);
         const qsizetype size = line.size();
         if (i < size && text[i] == kQuote) {
             quoteSeen = true;
-            QStringView physical = line.sliced(i);
+            View physical = line.sliced(i);
             qsizetype close = 0;
-            const QStringView value = quotedValue(Lines, physical, Scratch, close);
+            const View value = quotedValue(Lines, physical, Scratch, close);
             store(++column, value);
             if (close < 0) {
                 return column;
@@ -349,7 +476,16 @@ qint32 parseSingleCharacter(LineReader& Lines, QStringView Line, char16_t Delimi
 // The parser itself, with the store step inlined for the readers. A field is
 // handed over as a view: into the line wherever it stands there as it is, or
 // into Scratch (reused from field to field, so it allocates once per read)
-// for a quoted value with doubled quotation marks or line breaks.
+// for a quoted value with doubled quotation marks or line breaks. The bytes of
+// an ASCII file are read only with a delimiter of one character that is
+// ASCII and no letter, which is found the same way there.
+template <typename Store>
+qint32 parseFields(BasicLineReader<QByteArray>& Lines, QByteArrayView Line,
+                   const DelimiterRule& Delimiter, QByteArray& Scratch, Store&& store)
+{
+    return parseSingleCharacter(Lines, Line, Delimiter.character(), Scratch, store);
+}
+
 template <typename Store>
 qint32 parseFields(LineReader& Lines, QStringView Line, const DelimiterRule& Delimiter,
                    QString& Scratch, Store&& store)
@@ -422,6 +558,79 @@ constexpr ReaderTexts kTestTexts{"Testing File - ", "Testing File Starting", "Te
 // Spelt as the hosts have always seen it.
 constexpr char kTrimming[] = "Triming Values";
 
+// The values of one read, copied side by side into blocks: each value is a
+// QString of its own whose characters (with the NUL after them that every
+// QString has) lie in a block shared with its neighbours, so that a file of
+// many short values costs one allocation per block instead of one per value.
+// A value changed later detaches from its block as any shared QString does; a
+// block goes with the last value in it, so a host that keeps a few values
+// keeps at most a block for each.
+class ValueBlocks {
+public:
+    QString copy(QStringView value)
+    {
+        if (value.isEmpty()) {
+            return value.toString();
+        }
+        memcpy(place(value.size()), value.utf16(), size_t(value.size()) * sizeof(char16_t));
+        return placed(value.size());
+    }
+
+    // The bytes of an ASCII file: each one character.
+    QString copy(QByteArrayView value)
+    {
+        if (value.isEmpty()) {
+            return QString::fromLatin1(value);
+        }
+        char16_t* const to = place(value.size());
+        const char* const from = value.data();
+        for (qsizetype i = 0; i < value.size(); ++i) {
+            to[i] = uchar(from[i]);
+        }
+        return placed(value.size());
+    }
+
+private:
+    // Where the characters of the next value go.
+    char16_t* place(qsizetype size)
+    {
+        if (m_free < size + 1) {
+            m_block = QString(std::max(size + 1, kBlockCharacters), Qt::Uninitialized);
+            m_next = m_block.data_ptr().data();
+            m_free = m_block.size();
+        }
+        return m_next;
+    }
+
+    // The value just placed, ended and handed out.
+    QString placed(qsizetype size)
+    {
+        m_next[size] = u'\0';
+        // A copy of the block's pointer takes a reference to the block.
+        QString::DataPointer shared = m_block.data_ptr();
+        shared.setBegin(m_next);
+        shared.size = size;
+        m_next += size + 1;
+        m_free -= size + 1;
+        return QString(std::move(shared));
+    }
+
+    // 4 KiB: a few hundred values of a record file.
+    static constexpr qsizetype kBlockCharacters = 2048;
+
+    QString m_block;
+    char16_t* m_next = nullptr;
+    qsizetype m_free = 0;
+};
+
+QString textOf(QStringView value) {
+    return value.toString();
+}
+
+QString textOf(QByteArrayView value) {
+    return QString::fromLatin1(value);
+}
+
 } // namespace
 
 // One run of a reader: the refusals, the file read into the line reader, the
@@ -437,8 +646,18 @@ public:
 
     ~Session() {
         if (m_owner) {
-            m_reader.m_lines.start(QString());
+            FileText text;
+            text.isAscii = m_ascii;
+            if (m_ascii) {
+                text.ascii = m_reader.m_asciiLines.take();
+            } else {
+                text.text = m_reader.m_lines.take();
+            }
+            if (m_keep && m_stamp) {
+                m_reader.keep(m_path, *m_stamp, std::move(text));
+            }
             m_reader.m_field.clear();
+            m_reader.m_asciiField.clear();
             m_reader.m_running = false;
         }
     }
@@ -461,13 +680,30 @@ public:
         if (listening()) {
             raise(QLatin1String(m_texts.opening) + FileName(FilePath), 0);
         }
-        QString text = m_reader.ReadFileFull(m_context.RunDirectory, FilePath, m_error);
+        FileText text =
+            m_reader.readForReader(m_context.RunDirectory, FilePath, m_error, m_path, m_stamp);
         if (!m_error.isEmpty()) {
             return false;
         }
-        m_reader.m_lines.start(std::move(text));
+        const DelimiterRule rule(Delimiter);
+        m_ascii = text.isAscii && rule.isSingleCharacter() && rule.character() < 0x80;
+        if (m_ascii) {
+            m_reader.m_asciiLines.start(std::move(text.ascii));
+        } else {
+            m_reader.m_lines.start(text.isAscii ? QString::fromLatin1(text.ascii)
+                                                : std::move(text.text));
+        }
         raise(m_texts.starting, 0);
         return true;
+    }
+
+    // Runs over the lines of the text read, with the scratch text that goes
+    // with them: pass(lines, scratch) for either kind of text.
+    template <typename Pass>
+    bool walk(Pass&& pass)
+    {
+        return m_ascii ? pass(m_reader.m_asciiLines, m_reader.m_asciiField)
+                       : pass(m_reader.m_lines, m_reader.m_field);
     }
 
     // Clears the cancel flag and announces the pass over the values.
@@ -484,6 +720,9 @@ public:
     bool trimPoint(qint32 count) { return point(m_trimming, count); }
 
     void complete(qint32 count) { raise(m_texts.complete, count); }
+
+    // The text read stays with the reader for the read that follows.
+    void keepText() { m_keep = true; }
 
 private:
     // Whether a handler would read a progress text now: a text that no one
@@ -529,6 +768,10 @@ private:
     QString m_trimming;
     platform::PacedYield m_yield;
     bool m_owner = false;
+    QString m_path;
+    std::optional<platform::FileStamp> m_stamp;
+    bool m_keep = false;
+    bool m_ascii = false; // the lines are the file's bytes
 };
 
 QString TextFileReader::ReadFile(const QString& FilePath) {
@@ -538,6 +781,52 @@ QString TextFileReader::ReadFile(const QString& FilePath) {
 QString TextFileReader::ReadFileFull(const QString& RunDirectory, const QString& FilePath,
                                      QString& ErrorMessage) {
     return common::ReadFileFull(RunDirectory, FilePath, ErrorMessage, m_readErrorText);
+}
+
+TextFileReader::FileText TextFileReader::readForReader(const QString& RunDirectory,
+                                                       const QString& FilePath,
+                                                       QString& ErrorMessage, QString& Path,
+                                                       std::optional<platform::FileStamp>& Stamp) {
+    std::optional<Kept> kept = std::exchange(m_kept, std::nullopt);
+    Path = checkedReadPath(RunDirectory, FilePath, ErrorMessage);
+    if (Path.isEmpty()) {
+        return {};
+    }
+    // Taken before the read: a file changed while it is read gets another
+    // stamp, so its text is never taken for the file as it is afterwards.
+    Stamp = platform::fileStamp(Path);
+    if (kept && Stamp && kept->path == Path && kept->stamp == *Stamp) {
+        m_readErrorText.clear();
+        return std::move(kept->text);
+    }
+    kept.reset();
+    // ReadFile's read and decoding, the decoding left out for an ASCII file.
+    QByteArray bytes;
+    const platform::Status status = platform::TextFile::readBytes(Path, bytes);
+    if (!status) {
+        m_readErrorText = status.description;
+        ErrorMessage = readErrorMessage(m_readErrorText);
+        return {};
+    }
+    m_readErrorText.clear();
+    FileText text;
+    if (isAscii(bytes)) {
+        text.ascii = std::move(bytes);
+        text.isAscii = true;
+    } else {
+        text.text = platform::TextFile::decodeText(bytes);
+    }
+    return text;
+}
+
+void TextFileReader::keep(QString Path, const platform::FileStamp& Stamp, FileText Text) {
+    m_kept = Kept{std::move(Path), Stamp, std::move(Text)};
+    const quint32 generation = ++m_keptGeneration;
+    QTimer::singleShot(0, &m_keptGuard, [this, generation] {
+        if (generation == m_keptGeneration) {
+            m_kept.reset();
+        }
+    });
 }
 
 bool TextFileReader::ReadFileToArray(const Context& context, const QString& FilePath,
@@ -555,24 +844,32 @@ bool TextFileReader::ReadFileToArray(const Context& context, const QString& File
     session.beginValues();
     qint32 row = 0;
     const DelimiterRule rule(Delimiter);
-    const auto store = [&](qint32 column, QStringView value) {
+    ValueBlocks values;
+    const auto store = [&](qint32 column, auto value) {
         if (row <= MaxRows && column <= MaxColumns) {
             ActualColumns = std::max(ActualColumns, column);
-            InputArray.setValue(row, column, value.toString());
-        }
-    };
-    while (true) {
-        const QStringView line = m_lines.ReadNextLine();
-        if (!line.isEmpty()) {
-            row = ++ActualRows;
-            parseFields(m_lines, line, rule, m_field, store);
-            if (!session.valuesPoint(ActualRows)) {
-                return false;
+            if (InputArray.contains(row, column)) {
+                InputArray.setValue(row, column, values.copy(value));
             }
         }
-        if (m_lines.atEnd()) {
-            break;
+    };
+    const auto extract = [&](auto& lines, auto& scratch) {
+        while (true) {
+            const auto line = lines.ReadNextLine();
+            if (!line.isEmpty()) {
+                row = ++ActualRows;
+                parseFields(lines, line, rule, scratch, store);
+                if (!session.valuesPoint(ActualRows)) {
+                    return false;
+                }
+            }
+            if (lines.atEnd()) {
+                return true;
+            }
         }
+    };
+    if (!session.walk(extract)) {
+        return false;
     }
     if (ActualRows == 0) {
         ReturnedRows = 0;
@@ -608,24 +905,30 @@ bool TextFileReader::ReadFileToArrayGetSize(const Context& context, const QStrin
     ActualColumns = 0;
     session.beginValues();
     const DelimiterRule rule(Delimiter);
-    const auto count = [](qint32, QStringView) {};
-    while (true) {
-        const QStringView line = m_lines.ReadNextLine();
-        if (!line.isEmpty()) {
-            ++ActualRows;
-            if (TestRows <= 0 || ActualRows > TestRows) {
-                ActualColumns =
-                    std::max(ActualColumns, parseFields(m_lines, line, rule, m_field, count));
+    const auto count = [](qint32, auto) {};
+    const auto measure = [&](auto& lines, auto& scratch) {
+        while (true) {
+            const auto line = lines.ReadNextLine();
+            if (!line.isEmpty()) {
+                ++ActualRows;
+                if (TestRows <= 0 || ActualRows > TestRows) {
+                    ActualColumns =
+                        std::max(ActualColumns, parseFields(lines, line, rule, scratch, count));
+                }
+                if (!session.valuesPoint(ActualRows)) {
+                    return false;
+                }
             }
-            if (!session.valuesPoint(ActualRows)) {
-                return false;
+            if (lines.atEnd()) {
+                return true;
             }
         }
-        if (m_lines.atEnd()) {
-            break;
-        }
+    };
+    if (!session.walk(measure)) {
+        return false;
     }
     session.complete(ActualRows);
+    session.keepText();
     return true;
 }
 
@@ -651,39 +954,45 @@ bool TextFileReader::ReadFileToCSVDatabase(const Context& context, const QString
     qint32 row = 0;   // the record's row of FieldValues; 0 while not stored
     qint32 width = 0; // the fields of the window that the line holds
     const DelimiterRule rule(Delimiter);
-    const auto store = [&](qint32 column, QStringView value) {
+    ValueBlocks values;
+    const auto store = [&](qint32 column, auto value) {
         if (column < firstField || column > LastField) {
             return;
         }
         width = column - firstField + 1;
         if (index == 0) {
             if (width < FieldNames.size()) {
-                FieldNames[width] = value.toString();
+                FieldNames[width] = textOf(value);
             }
-        } else if (row > 0) {
-            FieldValues.setValue(row, width, value.toString());
+        } else if (row > 0 && FieldValues.contains(row, width)) {
+            FieldValues.setValue(row, width, values.copy(value));
         }
     };
     qint32 lineCount = 0;
-    while (true) {
-        const QStringView line = m_lines.ReadNextLine();
-        if (!line.isEmpty()) {
-            index = lineCount++;
-            const bool stored = index == 0 || (index >= firstRecord && index <= LastRecord);
-            row = index > 0 && stored ? index - firstRecord + 1 : 0;
-            width = 0;
-            parseFields(m_lines, line, rule, m_field, store);
-            if (stored) {
-                NumberFields = std::max(NumberFields, width);
-                NumberRecords = row;
+    const auto extract = [&](auto& lines, auto& scratch) {
+        while (true) {
+            const auto line = lines.ReadNextLine();
+            if (!line.isEmpty()) {
+                index = lineCount++;
+                const bool stored = index == 0 || (index >= firstRecord && index <= LastRecord);
+                row = index > 0 && stored ? index - firstRecord + 1 : 0;
+                width = 0;
+                parseFields(lines, line, rule, scratch, store);
+                if (stored) {
+                    NumberFields = std::max(NumberFields, width);
+                    NumberRecords = row;
+                }
+                if (!session.valuesPoint(index)) {
+                    return false;
+                }
             }
-            if (!session.valuesPoint(index)) {
-                return false;
+            if (lines.atEnd()) {
+                return true;
             }
         }
-        if (m_lines.atEnd()) {
-            break;
-        }
+    };
+    if (!session.walk(extract)) {
+        return false;
     }
     if (TrimValues) {
         session.beginTrim();

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "platform/FileSystem.h"
 #include "platform/StringTable.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <QtGlobal>
 
 #include <functional>
+#include <optional>
+#include <type_traits>
 
 // Whole text files, the delimited-file readers with their line reader and
 // field parser, and file tests. Files are read and written with the system's
@@ -45,19 +51,26 @@ bool FileTestIdentical(const QString& FilePath1, const QString& FilePath2, bool 
 
 // Walks a whole text by position and cuts one line out of it per call. A CR,
 // an LF, CR LF or LF CR ends a line; a doubled line end (CR LF CR LF) gives an
-// empty line; other runs of line-end characters count as one.
-class LineReader {
+// empty line; other runs of line-end characters count as one. The text is a
+// decoded one (QString) or the bytes of a file that is ASCII throughout
+// (QByteArray), each byte one character.
+template <typename Text>
+class BasicLineReader {
 public:
-    void start(QString text);
+    using View = std::conditional_t<std::is_same_v<Text, QByteArray>, QByteArrayView, QStringView>;
+
+    void start(Text text);
     // The next line, without its line end; valid while the text is held.
     // After the last line it gives "" with atEnd() set.
-    QStringView ReadNextLine();
+    View ReadNextLine();
     bool atEnd() const { return m_end; }
+    // Hands the text back; the reader holds none after it.
+    Text take();
 
 private:
-    qsizetype nextOf(char16_t character, qsizetype& found) const;
+    qsizetype nextOf(char character, qsizetype& found) const;
 
-    QString m_text;
+    Text m_text;
     qsizetype m_position = 0;
     bool m_end = true;
     // The first CR and LF at or after a position already passed, -1 when the
@@ -66,6 +79,10 @@ private:
     qsizetype m_nextCr = -1;
     qsizetype m_nextLf = -1;
 };
+
+using LineReader = BasicLineReader<QString>;
+extern template class BasicLineReader<QString>;
+extern template class BasicLineReader<QByteArray>;
 
 // Receives each field of a line with its column number (from 1).
 using FieldStore = std::function<void(qint32 Column, QStringView Value)>;
@@ -137,12 +154,43 @@ public:
 private:
     class Session;
 
+    // A file's text as the readers walk it: its bytes when they are ASCII
+    // throughout, which then need no decoding, else its decoded text.
+    struct FileText {
+        QString text;
+        QByteArray ascii;
+        bool isAscii = false;
+    };
+
+    // The text that a size pass read, kept for the read of the same file
+    // that follows it: the next reader takes it while the file's stamp is the
+    // same, any other reader drops it, and so does the event loop when it
+    // next runs, so that a size pass alone holds no memory beyond its caller.
+    struct Kept {
+        QString path;
+        platform::FileStamp stamp;
+        FileText text;
+    };
+
+    // ReadFileFull for a reader: the kept text when it is that of this file
+    // as it is now, else the file read. Stamp: the file's before it was read.
+    FileText readForReader(const QString& RunDirectory, const QString& FilePath,
+                           QString& ErrorMessage, QString& Path,
+                           std::optional<platform::FileStamp>& Stamp);
+    void keep(QString Path, const platform::FileStamp& Stamp, FileText Text);
+
     LineReader m_lines;
+    BasicLineReader<QByteArray> m_asciiLines;
     // The value of a quoted field that had to be rebuilt, reused field to field.
     QString m_field;
+    QByteArray m_asciiField;
     QString m_readErrorText;
     bool m_cancel = false;
     bool m_running = false;
+    std::optional<Kept> m_kept;
+    quint32 m_keptGeneration = 0;
+    // The context of the drop, so that it never reaches a reader that is gone.
+    QObject m_keptGuard;
 };
 
 } // namespace common

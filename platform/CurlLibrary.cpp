@@ -31,6 +31,7 @@ namespace {
     X(curl_multi_add_handle, CURLMcode, (CURLM*, CURL*))                                           \
     X(curl_multi_remove_handle, CURLMcode, (CURLM*, CURL*))                                        \
     X(curl_multi_perform, CURLMcode, (CURLM*, int*))                                               \
+    X(curl_multi_fdset, CURLMcode, (CURLM*, fd_set*, fd_set*, fd_set*, int*))                     \
     X(curl_multi_info_read, CURLMsg*, (CURLM*, int*))                                              \
     X(curl_multi_poll, CURLMcode, (CURLM*, struct curl_waitfd*, unsigned int, int, int*))          \
     X(curl_slist_append, curl_slist*, (curl_slist*, const char*))                                  \
@@ -132,6 +133,9 @@ QUARN_CURL_FORWARD(CURLMcode, curl_multi_remove_handle, (CURLM * multi, CURL* ha
                    (multi, handle), CURLM_BAD_HANDLE)
 QUARN_CURL_FORWARD(CURLMcode, curl_multi_perform, (CURLM * multi, int* running), (multi, running),
                    CURLM_BAD_HANDLE)
+QUARN_CURL_FORWARD(CURLMcode, curl_multi_fdset,
+                   (CURLM * multi, fd_set* read, fd_set* write, fd_set* except, int* maxFd),
+                   (multi, read, write, except, maxFd), CURLM_BAD_HANDLE)
 QUARN_CURL_FORWARD(CURLMsg*, curl_multi_info_read, (CURLM * multi, int* left), (multi, left),
                    nullptr)
 QUARN_CURL_FORWARD(CURLMcode, curl_multi_poll,

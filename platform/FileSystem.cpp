@@ -342,6 +342,18 @@ std::optional<QDateTime> modificationTime(const QString& path) {
                                           st.st_mtim.tv_nsec / 1000000);
 }
 
+std::optional<FileStamp> fileStamp(const QString& path) {
+    struct stat st;
+    if (path.isEmpty() || ::stat(nativePath(path).constData(), &st) != 0) {
+        return std::nullopt;
+    }
+    const auto ns = [](const timespec& time) {
+        return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+    };
+    return FileStamp{quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size), ns(st.st_mtim),
+                     ns(st.st_ctim)};
+}
+
 Status makeDirectory(const QString& path) {
     if (path.isEmpty()) {
         return Status::runtime(RuntimeError::PathNotFound);

@@ -93,6 +93,23 @@ Status moveFileReplacing(const QString& from, const QString& to);
 
 std::optional<QDateTime> modificationTime(const QString& path);
 
+// What tells one state of a file from another without reading it: the entry
+// (device and inode), its size and its modification and change times to the
+// nanosecond. A file replaced, written or truncated gets another stamp, within
+// the clock steps of the file system's times.
+struct FileStamp {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+// The stamp of an entry (links followed); nullopt when it does not exist.
+std::optional<FileStamp> fileStamp(const QString& path);
+
 // Makes one directory; its parent must exist.
 Status makeDirectory(const QString& path);
 Status changeDirectory(const QString& path);

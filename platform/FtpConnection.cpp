@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/select.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +36,21 @@ CURL* easyOf(void* handle) {
 
 CURLM* multiOf(void* handle) {
     return static_cast<CURLM*>(handle);
+}
+
+// Whether libcurl waits for one of its sockets. At times it waits for none
+// and asks for a long time-out although it could go on at once (7.88, after a
+// reply to EPSV that had come before it looked): its poll would then sleep
+// through that time-out.
+bool waitsForASocket(CURLM* multi) {
+    fd_set read;
+    fd_set write;
+    fd_set except;
+    FD_ZERO(&read);
+    FD_ZERO(&write);
+    FD_ZERO(&except);
+    int maxFd = -1;
+    return curl_multi_fdset(multi, &read, &write, &except, &maxFd) != CURLM_OK || maxFd >= 0;
 }
 
 long wholeSeconds(std::chrono::milliseconds time) {
@@ -267,6 +283,10 @@ void FtpConnection::configure(Job& job, bool fresh) {
 }
 
 void FtpConnection::pump(const std::function<bool()>& enough) {
+    // Rounds in a row without a socket to wait for: the first goes on at
+    // once, the later ones after waits that grow to the usual poll, in case
+    // libcurl does wait for a timer of its own.
+    int socketless = 0;
     while (true) {
         if (detail::interrupted()) {
             m_done = true;
@@ -290,7 +310,15 @@ void FtpConnection::pump(const std::function<bool()>& enough) {
             m_result = CURLE_FAILED_INIT;
             return;
         }
-        curl_multi_poll(multiOf(m_multi), nullptr, 0, kPollMilliseconds, nullptr);
+        int wait = kPollMilliseconds;
+        if (waitsForASocket(multiOf(m_multi))) {
+            socketless = 0;
+        } else if (socketless++ == 0) {
+            continue;
+        } else {
+            wait = qMin(kPollMilliseconds, 1 << qMin(socketless, 7));
+        }
+        curl_multi_poll(multiOf(m_multi), nullptr, 0, wait, nullptr);
     }
 }
 

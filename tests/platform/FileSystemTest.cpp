@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -209,6 +211,61 @@ TEST(FileSystem, CreatesUniquePrivateFiles) {
     ASSERT_TRUE(modified.has_value());
     EXPECT_LE(qAbs(modified->secsTo(QDateTime::currentDateTime())), 60);
     EXPECT_EQ(modificationTime(dir.file("none")), std::nullopt);
+}
+
+TEST(FileSystem, StampTellsEveryChangeOfAFile) {
+    quarntest::TempDir dir;
+    const QString path = dir.file("records.csv");
+    const QByteArray first = "a,b\r\n1,2\r\n";
+    // A write in place gets another modification time than the file had, as
+    // a later write does, however coarse the file system's clock.
+    const QDateTime otherTime = QDateTime::currentDateTime().addSecs(-3600);
+    const auto setTime = [&](const QString& file) {
+        QFile handle(file);
+        ASSERT_TRUE(handle.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(handle.setFileTime(otherTime, QFileDevice::FileModificationTime));
+    };
+    struct Row {
+        const char* name;
+        std::function<void()> change;
+        bool same;
+    };
+    const Row rows[] = {
+        {"untouched", [] {}, true},
+        {"read", [&] { quarntest::readAll(path); }, true},
+        {"rewritten in place, same size",
+         [&] {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             file.write("x,y\r\n3,4\r\n");
+             file.close();
+             setTime(path);
+         },
+         false},
+        {"grown", [&] { quarntest::writeAll(path, first + "5,6\r\n"); }, false},
+        {"replaced by another file of the same size",
+         [&] {
+             const QString other = dir.file("other.csv");
+             quarntest::writeAll(other, first);
+             ASSERT_EQ(::rename(QFile::encodeName(other).constData(),
+                                QFile::encodeName(path).constData()),
+                       0);
+         },
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        quarntest::writeAll(path, first);
+        const std::optional<FileStamp> before = fileStamp(path);
+        ASSERT_TRUE(before.has_value());
+        EXPECT_EQ(before->size, first.size());
+        row.change();
+        const std::optional<FileStamp> after = fileStamp(path);
+        ASSERT_TRUE(after.has_value());
+        EXPECT_EQ(*before == *after, row.same);
+    }
+    EXPECT_EQ(fileStamp(dir.file("none")), std::nullopt);
+    EXPECT_EQ(fileStamp(QString()), std::nullopt);
 }
 
 // Only an entry that others may write and that belongs to someone else than

@@ -3,6 +3,8 @@
 #include "common/Paths.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -643,6 +645,263 @@ TEST_F(Quarn2011RegisterTextFiles, ReadFileToCSVDatabaseStoresItsWindow) {
         EXPECT_EQ(cellsOf(values), padded(row.values, 6, 6));
         EXPECT_EQ(countsOf("Triming Values").size(), size_t(row.numberRecords + 1));
         EXPECT_EQ(m_events.back(), Event("Read Complete", row.numberRecords));
+    }
+}
+
+// The size pass keeps the text it read for the read that follows; what that
+// read gives is the file as it is when the read runs.
+TEST_F(Quarn2011RegisterTextFiles, AReadAfterTheSizePassReadsTheFileAsItIsThen) {
+    const QByteArray first = "Name,Note\r\na,b\r\nc,d\r\n";
+    const QByteArray second = "Name,Memo\r\nx,y\r\nz,w\r\n"; // of the same size
+    const QString path = m_dir.file("records.csv");
+    const QString other = m_dir.file("other.csv");
+    const auto replace = [&](const QByteArray& bytes) {
+        const QString next = m_dir.file("next.csv");
+        quarntest::writeAll(next, bytes);
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QFile::rename(next, path));
+    };
+    const auto rewriteInPlace = [&](const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        // As a later write, however coarse the file system's clock.
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                     QFileDevice::FileModificationTime));
+    };
+    struct Row {
+        const char* name;
+        std::function<void()> change;
+        bool readOther;
+        QStringList names;
+        Cells values;
+        QString error;
+    };
+    const QStringList firstNames = {"Name", "Note"};
+    const Cells firstValues = {{"a", "b"}, {"c", "d"}};
+    const QStringList secondNames = {"Name", "Memo"};
+    const Cells secondValues = {{"x", "y"}, {"z", "w"}};
+    const Row rows[] = {
+        {"unchanged", [] {}, false, firstNames, firstValues, ""},
+        {"another file read", [] {}, true, secondNames, secondValues, ""},
+        {"rewritten in place, same size", [&] { rewriteInPlace(second); }, false, secondNames,
+         secondValues, ""},
+        {"replaced by a file of the same size", [&] { replace(second); }, false, secondNames,
+         secondValues, ""},
+        {"grown", [&] { quarntest::writeAll(path, first + "e,f\r\n"); }, false, firstNames,
+         {{"a", "b"}, {"c", "d"}, {"e", "f"}}, ""},
+        {"emptied", [&] { quarntest::writeAll(path, ""); }, false, {"", ""}, {},
+         "File does not contain any data."},
+        {"removed", [&] { ASSERT_TRUE(QFile::remove(path)); }, false, {"", ""}, {},
+         common::ErrorMessageDoesNotExist("File", path)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        quarntest::writeAll(path, first);
+        quarntest::writeAll(other, second);
+        qint32 actualRows = 0, actualColumns = 0;
+        QString error;
+        ASSERT_TRUE(m_control.ReadFileToArrayGetSize(path, actualRows, actualColumns, error));
+        EXPECT_EQ(actualRows, 3);
+        EXPECT_EQ(actualColumns, 2);
+        row.change();
+
+        const QString target = row.readOther ? other : path;
+        QStringList names(3);
+        platform::StringTable values(4, 2);
+        qint32 numberRecords = -1, numberFields = -1;
+        m_events.clear();
+        EXPECT_EQ(m_control.ReadFileToCSVDatabase(target, names, values, 1, 4, 1, 2,
+                                                  numberRecords, numberFields, error),
+                  row.error.isEmpty());
+        EXPECT_EQ(error, row.error);
+        EXPECT_EQ(names.mid(1), row.names);
+        EXPECT_EQ(cellsOf(values), padded(row.values, 4, 2));
+        if (!row.error.isEmpty()) {
+            continue;
+        }
+        EXPECT_EQ(numberRecords, row.values.size());
+
+        // The same read once more, from the file alone: the same values and events.
+        const Events kept = m_events;
+        m_events.clear();
+        QStringList againNames(3);
+        platform::StringTable again(4, 2);
+        EXPECT_TRUE(m_control.ReadFileToCSVDatabase(target, againNames, again, 1, 4, 1, 2,
+                                                     numberRecords, numberFields, error));
+        EXPECT_EQ(againNames, names);
+        EXPECT_EQ(again, values);
+        EXPECT_EQ(m_events, kept);
+    }
+
+    // ReadFileToArray takes the size pass's text as well.
+    quarntest::writeAll(path, first);
+    qint32 a = 0, b = 0, c = 0, d = 0;
+    QString error;
+    ASSERT_TRUE(m_control.ReadFileToArrayGetSize(path, c, d, error));
+    platform::StringTable table(c, d);
+    EXPECT_TRUE(m_control.ReadFileToArray(path, table, c, d, a, b, c, d, error));
+    EXPECT_EQ(cellsOf(table), (Cells{{"Name", "Note"}, {"a", "b"}, {"c", "d"}}));
+}
+
+// A file that is ASCII throughout is split as its bytes, without decoding;
+// any other file after its decoding. Both give the same rows, fields, counts
+// and events: the same text with a UTF-8 byte-order mark in front, which
+// makes the file one to decode, reads the same.
+TEST_F(Quarn2011RegisterTextFiles, AsciiFilesReadAsTheirDecodedTextReads) {
+    struct Row {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Row rows[] = {
+        {"CR LF, last line without", "a,b\r\nc,d\r\ne,f"},
+        {"LF only", "a,b\nc,d\ne,f\n"},
+        {"CR only", "a,b\rc,d\re,f\r"},
+        {"mixed and doubled line ends", "a\r\n\r\nb\n\rc\r\r\nd\n\n\re"},
+        {"empty fields and a delimiter at the end", "x,,y\r\nx,\r\n,\r\n;;\r\n\t\t\r\n"},
+        {"quoted fields", "\"x\",\r\n\"a\",b,\r\n\"\"\"q\"\"\",\"a,b\",c\r\n"},
+        {"text and blanks after a closing quote", "\"ab\"cd,ef\r\n\"ab\" ,ef\r\n\"ab\";x\r\n"},
+        {"empty quoted values and a quote inside a field",
+         "\"\",\"\"\r\n\"\"\"\"\r\na\"b,c,\r\na\"b;c;\r\n"},
+        {"values over several lines", "\"a\r\nb\",c\r\nnext\r\n\"a\nb\"\nx\r\n\"a\r\n\r\nb\"\r\n"
+                                      "y,\"1\n2\r3\",z\r\n"},
+        {"open quote at the end of the text", "p,q\r\nx,\"abc"},
+        {"open quote before a final line end", "p\r\n\"abc\r\n"},
+        {"other delimiters in the text", "a;b,c\r\nd\te;f\r\n\"g;h\"\ti\r\n"},
+        {"blanks", " a , b \r\n\" a \", b \r\n\t c\t;\t\r\n"},
+    };
+    struct Read {
+        qint32 returnedRows = -1, returnedColumns = -1, actualRows = -1, actualColumns = -1;
+        qint32 sizeRows = -1, sizeColumns = -1, laterRows = -1, laterColumns = -1;
+        Cells cells;
+        Events events;
+        bool operator==(const Read&) const = default;
+    };
+    const auto read = [&](const QByteArray& bytes, const QString& delimiter, bool trim) {
+        const QString path = write("both.csv", bytes);
+        Read result;
+        platform::StringTable table(20, 6);
+        QString error = "stale";
+        m_events.clear();
+        EXPECT_TRUE(m_control.ReadFileToArray(path, table, 20, 6, result.returnedRows,
+                                              result.returnedColumns, result.actualRows,
+                                              result.actualColumns, error, delimiter, trim));
+        EXPECT_EQ(error, "");
+        EXPECT_TRUE(m_control.ReadFileToArrayGetSize(path, result.sizeRows, result.sizeColumns,
+                                                     error, delimiter));
+        EXPECT_TRUE(m_control.ReadFileToArrayGetSize(path, result.laterRows,
+                                                     result.laterColumns, error, delimiter, 2));
+        result.cells = cellsOf(table);
+        result.events = m_events;
+        return result;
+    };
+    for (const Row& row : rows) {
+        for (const char* delimiter : {",", ";", "\t"}) {
+            for (const bool trim : {false, true}) {
+                SCOPED_TRACE(std::string(row.name) + ", delimiter " + delimiter +
+                             (trim ? ", trimmed" : ""));
+                const Read ascii = read(row.bytes, QString::fromLatin1(delimiter), trim);
+                const Read decoded =
+                    read("\xEF\xBB\xBF" + row.bytes, QString::fromLatin1(delimiter), trim);
+                EXPECT_GT(ascii.actualRows, 0);
+                EXPECT_EQ(ascii, decoded);
+            }
+        }
+    }
+}
+
+// The values of a read share their memory in blocks; to a host each is a text
+// of its own, ended as every text is, and changing one changes no other.
+TEST_F(Quarn2011RegisterTextFiles, StoredValuesAreTextsOfTheirOwn) {
+    constexpr qint32 kRecords = 400;
+    QByteArray bytes = "Plain,Quoted,Doubled,Lines,Empty\r\n";
+    Cells expected;
+    for (qint32 r = 1; r <= kRecords; ++r) {
+        const QByteArray n = QByteArray::number(r);
+        // One value longer than a block of values, on its own.
+        const QByteArray plain = r == 123 ? QByteArray(5000, 'L') : "plain " + n;
+        bytes += plain + ",\"quoted, " + n + "\",\"said \"\"" + n + "\"\"\",\"line " + n +
+                 "\r\nnext\",\r\n";
+        expected.append({QString::fromLatin1(plain), "quoted, " + QString::number(r),
+                         "said \"" + QString::number(r) + "\"",
+                         "line " + QString::number(r) + "\r\nnext", ""});
+    }
+    const QString path = m_dir.file("values.csv");
+
+    struct Reader {
+        const char* name;
+        std::function<bool(platform::StringTable&, QString&)> read;
+    };
+    const Reader readers[] = {
+        {"ReadFileToCSVDatabase",
+         [&](platform::StringTable& table, QString& error) {
+             QStringList names(6);
+             qint32 records = 0, fields = 0;
+             return m_control.ReadFileToCSVDatabase(path, names, table, 1, kRecords, 1, 5,
+                                                    records, fields, error, ",", false);
+         }},
+        {"ReadFileToArray after its size pass",
+         [&](platform::StringTable& table, QString& error) {
+             qint32 rows = 0, columns = 0, a = 0, b = 0;
+             if (!m_control.ReadFileToArrayGetSize(path, rows, columns, error)) {
+                 return false;
+             }
+             // The names line is row 1 here: the records from row 2.
+             platform::StringTable all(kRecords + 1, 5);
+             const bool read = m_control.ReadFileToArray(path, all, kRecords + 1, 5, a, b, rows,
+                                                         columns, error, ",", false);
+             for (qint32 r = 1; r <= kRecords; ++r) {
+                 for (qint32 c = 1; c <= 5; ++c) {
+                     table.setValue(r, c, all.at(r + 1, c));
+                 }
+             }
+             return read;
+         }},
+    };
+    // ASCII, read as its bytes, and the same after a byte-order mark, decoded.
+    for (const Reader& reader : readers) {
+        for (const bool decoded : {false, true}) {
+            SCOPED_TRACE(std::string(reader.name) + (decoded ? ", decoded" : ""));
+            const QByteArray mark = decoded ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+            quarntest::writeAll(path, mark + bytes);
+            QList<QString> kept;
+            {
+                platform::StringTable table(kRecords, 5);
+                QString error;
+                ASSERT_TRUE(reader.read(table, error));
+                EXPECT_EQ(error, "");
+                ASSERT_EQ(cellsOf(table), expected);
+                for (qint32 r = 1; r <= kRecords; ++r) {
+                    for (qint32 c = 1; c <= 5; ++c) {
+                        const QString& value = table.at(r, c);
+                        ASSERT_EQ(value.utf16()[value.size()], 0) << r << "," << c;
+                    }
+                }
+
+                QString copy = table.value(2, 1);
+                copy.append(QStringLiteral(" changed"));
+                copy[0] = QLatin1Char('P');
+                EXPECT_EQ(copy, "Plain 2 changed");
+                EXPECT_EQ(table.value(2, 1), "plain 2");
+                EXPECT_EQ(table.value(2, 2), "quoted, 2");
+                EXPECT_EQ(table.value(3, 1), "plain 3");
+
+                for (qint32 r : {1, 123, kRecords}) {
+                    kept.append(table.value(r, 1));
+                }
+            }
+            // The table is gone; the values kept hold their texts, also as they grow.
+            ASSERT_EQ(kept, (QList<QString>{"plain 1", expected[122][0], "plain 400"}));
+            for (QString& value : kept) {
+                const QString before = value;
+                value.append(QString(3000, QLatin1Char('x')));
+                value.prepend(QStringLiteral(">"));
+                EXPECT_EQ(value, QStringLiteral(">") + before + QString(3000, QLatin1Char('x')));
+                value.truncate(4);
+                EXPECT_EQ(value, (QStringLiteral(">") + before).left(4));
+                EXPECT_EQ(value.utf16()[value.size()], 0);
+            }
+        }
     }
 }
 

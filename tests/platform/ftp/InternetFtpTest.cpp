@@ -9,7 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <mutex>
 #include <sys/time.h>
+#include <thread>
+#include <vector>
 
 using namespace platform::Internet;
 using platform::Status;
@@ -498,6 +504,79 @@ TEST_F(InternetFtp, ClosingAHandleClosesWhatWasOpenedThroughIt) {
     m_session = 0;
     // The password went out masked, and only there.
     EXPECT_EQ(m_trace.count("> PASS ****"), 1);
+}
+
+// A reply that is there before libcurl looks for it (a quick server, or this
+// process held up just after the command went out) is taken at once: the
+// transfer goes on without waiting for a time-out.
+TEST_F(InternetFtp, GoesOnAtOnceAfterAReplyThatCameFirst) {
+    struct Line {
+        qint64 ms;
+        QString text;
+    };
+    std::mutex mutex;
+    std::vector<Line> lines;
+    QElapsedTimer clock;
+    clock.start();
+    setTraceHandler([&](const QString& line) {
+        if (line.startsWith(QLatin1String("> EPSV"))) {
+            // The server answers meanwhile.
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        std::lock_guard lock(mutex);
+        lines.push_back({clock.elapsed(), line});
+    });
+    const QByteArray bytes = everyByte(64);
+    quarntest::writeAll(m_local.file("all.bin"), bytes);
+    struct Case {
+        const char* name;
+        std::function<bool(Handle)> transfer;
+    };
+    const Case cases[] = {
+        {"put",
+         [&](Handle connection) {
+             return ftpPutFile(connection, m_local.file("all.bin"), "up.bin", TransferType::Binary)
+                 .ok();
+         }},
+        {"get",
+         [&](Handle connection) {
+             return ftpGetFile(connection, "up.bin", m_local.file("down.bin"),
+                               TransferType::Binary)
+                 .ok();
+         }},
+        {"chunked read",
+         [&](Handle connection) {
+             Handle file = 0;
+             QByteArray buffer;
+             const bool read =
+                 ftpOpenFile(connection, "up.bin", Access::Read, TransferType::Binary, file)
+                     .ok() &&
+                 readFile(file, buffer, qint32(bytes.size())).ok() && buffer == bytes;
+             return closeHandle(file).ok() && read;
+         }},
+    };
+    const Handle connection = connectTo(m_server);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            std::lock_guard lock(mutex);
+            lines.clear();
+        }
+        EXPECT_TRUE(c.transfer(connection));
+        std::lock_guard lock(mutex);
+        const auto reply = std::find_if(lines.begin(), lines.end(), [](const Line& line) {
+            return line.text.startsWith(QLatin1String("< 229"));
+        });
+        ASSERT_NE(reply, lines.end());
+        ASSERT_NE(reply + 1, lines.end());
+        // Without it, a wait of the poll's whole time-out (100 ms) or libcurl's own.
+        EXPECT_LT((reply + 1)->ms - reply->ms, 60) << (reply + 1)->text.toStdString();
+        for (const Line& line : lines) {
+            EXPECT_FALSE(line.text.contains(m_server.password()));
+        }
+    }
+    setTraceHandler({});
+    EXPECT_EQ(quarntest::readAll(m_local.file("down.bin")), bytes);
 }
 
 TEST(InternetConnectedState, ComesFromTheProviderWhileOneIsSet) {
