@@ -126,6 +126,14 @@ bool BrowserPrinter::print(std::unique_ptr<QPrinter> printer)
     return true;
 }
 
+void BrowserPrinter::setPage(QWebEnginePage* page)
+{
+    m_page = page;
+    ++m_job; // the old page's layout, should it still come, is no print's
+    m_layoutTimer.stop();
+    finish(false, QStringLiteral("The page could not be printed."));
+}
+
 void BrowserPrinter::layOut()
 {
     if (!m_printer) {

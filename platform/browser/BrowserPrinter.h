@@ -31,6 +31,8 @@ public:
     bool isPrinting() const { return m_printer != nullptr; }
     // False (and nothing happens) while a print runs.
     bool print(std::unique_ptr<QPrinter> printer);
+    // Prints another page from now on; a print of the old one ends, failed.
+    void setPage(QWebEnginePage* page);
 
 signals:
     void finished(bool ok, const QString& errorText);

@@ -6,16 +6,21 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+
+#include <signal.h>
 
 using platform::AbstractBrowserComponent;
 using platform::BrowserComponent;
@@ -117,6 +122,53 @@ QString fileUrl(const QString& name)
         .toString(QUrl::FullyEncoded);
 }
 
+// Two megabytes of random bytes, which the engine takes for text and lays out
+// for seconds on end.
+QByteArray randomPage()
+{
+    return quarntest::HttpTestServer::randomBytes(2000000, 52);
+}
+
+// A page whose script never returns: its renderer answers nothing any more.
+const QByteArray HungPage = "<html><head><title>Hung</title></head><body><p>Hung page.</p>"
+                            "<script>for (;;) {}</script></body></html>";
+
+// Tells the width of the window in the page's own pixels, which zoom changes.
+const QByteArray WidthPage = "<html><head><title>Width</title></head><body><p id=\"w\"></p>"
+                             "<script>document.getElementById('w').textContent = 'Width ' + "
+                             "window.innerWidth;</script></body></html>";
+
+// The engine's renderer processes that this program started, found as the
+// system lists them: the children of its zygote (the other zygote starts the
+// engine's helpers).
+QList<qint64> rendererProcesses()
+{
+    const auto parentOf = [](qint64 pid) {
+        const QByteArray stat = quarntest::readAll(QStringLiteral("/proc/%1/stat").arg(pid));
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        return fields.size() > 1 ? fields.at(1).toLongLong() : qint64(0);
+    };
+    const auto commandLine = [](qint64 pid) {
+        return quarntest::readAll(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    };
+    const qint64 self = QCoreApplication::applicationPid();
+    QList<qint64> found;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isNumber = false;
+        const qint64 pid = entry.toLongLong(&isNumber);
+        if (!isNumber) {
+            continue;
+        }
+        const qint64 zygote = parentOf(pid);
+        const QByteArray zygoteLine = commandLine(zygote);
+        if (parentOf(zygote) == self && zygoteLine.contains("--type=zygote") &&
+            !zygoteLine.contains("--no-zygote-sandbox")) {
+            found.append(pid);
+        }
+    }
+    return found;
+}
+
 const ::testing::Environment* const engine =
     ::testing::AddGlobalTestEnvironment(new quarntest::BrowserEngineEnvironment);
 
@@ -148,6 +200,16 @@ protected:
         const qsizetype from = m_log->events.size();
         m_browser->Navigate(url);
         return m_log->waitFor(QStringLiteral("StatusTextChange Done"), from);
+    }
+
+    // Until the page's script has taken the renderer (a Stop before that
+    // ends the page before the script runs).
+    bool rendererStopsAnswering()
+    {
+        return waitUntil([&] {
+            QString text;
+            return !m_browser->DocumentBodyText(text, 300);
+        });
     }
 
     quarntest::HttpTestServer m_server;
@@ -580,4 +642,149 @@ TEST_F(BrowserComponentTest, AComponentThatGoesEndsItsDownloads)
     m_log.reset();
     m_browser.reset();
     EXPECT_TRUE(waitUntil([&] { return files().isEmpty(); })) << files().join(' ').toStdString();
+}
+
+TEST_F(BrowserComponentTest, ARendererThatNoLongerAnswersGivesWayToTheNextAddress)
+{
+    m_server.addPage(QStringLiteral("/random.html"), randomPage(), "text/html");
+    m_server.addPage(QStringLiteral("/hung.html"), HungPage);
+    m_server.addPage(QStringLiteral("/width.html"), WidthPage);
+    const QString width = m_server.url(QStringLiteral("/width.html"));
+    const auto bodyText = [&] {
+        QString text;
+        return m_browser->DocumentBodyText(text) ? text.trimmed() : QStringLiteral("no answer");
+    };
+    // The user zooms in with the wheel; the page's own pixels grow.
+    ASSERT_TRUE(load(width));
+    ASSERT_EQ(bodyText(), QStringLiteral("Width 800"));
+    QWidget* view = m_browser.get();
+    while (view->focusProxy()) {
+        view = view->focusProxy();
+    }
+    const QPointF at(200, 200);
+    QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view, &wheel);
+    ASSERT_TRUE(waitUntil([&] {
+        load(width);
+        return bodyText() != QStringLiteral("Width 800");
+    }));
+    const QString zoomed = bodyText();
+
+    struct Case {
+        const char* name;
+        QString page;
+        bool hangs; // for good; the random page only for a while
+    };
+    const Case cases[] = {
+        {"random bytes taken for text", m_server.url(QStringLiteral("/random.html")), false},
+        {"a script that never returns", m_server.url(QStringLiteral("/hung.html")), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qsizetype from = m_log->events.size();
+        m_browser->Navigate(c.page);
+        ASSERT_TRUE(m_log->waitFor(QStringLiteral("NavigateComplete2 ") + c.page, from));
+        if (c.hangs) {
+            ASSERT_TRUE(rendererStopsAnswering());
+        }
+        // While the renderer is busy with it, the user asks for another address.
+        from = m_log->events.size();
+        QElapsedTimer clock;
+        clock.start();
+        m_browser->Navigate(width);
+        ASSERT_TRUE(m_log->waitFor(QStringLiteral("DocumentComplete ") + width, from))
+            << m_log->text().toStdString();
+        EXPECT_LT(clock.elapsed(), 10000);
+        EXPECT_EQ(m_browser->LocationURL(), width);
+        EXPECT_FALSE(m_browser->Busy());
+        EXPECT_EQ(m_browser->ReadyState(), AbstractBrowserComponent::READYSTATE_COMPLETE);
+        EXPECT_EQ(bodyText(), zoomed) << "the zoom is the user's, not the page's";
+        const QStringList events = m_log->events.mid(from);
+        EXPECT_EQ(events.filter(QStringLiteral("BeforeNavigate2")).size(), 1)
+            << m_log->text().toStdString();
+        EXPECT_EQ(events.filter(QStringLiteral("DocumentComplete")).size(), 1)
+            << m_log->text().toStdString();
+        EXPECT_TRUE(events.last().startsWith(QStringLiteral("StatusTextChange Done")));
+        if (c.hangs) {
+            EXPECT_GE(m_log->indexOf(
+                          QStringLiteral("StatusTextChange The page could not be shown."), from),
+                      0);
+        }
+        // The host's handler still decides about the next navigation (on the
+        // same server: the zoom is the site's).
+        const QString second = m_server.url(QStringLiteral("/second.html"));
+        m_log->refuse = [](const QString& url) { return url.contains(QStringLiteral("second")); };
+        from = m_log->events.size();
+        m_browser->Navigate(second);
+        ASSERT_TRUE(m_log->waitFor(QStringLiteral("BeforeNavigate2 ") + second, from));
+        ASSERT_TRUE(load(m_server.url(QStringLiteral("/page.html"))));
+        EXPECT_EQ(m_log->indexOf(QStringLiteral("NavigateComplete2 ") + second, from), -1);
+        m_log->refuse = nullptr;
+    }
+}
+
+TEST_F(BrowserComponentTest, StopEndsALoadWhoseRendererNoLongerAnswers)
+{
+    m_server.addPage(QStringLiteral("/hung.html"), HungPage);
+    const QString hung = m_server.url(QStringLiteral("/hung.html"));
+    qsizetype from = m_log->events.size();
+    m_browser->Navigate(hung);
+    ASSERT_TRUE(m_log->waitFor(QStringLiteral("NavigateComplete2 ") + hung, from));
+    ASSERT_TRUE(rendererStopsAnswering());
+    from = m_log->events.size();
+    m_browser->Stop();
+    ASSERT_TRUE(
+        m_log->waitFor(QStringLiteral("StatusTextChange The page could not be shown."), from))
+        << m_log->text().toStdString();
+    EXPECT_TRUE(m_log->inOrder(
+        {QStringLiteral("ProgressChange -1"), QStringLiteral("DownloadComplete"),
+         QStringLiteral("DocumentComplete ") + hung, QStringLiteral("StatusTextChange Done"),
+         QStringLiteral("StatusTextChange The page could not be shown.")},
+        from))
+        << m_log->text().toStdString();
+    EXPECT_FALSE(m_browser->Busy());
+    EXPECT_EQ(m_browser->LocationURL(), hung) << "the address that could not be shown";
+
+    // Back at work: the next address loads as any other.
+    from = m_log->events.size();
+    ASSERT_TRUE(load(fileUrl(QStringLiteral("second.html"))));
+    EXPECT_GE(
+        m_log->indexOf(QStringLiteral("DocumentComplete ") + fileUrl(QStringLiteral("second.html")),
+                       from),
+        0);
+    QString text;
+    ASSERT_TRUE(m_browser->DocumentBodyText(text));
+    EXPECT_TRUE(text.contains(QStringLiteral("The second page."))) << text.toStdString();
+}
+
+TEST_F(BrowserComponentTest, ARendererThatEndsLeavesAFreshPageThatRefreshShowsAgain)
+{
+    const QString url = m_server.url(QStringLiteral("/page.html"));
+    ASSERT_TRUE(load(url));
+    const QList<qint64> renderers = rendererProcesses();
+    ASSERT_FALSE(renderers.isEmpty());
+    qsizetype from = m_log->events.size();
+    for (const qint64 pid : renderers) {
+        ::kill(pid_t(pid), SIGKILL);
+    }
+    ASSERT_TRUE(
+        m_log->waitFor(QStringLiteral("StatusTextChange The page could not be shown."), from))
+        << m_log->text().toStdString();
+    EXPECT_FALSE(m_browser->Busy());
+    EXPECT_EQ(m_browser->LocationURL(), url);
+
+    from = m_log->events.size();
+    const int requests = m_server.requestCount(QStringLiteral("/page.html"));
+    m_browser->Refresh();
+    ASSERT_TRUE(m_log->waitFor(QStringLiteral("StatusTextChange Done"), from))
+        << m_log->text().toStdString();
+    EXPECT_EQ(m_server.requestCount(QStringLiteral("/page.html")), requests + 1);
+    EXPECT_TRUE(m_log->events.mid(from).filter(QStringLiteral("BeforeNavigate2")).isEmpty())
+        << "a refresh, not a navigation";
+    EXPECT_EQ(m_browser->LocationURL(), url);
+    QString text;
+    ASSERT_TRUE(m_browser->DocumentBodyText(text));
+    EXPECT_TRUE(text.contains(QStringLiteral("Fixture body text"))) << text.toStdString();
+    ASSERT_TRUE(load(fileUrl(QStringLiteral("second.html"))));
 }
