@@ -6,6 +6,7 @@
 #include "platform/Runtime.h"
 #include "platform/browser/AbstractBrowserComponent.h"
 #include "platform/browser/PicturePrint.h"
+#include "register/Quarn2011Register.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -207,10 +208,16 @@ void frmQuarn2011VLCopy::cmdPrint_Click()
     qint32 width = 0;
     qint32 height = 0;
     if (CaptureBrowser(width, height)) {
-        // A failed print says nothing here: the beep still ends the command.
-        platform::printPicture(picPicture->Picture(), [width, height](const QSize& page) {
-            return PrintSize(width, height, page.width(), page.height());
-        });
+        // The print queue shows the page's title, as a print of the page does.
+        const platform::PicturePrintResult printed = platform::printPicture(
+            picPicture->Picture(),
+            [width, height](const QSize& page) {
+                return PrintSize(width, height, page.width(), page.height());
+            },
+            brwBrowser->LocationName());
+        if (!printed.Success && G::QZRegister != nullptr) {
+            G::QZRegister->MessageError(printed.ErrorText);
+        }
     }
     captureEnd();
 }

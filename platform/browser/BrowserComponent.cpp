@@ -7,7 +7,6 @@
 #include "platform/browser/BrowserPrinter.h"
 #include "platform/browser/BrowserSettings.h"
 #include "platform/browser/BrowserStatusText.h"
-#include "platform/browser/PrintTarget.h"
 #include "platform/Runtime.h"
 
 #include <QCoreApplication>
@@ -15,7 +14,6 @@
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QPrinter>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
@@ -340,7 +338,7 @@ bool BrowserComponent::ExecWB(qint32 command, qint32 option)
     if (command != OLECMDID_PRINT) {
         return false;
     }
-    return m_printer->print(createPrinter());
+    return m_printer->print();
 }
 
 QString BrowserComponent::LocationURL() const

@@ -1,7 +1,9 @@
 #include "platform/browser/BrowserComponent.h"
+#include "platform/browser/BrowserSettings.h"
 #include "platform/browser/PrintTarget.h"
 #include "platform/Registry.h"
 #include "tests/support/browser/BrowserEngineEnvironment.h"
+#include "tests/support/browser/FakePrintSystem.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
@@ -17,13 +19,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <signal.h>
 
 using platform::AbstractBrowserComponent;
 using platform::BrowserComponent;
+using namespace std::chrono_literals;
 using quarntest::fixture;
 using quarntest::waitUntil;
 
@@ -787,4 +792,112 @@ TEST_F(BrowserComponentTest, ARendererThatEndsLeavesAFreshPageThatRefreshShowsAg
     ASSERT_TRUE(m_browser->DocumentBodyText(text));
     EXPECT_TRUE(text.contains(QStringLiteral("Fixture body text"))) << text.toStdString();
     ASSERT_TRUE(load(fileUrl(QStringLiteral("second.html"))));
+}
+
+TEST_F(BrowserComponentTest, AHeaderAndFooterNeverStoredPrintTheDefaults)
+{
+    quarntest::TempDir dir;
+    const QString pdf = dir.file(QStringLiteral("print.pdf"));
+    platform::setPrintToFile(pdf);
+    ASSERT_TRUE(load(fileUrl(QStringLiteral("two-pages.html"))));
+    const auto store = [](const QString& name, const std::optional<QString>& value) {
+        if (value) {
+            setBrowserSetting(QStringLiteral("PageSetup"), name, *value);
+        } else {
+            platform::removeBrowserSetting(QStringLiteral("PageSetup"), name);
+        }
+    };
+    struct Case {
+        const char* name;
+        std::optional<QString> header;
+        std::optional<QString> footer;
+        QStringList printed;
+        QStringList absent;
+    };
+    const QString page = QStringLiteral("Page 1 of 2");
+    const QString address = QStringLiteral("file:///");
+    const QString title = QStringLiteral("Two Printed Pages");
+    const Case cases[] = {
+        {"never stored", std::nullopt, std::nullopt, {page, address, title}, {}},
+        {"stored empty", QString(), QString(), {}, {page, address, title}},
+        {"a header of its own, no footer stored",
+         QStringLiteral("&w"),
+         std::nullopt,
+         {title, address},
+         {page}},
+        {"no header stored, an empty footer", std::nullopt, QString(), {page, title}, {address}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store(QStringLiteral("header"), c.header);
+        store(QStringLiteral("footer"), c.footer);
+        const qsizetype from = m_log->events.size();
+        ASSERT_TRUE(m_browser->ExecWB(AbstractBrowserComponent::OLECMDID_PRINT,
+                                      AbstractBrowserComponent::OLECMDEXECOPT_DONTPROMPTUSER));
+        ASSERT_TRUE(m_log->waitFor(QStringLiteral("PrintFinished 1"), from))
+            << m_log->text().toStdString();
+        const QString text = quarntest::pdfText(pdf, 1, 1);
+        EXPECT_TRUE(text.contains(QStringLiteral("First printed page text.")))
+            << text.toStdString();
+        for (const QString& expected : c.printed) {
+            EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n"
+                                                 << text.toStdString();
+        }
+        for (const QString& unexpected : c.absent) {
+            EXPECT_FALSE(text.contains(unexpected)) << unexpected.toStdString() << "\n"
+                                                    << text.toStdString();
+        }
+    }
+}
+
+TEST_F(BrowserComponentTest, APrintSystemThatDoesNotAnswerEndsThePrintAndNeverHoldsTheWindow)
+{
+    ASSERT_TRUE(load(fileUrl(QStringLiteral("two-pages.html"))));
+    platform::removeBrowserSetting(QStringLiteral("PageSetup"), QStringLiteral("header"));
+    platform::removeBrowserSetting(QStringLiteral("PageSetup"), QStringLiteral("footer"));
+    quarntest::PrintSystemDouble system;
+    system->setPrinter(QStringLiteral("Office"));
+    system->setHanging(true);
+    quarntest::EventLoopHeartbeat heartbeat;
+    QElapsedTimer clock;
+    clock.start();
+    qsizetype from = m_log->events.size();
+    ASSERT_TRUE(m_browser->ExecWB(AbstractBrowserComponent::OLECMDID_PRINT,
+                                  AbstractBrowserComponent::OLECMDEXECOPT_DONTPROMPTUSER));
+    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_TRUE(m_browser->Busy());
+    // The page answers meanwhile.
+    QString text;
+    EXPECT_TRUE(m_browser->DocumentBodyText(text));
+    ASSERT_TRUE(m_log->waitFor(QStringLiteral("PrintFinished"), from));
+    EXPECT_EQ(m_log->events.at(m_log->indexOf(QStringLiteral("PrintFinished"), from)),
+              QStringLiteral("PrintFinished 0 The print system did not answer within 5 seconds."));
+    EXPECT_LT(clock.elapsed(), platform::PrintSystemAnswerMs + 2000);
+    EXPECT_LT(heartbeat.longestGap(), 300ms);
+    EXPECT_FALSE(m_browser->Busy());
+
+    // The print system answers again: the page goes to its printer, on its
+    // paper, under the page's title.
+    system->release();
+    from = m_log->events.size();
+    ASSERT_TRUE(m_browser->ExecWB(AbstractBrowserComponent::OLECMDID_PRINT,
+                                  AbstractBrowserComponent::OLECMDEXECOPT_DONTPROMPTUSER));
+    ASSERT_TRUE(m_log->waitFor(QStringLiteral("PrintFinished"), from));
+    EXPECT_EQ(m_log->events.at(m_log->indexOf(QStringLiteral("PrintFinished"), from)),
+              QStringLiteral("PrintFinished 1 "));
+    const QList<quarntest::FakePrintSystem::Job> jobs = system->jobs();
+    ASSERT_EQ(jobs.size(), 1);
+    EXPECT_EQ(jobs.at(0).job.destination, QStringLiteral("Office"));
+    EXPECT_EQ(jobs.at(0).job.title, QStringLiteral("Two Printed Pages"));
+    EXPECT_EQ(jobs.at(0).job.copies, 1);
+    quarntest::TempDir dir;
+    const QString printed = dir.file(QStringLiteral("printed.pdf"));
+    quarntest::writeAll(printed, jobs.at(0).pdf);
+    const QString first = quarntest::pdfText(printed, 1, 1);
+    EXPECT_TRUE(first.contains(QStringLiteral("First printed page text."))) << first.toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("Page 1 of 2"))) << first.toStdString();
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {printed});
+    ASSERT_TRUE(info.waitForFinished(10000));
+    EXPECT_TRUE(info.readAllStandardOutput().contains("612 x 792 pts")) << "the printer's paper";
 }
