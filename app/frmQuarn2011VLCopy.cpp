@@ -10,6 +10,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -208,6 +209,7 @@ void frmQuarn2011VLCopy::cmdPrint_Click()
     qint32 width = 0;
     qint32 height = 0;
     if (CaptureBrowser(width, height)) {
+        const QPointer<frmQuarn2011VLCopy> self(this);
         // The print queue shows the page's title, as a print of the page does.
         const platform::PicturePrintResult printed = platform::printPicture(
             picPicture->Picture(),
@@ -215,6 +217,10 @@ void frmQuarn2011VLCopy::cmdPrint_Click()
                 return PrintSize(width, height, page.width(), page.height());
             },
             brwBrowser->LocationName());
+        // The print waits with the event loop running.
+        if (!self) {
+            return;
+        }
         if (!printed.Success && G::QZRegister != nullptr) {
             G::QZRegister->MessageError(printed.ErrorText);
         }

@@ -631,6 +631,12 @@ void BrowserComponent::commandUnanswered()
         m_command = Command::None;
         return;
     }
+    // A page that shows no document yet has no renderer work to be stuck in;
+    // a script sent to it would even report the pending address as shown.
+    if (m_page->url().isEmpty()) {
+        armWatch();
+        return;
+    }
     const quint64 probe = ++m_probeSerial;
     m_probe = probe;
     QPointer<BrowserComponent> self(this);

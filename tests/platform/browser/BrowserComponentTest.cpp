@@ -729,6 +729,44 @@ TEST_F(BrowserComponentTest, ARendererThatNoLongerAnswersGivesWayToTheNextAddres
     }
 }
 
+TEST_F(BrowserComponentTest, ASlowServerIsNoRendererThatNoLongerAnswers)
+{
+    QByteArray body = "<html><head><title>Slow</title></head><body><p>Slow page.</p>";
+    body += QByteArray(4000, 'x') + "</body></html>";
+    // About five seconds, more than the renderer is given to answer.
+    m_server.addSlow(QStringLiteral("/slow.html"), body, 200, std::chrono::milliseconds(250),
+                     "text/html");
+    const QString slow = m_server.url(QStringLiteral("/slow.html"));
+    struct Case {
+        const char* name;
+        bool fresh; // the component's first page
+    };
+    const Case cases[] = {{"after a page", false}, {"as the first page", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.fresh) {
+            m_log.reset();
+            m_browser = std::make_unique<BrowserComponent>();
+            m_browser->resize(800, 600);
+            m_browser->show();
+            m_log = std::make_unique<EventLog>(*m_browser);
+        } else {
+            ASSERT_TRUE(load(m_server.url(QStringLiteral("/page.html"))));
+        }
+        const int requests = m_server.requestCount(QStringLiteral("/slow.html"));
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(load(slow)) << m_log->text().toStdString();
+        EXPECT_GE(clock.elapsed(), 4000);
+        EXPECT_EQ(m_server.requestCount(QStringLiteral("/slow.html")), requests + 1)
+            << "fetched once, by one page";
+        EXPECT_EQ(m_log->indexOf(QStringLiteral("StatusTextChange The page could not be shown.")),
+                  -1)
+            << m_log->text().toStdString();
+        EXPECT_EQ(m_browser->LocationURL(), slow);
+    }
+}
+
 TEST_F(BrowserComponentTest, StopEndsALoadWhoseRendererNoLongerAnswers)
 {
     m_server.addPage(QStringLiteral("/hung.html"), HungPage);
