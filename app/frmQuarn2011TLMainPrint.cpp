@@ -4,6 +4,7 @@
 #include "app/frmQuarn2011VLPrint.h"
 #include "platform/Beep.h"
 #include "platform/Waits.h"
+#include "platform/browser/BrowserSettings.h"
 #include "register/Quarn2011Register.h"
 #include "webhelp/core/Quarn2011WebHelp.h"
 
@@ -21,8 +22,35 @@ namespace {
 
 constexpr char kMain[] = "Main";
 constexpr char kPrintBackground[] = "Print_Background";
+constexpr char kPageSetup[] = "PageSetup";
+constexpr char kHeader[] = "header";
+constexpr char kFooter[] = "footer";
 // A print system that never answers must not hold the program for good.
 constexpr qint32 kPrintTimeoutMs = 5 * 60 * 1000;
+
+// One of the browser's settings as it was before a print: a value that was
+// never stored goes back to never stored, which the browser reads otherwise
+// than an empty one (no header, say, against its default header).
+struct SavedSetting {
+    SavedSetting(Quarn2011WebHelp& browser, const QString& key, const QString& name)
+        : key(key), name(name), value(browser.BrowserGetSetting(key, name)),
+          stored(platform::browserSettingStored(key, name))
+    {
+    }
+    void restore(Quarn2011WebHelp& browser) const
+    {
+        if (stored) {
+            browser.BrowserSetSetting(key, name, value);
+        } else {
+            platform::removeBrowserSetting(key, name);
+        }
+    }
+
+    QString key;
+    QString name;
+    QString value;
+    bool stored = false;
+};
 
 struct PrintOutcome {
     bool success = false;
@@ -117,32 +145,29 @@ void frmQuarn2011TLMain::PrintPageCopies(Quarn2011WebHelp& Browser)
     const G::StartupSettings settings = G::Settings;
     QString errorText;
     {
-        const QString header = Browser.BrowserGetHeader();
-        const QString footer = Browser.BrowserGetFooter();
-        const QString background =
-            Browser.BrowserGetSetting(QLatin1String(kMain), QLatin1String(kPrintBackground));
+        const SavedSetting header{Browser, QLatin1String(kPageSetup), QLatin1String(kHeader)};
+        const SavedSetting footer{Browser, QLatin1String(kPageSetup), QLatin1String(kFooter)};
+        const SavedSetting background{Browser, QLatin1String(kMain),
+                                      QLatin1String(kPrintBackground)};
         // The page setup goes back after the last copy however the copies end.
         const auto restore = qScopeGuard([&] {
             if (browser) {
-                browser->BrowserSetHeader(header);
-                browser->BrowserSetFooter(footer);
-                browser->BrowserSetSetting(QLatin1String(kMain), QLatin1String(kPrintBackground),
-                                           background);
+                header.restore(*browser);
+                footer.restore(*browser);
+                background.restore(*browser);
             }
             platform::Beep();
         });
 
         LoadHelpPage(QStringLiteral("TL2003Print2"));
+        // With the browser's own header and footer the page setup stays as it
+        // is; where it holds none, the browser prints its defaults.
         if (settings.PrintFileHeaders != QLatin1String("Y")) {
             Browser.BrowserSetHeader(QString());
             Browser.BrowserSetFooter(QString());
         } else if (settings.PrintFileHeadersType == QLatin1String("U")) {
             Browser.BrowserSetHeader(settings.PrintFileHeadersHeader);
             Browser.BrowserSetFooter(settings.PrintFileHeadersFooter);
-        } else if (header.isEmpty() && footer.isEmpty()) {
-            // A browser that has no page setup yet prints its defaults.
-            Browser.BrowserSetHeader(QLatin1String(frmQuarn2011VLPrint::DefaultHeader));
-            Browser.BrowserSetFooter(QLatin1String(frmQuarn2011VLPrint::DefaultFooter));
         }
         Browser.BrowserSetSetting(QLatin1String(kMain), QLatin1String(kPrintBackground),
                                   settings.PrintFileBackground == QLatin1String("Y")

@@ -6,9 +6,11 @@
 #include "platform/Runtime.h"
 #include "platform/browser/AbstractBrowserComponent.h"
 #include "platform/browser/PicturePrint.h"
+#include "register/Quarn2011Register.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -207,10 +209,21 @@ void frmQuarn2011VLCopy::cmdPrint_Click()
     qint32 width = 0;
     qint32 height = 0;
     if (CaptureBrowser(width, height)) {
-        // A failed print says nothing here: the beep still ends the command.
-        platform::printPicture(picPicture->Picture(), [width, height](const QSize& page) {
-            return PrintSize(width, height, page.width(), page.height());
-        });
+        const QPointer<frmQuarn2011VLCopy> self(this);
+        // The print queue shows the page's title, as a print of the page does.
+        const platform::PicturePrintResult printed = platform::printPicture(
+            picPicture->Picture(),
+            [width, height](const QSize& page) {
+                return PrintSize(width, height, page.width(), page.height());
+            },
+            brwBrowser->LocationName());
+        // The print waits with the event loop running.
+        if (!self) {
+            return;
+        }
+        if (!printed.Success && G::QZRegister != nullptr) {
+            G::QZRegister->MessageError(printed.ErrorText);
+        }
     }
     captureEnd();
 }

@@ -1,9 +1,12 @@
 #include "platform/Dialogs.h"
 
+#include "platform/Metrics.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QMessageBox>
 
 namespace platform {
@@ -65,6 +68,44 @@ qint32 resultOf(QMessageBox::StandardButton button)
         return 0;
     }
 }
+
+// Qt sizes a message box to its text and counts its caption only as wide as
+// the title-bar font draws it, with a little to spare. Window managers draw
+// captions bold, beside an icon and three buttons, and shorten a caption that
+// does not fit ("Quarn 20... wser Error"), so the box is made that wide.
+class CaptionFitMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest) {
+            fitCaption();
+        }
+        return handled;
+    }
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        fitCaption();
+    }
+    void changeEvent(QEvent* event) override
+    {
+        QMessageBox::changeEvent(event);
+        fitCaption();
+    }
+
+private:
+    void fitCaption()
+    {
+        const int wanted = messageBoxCaptionWidth(windowTitle());
+        if (isVisible() && width() < wanted) {
+            setFixedWidth(wanted);
+        }
+    }
+};
 
 void applyOwner(QWidget* dialog, const DialogOwner& owner)
 {
@@ -168,7 +209,7 @@ std::unique_ptr<QMessageBox> createMessageBox(const MessageBoxRequest& request)
 {
     // Parented to the active window so that it stays above it, also above a
     // topmost one; modal to the whole application all the same.
-    auto box = std::make_unique<QMessageBox>(QApplication::activeWindow());
+    auto box = std::make_unique<CaptionFitMessageBox>(QApplication::activeWindow());
     box->setWindowModality(Qt::ApplicationModal);
     box->setWindowTitle(request.caption);
     box->setText(request.text);
@@ -183,6 +224,20 @@ std::unique_ptr<QMessageBox> createMessageBox(const MessageBoxRequest& request)
     const qsizetype defaultIndex = (request.style & 0xF00) / 256;
     box->setDefaultButton(buttons.value(defaultIndex, buttons.constFirst()));
     return box;
+}
+
+int messageBoxCaptionWidth(const QString& caption)
+{
+    if (caption.isEmpty()) {
+        return 0;
+    }
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    // The icon and the three buttons, each about a caption high, with a gap
+    // of one more on either side.
+    const int button = Metrics::systemMetric(Metrics::SM_CYCAPTION);
+    const int frame = Metrics::systemMetric(Metrics::SM_CXDLGFRAME);
+    return QFontMetrics(font).horizontalAdvance(caption) + 6 * button + 2 * frame;
 }
 
 qint32 messageBoxResult(const QMessageBox& box, int execResult)

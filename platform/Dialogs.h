@@ -108,7 +108,12 @@ DialogBackend* setDialogBackend(DialogBackend* backend);
 // "All Files|*.*|Web|*.html; *.htm" becomes "All Files (*)", "Web (*.html *.htm)":
 // "*.*" is every file, also one without a dot; an unpaired last part is dropped.
 QStringList fileDialogNameFilters(const QString& filter);
+// A message box at least messageBoxCaptionWidth of its caption wide, so that
+// window managers show the caption whole.
 std::unique_ptr<QMessageBox> createMessageBox(const MessageBoxRequest& request);
+// The width in pixels that a window needs for the caption: the caption in
+// bold beside the frame's icon and buttons.
+int messageBoxCaptionWidth(const QString& caption);
 // The MessageBoxResult of a closed box (Esc and the close box count as its escape button).
 qint32 messageBoxResult(const QMessageBox& box, int execResult);
 std::unique_ptr<QFileDialog> createFileDialog(const FileDialogRequest& request);

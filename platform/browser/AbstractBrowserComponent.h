@@ -57,8 +57,9 @@ public:
     virtual void Refresh() = 0;
     virtual void Refresh2(qint32 level) = 0;
     // OLECMDID_PRINT prints the page on the system's printer without a dialog
-    // (platform/PrintTarget.h says where prints go); the end of the print is
-    // PrintFinished. False for any other command, or while a print runs.
+    // (platform/browser/PrintTarget.h says where prints go); the end of the
+    // print is PrintFinished, also when the print system does not answer.
+    // False for any other command, or while a print runs.
     virtual bool ExecWB(qint32 command, qint32 option) = 0;
 
     virtual QString LocationURL() const = 0;

@@ -7,7 +7,6 @@
 #include "platform/browser/BrowserPrinter.h"
 #include "platform/browser/BrowserSettings.h"
 #include "platform/browser/BrowserStatusText.h"
-#include "platform/browser/PrintTarget.h"
 #include "platform/Runtime.h"
 
 #include <QCoreApplication>
@@ -15,16 +14,18 @@
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QPrinter>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 
 #include <memory>
 #include <utility>
+
+#include <signal.h>
 
 namespace platform {
 
@@ -35,6 +36,12 @@ constexpr qint32 ProgressMaximum = 100;
 // (it takes a few milliseconds; the guard only keeps a lost end from
 // blocking the component).
 constexpr int RefusalSettleGuardMs = 1000;
+// How long a load that the host started or stopped may go without its end
+// before the renderer is asked whether it still answers, and how long the
+// renderer has to answer before its page is taken as lost. A renderer that
+// works answers within milliseconds, also while a slow server sends a page.
+constexpr int CommandAnswerMs = 2000;
+constexpr int RendererAnswerMs = 2000;
 constexpr char DefaultPage[] = "about:blank";
 
 QString urlText(const QUrl& url)
@@ -63,23 +70,17 @@ bool opensInDesktopBrowser(const QUrl& url)
 
 BrowserComponent::BrowserComponent(QWidget* parent) : AbstractBrowserComponent(parent)
 {
-    auto* view = new QWebEngineView(this);
-    m_page = new BrowserPage(browserProfile(), view,
-                             [this](const QUrl& url, QWebEnginePage::NavigationType type,
-                                    bool isMainFrame) {
-                                 return navigationRequested(url, int(type), isMainFrame);
-                             });
-    view->setPage(m_page);
-
+    m_view = new QWebEngineView(this);
     // The keyboard goes to the page when the component gets the focus.
-    setFocusProxy(view);
+    setFocusProxy(m_view);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(view);
+    layout->addWidget(m_view);
 
     m_statusText = new BrowserStatusText(this);
+    setUpPage();
     m_history = new BrowserHistoryState(m_page->action(QWebEnginePage::Back),
                                         m_page->action(QWebEnginePage::Forward), this);
     m_printer = new BrowserPrinter(m_page, this);
@@ -90,6 +91,9 @@ BrowserComponent::BrowserComponent(QWidget* parent) : AbstractBrowserComponent(p
         m_refusalPending = false;
         runPendingSteps();
     });
+    m_commandTimer.setSingleShot(true);
+    m_commandTimer.setInterval(CommandAnswerMs);
+    connect(&m_commandTimer, &QTimer::timeout, this, &BrowserComponent::commandUnanswered);
 
     connect(m_statusText, &BrowserStatusText::StatusTextChange, this,
             &BrowserComponent::StatusTextChange);
@@ -98,6 +102,19 @@ BrowserComponent::BrowserComponent(QWidget* parent) : AbstractBrowserComponent(p
     connect(m_printer, &BrowserPrinter::finished, this, &BrowserComponent::PrintFinished);
     connect(m_downloads, &BrowserDownloads::StatusTextChange, this,
             &BrowserComponent::StatusTextChange);
+}
+
+// Everything the component sets up on its engine page, for the first page and
+// for each fresh one.
+void BrowserComponent::setUpPage()
+{
+    m_page = new BrowserPage(
+        browserProfile(), m_view,
+        [this](const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame) {
+            return navigationRequested(url, int(type), isMainFrame);
+        });
+    m_view->setPage(m_page);
+
     connect(m_page, &QWebEnginePage::linkHovered, m_statusText, &BrowserStatusText::linkHovered);
     connect(m_page, &QWebEnginePage::loadingChanged, this,
             [this](const QWebEngineLoadingInfo& info) {
@@ -116,17 +133,24 @@ BrowserComponent::BrowserComponent(QWidget* parent) : AbstractBrowserComponent(p
                     break;
                 }
             });
-    connect(m_page, &QWebEnginePage::urlChanged, this, &BrowserComponent::urlChanged);
+    connect(m_page, &QWebEnginePage::urlChanged, this, [this](const QUrl& url) {
+        if (!url.isEmpty()) {
+            m_unshownUrl.clear();
+        }
+        urlChanged();
+    });
     connect(m_page, &QWebEnginePage::titleChanged, this, &BrowserComponent::titleChanged);
     connect(m_page, &QWebEnginePage::loadProgress, this, &BrowserComponent::loadProgress);
     connect(m_page, &QWebEnginePage::newWindowRequested, this,
             [this](QWebEngineNewWindowRequest& request) {
                 newWindowRequested(request.requestedUrl());
             });
-    // A renderer that dies mid-load never reports the load's end.
+    // A renderer that dies mid-load never reports the load's end. The page is
+    // replaced once the engine has left the signal.
     connect(m_page, &QWebEnginePage::renderProcessTerminated, this, [this] {
-        if (m_loading) {
-            engineLoadEnded(m_page->url(), LoadEnd::Failed);
+        if (!m_rendererLostPending) {
+            m_rendererLostPending = true;
+            QTimer::singleShot(0, this, [this] { rendererLost(false); });
         }
     });
 }
@@ -188,6 +212,7 @@ void BrowserComponent::Navigate(const QString& url, const QString& targetFrameNa
 
 void BrowserComponent::load(const QUrl& url)
 {
+    watch(Command::Navigate, url);
     whenSettled([this, url] { m_page->load(url); });
 }
 
@@ -228,6 +253,7 @@ bool BrowserComponent::GoBack()
     if (!m_page->history()->canGoBack()) {
         return false;
     }
+    watch(Command::Navigate, m_page->history()->backItem().url());
     whenSettled([this] { m_page->triggerAction(QWebEnginePage::Back); });
     return true;
 }
@@ -237,6 +263,7 @@ bool BrowserComponent::GoForward()
     if (!m_page->history()->canGoForward()) {
         return false;
     }
+    watch(Command::Navigate, m_page->history()->forwardItem().url());
     whenSettled([this] { m_page->triggerAction(QWebEnginePage::Forward); });
     return true;
 }
@@ -266,6 +293,9 @@ bool BrowserComponent::GoSearch()
 
 void BrowserComponent::Stop()
 {
+    if (m_loading) {
+        watch(Command::Stop, QUrl());
+    }
     whenSettled([this] { m_page->triggerAction(QWebEnginePage::Stop); });
 }
 
@@ -277,12 +307,26 @@ void BrowserComponent::Refresh()
 void BrowserComponent::Refresh2(qint32 level)
 {
     if (m_page->url().isEmpty()) {
+        if (m_unshownUrl.isEmpty()) {
+            return;
+        }
+        // A fresh page has nothing to reload: it loads what the old one
+        // could not show, as a reload.
+        const QUrl url = m_unshownUrl;
+        m_reloading = true;
+        m_allowedUrl = url;
+        m_allowedReload = true;
+        if (isAboutUrl(url)) {
+            beginLoad(url);
+        }
+        load(url);
         return;
     }
     m_reloading = true;
     if (isAboutUrl(m_page->url())) {
         beginLoad(m_page->url());
     }
+    watch(Command::Navigate, m_page->url());
     const auto action = level == REFRESH_COMPLETELY ? QWebEnginePage::ReloadAndBypassCache
                                                     : QWebEnginePage::Reload;
     whenSettled([this, action] { m_page->triggerAction(action); });
@@ -294,12 +338,12 @@ bool BrowserComponent::ExecWB(qint32 command, qint32 option)
     if (command != OLECMDID_PRINT) {
         return false;
     }
-    return m_printer->print(createPrinter());
+    return m_printer->print();
 }
 
 QString BrowserComponent::LocationURL() const
 {
-    return urlText(m_page->url());
+    return urlText(m_page->url().isEmpty() ? m_unshownUrl : m_page->url());
 }
 
 QString BrowserComponent::LocationName() const
@@ -376,10 +420,15 @@ bool BrowserComponent::navigationRequested(const QUrl& url, int type, bool isMai
     if (!isMainFrame || type == QWebEnginePage::NavigationTypeRedirect) {
         return true;
     }
+    ++m_checks;
     // Handlers of the events raised here must not call into the engine now.
     m_inNavigationCheck = true;
     bool accepted = true;
-    if (type == QWebEnginePage::NavigationTypeReload) {
+    if (m_allowedUrl.isValid() && url == m_allowedUrl) {
+        // A fresh page going on with what the host already allowed.
+        m_allowedUrl.clear();
+        m_reloading = m_allowedReload;
+    } else if (type == QWebEnginePage::NavigationTypeReload) {
         m_reloading = true;
     } else {
         m_reloading = false;
@@ -391,6 +440,10 @@ bool BrowserComponent::navigationRequested(const QUrl& url, int type, bool isMai
     }
     if (accepted) {
         m_refusedUrls.removeAll(url);
+        if (m_loading && m_loadUrl.isValid() && url != m_loadUrl) {
+            m_replacedUrl = m_loadUrl;
+            m_replacedEnded = false;
+        }
         beginLoad(url);
     } else {
         m_refusedUrls.append(url);
@@ -413,6 +466,7 @@ bool BrowserComponent::navigationRequested(const QUrl& url, int type, bool isMai
 void BrowserComponent::beginLoad(const QUrl& url)
 {
     m_committed = false;
+    m_loadUrl = url;
     if (m_loading) {
         return;
     }
@@ -433,6 +487,10 @@ void BrowserComponent::engineLoadStarted(const QUrl& url)
 void BrowserComponent::committed()
 {
     if (!m_loading || m_committed) {
+        return;
+    }
+    // A late title of the document that a newer navigation replaces.
+    if (m_replacedUrl.isValid() && m_page->url() == m_replacedUrl) {
         return;
     }
     m_committed = true;
@@ -479,7 +537,31 @@ void BrowserComponent::engineLoadEnded(const QUrl& url, LoadEnd end)
         m_refusedUrls.removeAll(url);
         return;
     }
+    // The end of the load that a newer navigation replaced, which the
+    // renderer, busy meanwhile, only now let end: the newer one goes on, and
+    // the engine may show it without an end of its own (the watch sees it).
+    if (m_replacedUrl.isValid() && url == m_replacedUrl && url != m_loadUrl) {
+        m_replacedUrl.clear();
+        m_replacedEnded = true;
+        if (m_command == Command::None) {
+            m_command = Command::Navigate;
+            m_commandTarget = m_loadUrl;
+        }
+        armWatch();
+        return;
+    }
+    finishLoad(end);
+}
+
+void BrowserComponent::finishLoad(LoadEnd end)
+{
     m_refusedUrls.clear();
+    m_command = Command::None;
+    m_commandTimer.stop();
+    m_probe = 0;
+    m_replacedUrl.clear();
+    m_replacedEnded = false;
+    m_allowedUrl.clear();
     // A failed load still shows the engine's error page.
     if (end != LoadEnd::Stopped) {
         committed();
@@ -507,6 +589,176 @@ void BrowserComponent::newWindowRequested(const QUrl& url)
     if (!cancel && opensInDesktopBrowser(url)) {
         QDesktopServices::openUrl(url);
     }
+}
+
+// A command of the host goes to a load that should end soon after; the watch
+// runs while that load does.
+void BrowserComponent::watch(Command command, const QUrl& target)
+{
+    m_command = command;
+    if (command == Command::Navigate) {
+        m_commandTarget = target;
+    }
+    m_checksAtCommand = m_checks;
+    armWatch();
+}
+
+void BrowserComponent::armWatch()
+{
+    if (!m_commandTimer.isActive() && m_probe == 0) {
+        m_commandTimer.start();
+    }
+}
+
+// A navigation is answered once it shows (commits) or its load ends, a Stop
+// once the load ends.
+bool BrowserComponent::commandAnswered() const
+{
+    if (m_command == Command::None) {
+        return true;
+    }
+    if (!m_loading) {
+        // Over, or refused; a navigation that the engine has not asked about
+        // yet is not.
+        return m_command == Command::Stop || m_checks != m_checksAtCommand;
+    }
+    return m_command == Command::Navigate && m_committed && !m_replacedEnded;
+}
+
+void BrowserComponent::commandUnanswered()
+{
+    if (commandAnswered()) {
+        m_command = Command::None;
+        return;
+    }
+    // A page that shows no document yet has no renderer work to be stuck in;
+    // a script sent to it would even report the pending address as shown.
+    if (m_page->url().isEmpty()) {
+        armWatch();
+        return;
+    }
+    const quint64 probe = ++m_probeSerial;
+    m_probe = probe;
+    QPointer<BrowserComponent> self(this);
+    // In a world of its own, so that the page's scripts cannot answer for it.
+    m_page->runJavaScript(QStringLiteral("document.readyState"), QWebEngineScript::ApplicationWorld,
+                          [self, probe](const QVariant& state) {
+                              if (self) {
+                                  self->rendererAnswered(probe, state.toString());
+                              }
+                          });
+    QTimer::singleShot(RendererAnswerMs, this, [this, probe] {
+        if (m_probe != probe) {
+            return;
+        }
+        m_probe = 0;
+        // A document that shows and keeps its renderer busy is the page's
+        // own affair; what the host asked for is done.
+        if (m_command == Command::Navigate && m_committed) {
+            armWatch();
+            return;
+        }
+        rendererLost(true);
+    });
+}
+
+void BrowserComponent::rendererAnswered(quint64 probe, const QString& readyState)
+{
+    if (probe != m_probe) {
+        return;
+    }
+    m_probe = 0;
+    if (!m_loading) {
+        // The renderer works: nothing is stuck, though the engine may still
+        // have to ask about a navigation that waits behind others.
+        if (!commandAnswered() && !m_pendingSteps.isEmpty()) {
+            armWatch();
+        } else {
+            m_command = Command::None;
+        }
+        return;
+    }
+    if (m_command == Command::Stop) {
+        // The renderer works, and the engine had nothing left to stop.
+        finishLoad(LoadEnd::Stopped);
+        return;
+    }
+    if (m_replacedEnded && m_committed && readyState == QLatin1String("complete")) {
+        // Shown, and the engine will not say so.
+        finishLoad(LoadEnd::Succeeded);
+        return;
+    }
+    if (commandAnswered()) {
+        m_command = Command::None;
+        return;
+    }
+    armWatch();
+}
+
+// The renderer has ended, or does not answer: a fresh page takes the old one's
+// place and goes on with the host's navigation, or ends the load.
+void BrowserComponent::rendererLost(bool wedged)
+{
+    m_rendererLostPending = false;
+    const bool asked = m_checks != m_checksAtCommand;
+    const Command command = std::exchange(m_command, Command::None);
+    const QUrl target = m_commandTarget;
+    m_commandTimer.stop();
+    m_probe = 0;
+    const QUrl shown = m_page->url();
+    const qint64 renderer = wedged ? m_page->renderProcessPid() : 0;
+    replacePage();
+    // A wedged renderer would run on and could be given the next page of its
+    // site; the engine has no call that ends it.
+    if (renderer > 0) {
+        ::kill(pid_t(renderer), SIGKILL);
+    }
+    // A navigation that never showed goes on (one that the host allowed
+    // already is not asked about again); one whose page showed and then took
+    // its renderer down is not tried again.
+    if (command == Command::Navigate && target.isValid() && (m_loading ? !m_committed : !asked)) {
+        m_statusText->pageNotShown();
+        if (m_loading) {
+            m_allowedUrl = target;
+            m_allowedReload = m_reloading;
+        }
+        m_replacedUrl.clear();
+        m_replacedEnded = false;
+        m_committed = false;
+        m_loadUrl = target;
+        // Not watched again: a page that wedges every renderer would be
+        // replaced for good. The host's next Stop or address is.
+        whenSettled([this, target] { m_page->load(target); });
+        return;
+    }
+    if (!shown.isEmpty()) {
+        m_unshownUrl = shown;
+    }
+    if (m_loading) {
+        // After the load's "Done", what became of the page.
+        finishLoad(command == Command::Stop ? LoadEnd::Stopped : LoadEnd::Failed);
+    }
+    m_statusText->pageNotShown();
+}
+
+void BrowserComponent::replacePage()
+{
+    BrowserPage* old = m_page;
+    const qreal zoom = old->zoomFactor();
+    disconnect(old, nullptr, this, nullptr);
+    disconnect(old, nullptr, m_statusText, nullptr);
+    // Not the view's any longer, so that the view leaves it alone; it goes
+    // once nothing of the engine's runs for it.
+    old->setParent(nullptr);
+    setUpPage();
+    m_page->setZoomFactor(zoom);
+    m_history->watch(m_page->action(QWebEnginePage::Back), m_page->action(QWebEnginePage::Forward));
+    m_printer->setPage(m_page);
+    m_downloads->setPage(m_page);
+    m_refusedUrls.clear();
+    m_refusalPending = false;
+    m_settleGuard.stop();
+    old->deleteLater();
 }
 
 } // namespace platform

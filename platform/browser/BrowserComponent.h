@@ -10,6 +10,7 @@
 #include <functional>
 
 class QEventLoop;
+class QWebEngineView;
 
 namespace platform {
 
@@ -25,6 +26,15 @@ class BrowserStatusText;
 // back/forward states, ready state and busy flag, start and search pages,
 // printing with the page-setup header and footer, and saving the files that
 // pages ask for.
+//
+// A page can keep the engine's renderer busy for good (a script that never
+// returns, megabytes of binary data taken for text): the load never ends, and
+// Stop and new addresses reach the renderer only once it is free again. While
+// a load that the host started or stopped runs, the component asks the
+// renderer every few seconds whether it still answers; when it does not, or
+// when the renderer has ended, the component puts a fresh page in place (its
+// settings, handlers and zoom as the old one had them) and goes on with what
+// the host asked for. The status text says that the page could not be shown.
 class BrowserComponent final : public AbstractBrowserComponent {
     Q_OBJECT
 
@@ -56,7 +66,10 @@ public:
 
 private:
     enum class LoadEnd { Succeeded, Failed, Stopped };
+    // What the host last asked of a load, for the renderer watch.
+    enum class Command { None, Navigate, Stop };
 
+    void setUpPage();
     bool navigationRequested(const QUrl& url, int type, bool isMainFrame);
     void load(const QUrl& url);
     void whenSettled(std::function<void()> step);
@@ -68,9 +81,18 @@ private:
     void titleChanged(const QString& title);
     void loadProgress(int progress);
     void engineLoadEnded(const QUrl& url, LoadEnd end);
+    void finishLoad(LoadEnd end);
     void newWindowRequested(const QUrl& url);
     bool goToSetting(const QString& valueName);
+    void watch(Command command, const QUrl& target);
+    bool commandAnswered() const;
+    void commandUnanswered();
+    void rendererAnswered(quint64 probe, const QString& readyState);
+    void rendererLost(bool wedged);
+    void replacePage();
+    void armWatch();
 
+    QWebEngineView* m_view = nullptr;
     BrowserPage* m_page = nullptr;
     BrowserStatusText* m_statusText = nullptr;
     BrowserHistoryState* m_history = nullptr;
@@ -94,6 +116,33 @@ private:
     QList<std::function<void()>> m_pendingSteps;
     QTimer m_settleGuard;
     QPointer<QEventLoop> m_bodyTextLoop;
+
+    // The navigation that the running load is for, and the one it replaced:
+    // after such a replacement the engine may end the old one on its own and
+    // never report an end of the new one.
+    QUrl m_loadUrl;
+    QUrl m_replacedUrl;
+    bool m_replacedEnded = false;
+    // A navigation that the host already allowed: the engine asks again when
+    // a fresh page goes on with it.
+    QUrl m_allowedUrl;
+    bool m_allowedReload = false;
+    // The renderer watch: the outstanding command, what it asked to show,
+    // and the probe of the renderer in flight (0 for none).
+    Command m_command = Command::None;
+    QUrl m_commandTarget;
+    QTimer m_commandTimer;
+    // The engine's navigation checks so far, and their number when the
+    // command came: a navigation that the engine has not asked about yet is
+    // not answered.
+    quint64 m_checks = 0;
+    quint64 m_checksAtCommand = 0;
+    quint64 m_probe = 0;
+    quint64 m_probeSerial = 0;
+    bool m_rendererLostPending = false;
+    // The address that a replaced page could not show, for LocationURL and
+    // Refresh until the fresh page shows one of its own.
+    QUrl m_unshownUrl;
 };
 
 } // namespace platform

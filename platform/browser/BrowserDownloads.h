@@ -25,6 +25,9 @@ public:
     // Downloads still running are cancelled.
     ~BrowserDownloads() override;
 
+    // The files that another page asks for from now on; the running ones go on.
+    void setPage(QWebEnginePage* page) { m_page = page; }
+
 signals:
     // "Download Complete - " and the path, or "Download Failed - ", the path,
     // " - " and why.

@@ -13,6 +13,17 @@ BrowserHistoryState::BrowserHistoryState(QAction* back, QAction* forward, QObjec
     connect(forward, &QAction::changed, this, &BrowserHistoryState::update);
 }
 
+void BrowserHistoryState::watch(QAction* back, QAction* forward)
+{
+    disconnect(m_backAction, nullptr, this, nullptr);
+    disconnect(m_forwardAction, nullptr, this, nullptr);
+    m_backAction = back;
+    m_forwardAction = forward;
+    connect(back, &QAction::changed, this, &BrowserHistoryState::update);
+    connect(forward, &QAction::changed, this, &BrowserHistoryState::update);
+    update();
+}
+
 void BrowserHistoryState::update()
 {
     // Read both first: a handler may navigate and change them again.

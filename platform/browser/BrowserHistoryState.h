@@ -16,6 +16,10 @@ class BrowserHistoryState : public QObject {
 public:
     BrowserHistoryState(QAction* back, QAction* forward, QObject* parent = nullptr);
 
+    // Watches the actions of another page from now on (and reports what
+    // changes with them).
+    void watch(QAction* back, QAction* forward);
+
     bool canGoBack() const { return m_back; }
     bool canGoForward() const { return m_forward; }
 

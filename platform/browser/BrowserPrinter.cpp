@@ -3,19 +3,14 @@
 #include "platform/browser/BrowserSettings.h"
 #include "platform/browser/PdfStamp.h"
 #include "platform/Runtime.h"
-#include "platform/TempFolder.h"
-#include "platform/TextFile.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QProcess>
-#include <QTemporaryFile>
+#include <QPointer>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
 
@@ -41,10 +36,9 @@ QFont headerFooterFont()
     return font;
 }
 
-// The layout the engine prints into: the printer's page with room for the bands.
-QPageLayout contentLayout(const QPrinter& printer)
+// The layout the engine prints into: the target's page with room for the bands.
+QPageLayout contentLayout(const QPageLayout& layout)
 {
-    QPageLayout layout = printer.pageLayout();
     const QMarginsF given = layout.margins(QPageLayout::Point);
     const QMarginsF margins(qMax(given.left(), MinimumMarginPoints),
                             qMax(given.top(), MinimumMarginPoints),
@@ -85,28 +79,18 @@ BrowserPrinter::BrowserPrinter(QWebEnginePage* page, QObject* parent)
     connect(&m_layoutTimer, &QTimer::timeout, this, &BrowserPrinter::layOut);
 }
 
-BrowserPrinter::~BrowserPrinter()
-{
-    if (m_spooler) {
-        m_spooler->disconnect(this);
-        m_spooler->kill();
-        m_spooler->waitForFinished(1000);
-    }
-    if (!m_spoolFile.isEmpty()) {
-        QFile::remove(m_spoolFile);
-    }
-}
+BrowserPrinter::~BrowserPrinter() = default;
 
-bool BrowserPrinter::print(std::unique_ptr<QPrinter> printer)
+bool BrowserPrinter::print()
 {
-    if (m_printer || !printer) {
+    if (m_printing) {
         return false;
     }
-    m_printer = std::move(printer);
-    ++m_job;
+    m_printing = true;
+    const quint64 job = ++m_job;
 
-    m_header = browserSetting(QStringLiteral("PageSetup"), QStringLiteral("header"));
-    m_footer = browserSetting(QStringLiteral("PageSetup"), QStringLiteral("footer"));
+    m_header = printHeader();
+    m_footer = printFooter();
     const bool background = equalsNoCase(
         trimBlanks(browserSetting(QStringLiteral("Main"), QStringLiteral("Print_Background"))),
         u"yes");
@@ -115,31 +99,47 @@ bool BrowserPrinter::print(std::unique_ptr<QPrinter> printer)
     m_values.address = m_page->url().toString(QUrl::FullyEncoded);
     m_values.printed = QDateTime::currentDateTime();
     m_page->settings()->setAttribute(QWebEngineSettings::PrintElementBackgrounds, background);
-    if (m_printer->docName().isEmpty()) {
-        m_printer->setDocName(m_values.title);
-    }
+    findPrintTarget(this, [this, job](const PrintTarget& target) { targetFound(job, target); });
+    return true;
+}
 
+void BrowserPrinter::setPage(QWebEnginePage* page)
+{
+    m_page = page;
+    m_layoutTimer.stop();
+    finish(false, QStringLiteral("The page could not be printed."));
+}
+
+void BrowserPrinter::targetFound(quint64 job, const PrintTarget& target)
+{
+    if (!m_printing || job != m_job) {
+        return;
+    }
+    if (!target.ok()) {
+        finish(false, target.errorText);
+        return;
+    }
+    m_target = target;
     // The engine applies changed settings from a zero timer of its own; a
     // timer started after it runs after it, so the layout sees this print's
     // background setting.
     m_layoutTimer.start();
-    return true;
 }
 
 void BrowserPrinter::layOut()
 {
-    if (!m_printer) {
+    if (!m_printing) {
         return;
     }
     QPointer<BrowserPrinter> self(this);
     const quint64 job = m_job;
     m_page->printToPdf(
         [self, job](const QByteArray& pdf) {
-            if (self && self->m_job == job && self->m_printer) {
+            if (self && self->m_job == job && self->m_printing) {
                 self->pdfReady(pdf);
             }
         },
-        contentLayout(*m_printer));
+        contentLayout(m_target.pageLayout));
 }
 
 void BrowserPrinter::pdfReady(const QByteArray& pdf)
@@ -148,17 +148,21 @@ void BrowserPrinter::pdfReady(const QByteArray& pdf)
         finish(false, QStringLiteral("The page could not be laid out for printing."));
         return;
     }
-    if (m_header.isEmpty() && m_footer.isEmpty()) {
-        deliver(pdf);
-        return;
+    QByteArray printed = pdf;
+    if (!m_header.isEmpty() || !m_footer.isEmpty()) {
+        QString error;
+        printed = headerFooterPages(pdf, error);
+        if (printed.isEmpty()) {
+            finish(false, QStringLiteral("The header and footer could not be printed: ") + error);
+            return;
+        }
     }
-    QString error;
-    const QByteArray stamped = headerFooterPages(pdf, error);
-    if (stamped.isEmpty()) {
-        finish(false, QStringLiteral("The header and footer could not be printed: ") + error);
-        return;
-    }
-    deliver(stamped);
+    const quint64 job = m_job;
+    deliverPrint(m_target, printed, m_values.title, 1, this, [this, job](const QString& error) {
+        if (job == m_job) {
+            finish(error.isEmpty(), error);
+        }
+    });
 }
 
 QByteArray BrowserPrinter::headerFooterPages(const QByteArray& pdf, QString& error) const
@@ -167,7 +171,7 @@ QByteArray BrowserPrinter::headerFooterPages(const QByteArray& pdf, QString& err
     if (boxes.isEmpty()) {
         return {};
     }
-    const QMarginsF margins = contentLayout(*m_printer).margins(QPageLayout::Point);
+    const QMarginsF margins = contentLayout(m_target.pageLayout).margins(QPageLayout::Point);
 
     QByteArray overlay;
     {
@@ -203,82 +207,13 @@ QByteArray BrowserPrinter::headerFooterPages(const QByteArray& pdf, QString& err
     return PdfStamp::stamp(pdf, overlay, error);
 }
 
-void BrowserPrinter::deliver(const QByteArray& pdf)
-{
-    if (m_printer->outputFormat() == QPrinter::NativeFormat) {
-        spool(pdf);
-        return;
-    }
-    const QString path = m_printer->outputFileName();
-    if (path.isEmpty()) {
-        finish(false, QStringLiteral("No printer is available."));
-        return;
-    }
-    const Status written = TextFile::writeBytes(path, pdf);
-    finish(written.ok(), written.ok() ? QString()
-                                      : QStringLiteral("Can't Write File [") + path +
-                                            QStringLiteral("] - ") + written.description);
-}
-
-// A real printer takes the PDF through the print system's own command, which
-// keeps the document as it is (text included) and honours the printer's name
-// and the number of copies.
-void BrowserPrinter::spool(const QByteArray& pdf)
-{
-    QTemporaryFile file(privateTempFolder() + QStringLiteral("/printXXXXXX.pdf"));
-    file.setAutoRemove(false);
-    if (!file.open() || file.write(pdf) != pdf.size() || !file.flush()) {
-        file.remove();
-        finish(false, QStringLiteral("The print could not be spooled."));
-        return;
-    }
-    m_spoolFile = file.fileName();
-    file.close();
-
-    QStringList arguments;
-    if (!m_printer->printerName().isEmpty()) {
-        arguments << QStringLiteral("-d") << m_printer->printerName();
-    }
-    if (m_printer->copyCount() > 1) {
-        arguments << QStringLiteral("-n") << QString::number(m_printer->copyCount());
-    }
-    if (!m_printer->docName().isEmpty()) {
-        arguments << QStringLiteral("-t") << m_printer->docName();
-    }
-    arguments << QStringLiteral("--") << m_spoolFile;
-
-    m_spooler = new QProcess(this);
-    connect(m_spooler, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart) {
-            finish(false, QStringLiteral("The print system could not be started [lp]."));
-        }
-    });
-    connect(m_spooler, &QProcess::finished, this,
-            [this](int exitCode, QProcess::ExitStatus status) {
-                const QString reply =
-                    QString::fromLocal8Bit(m_spooler->readAllStandardError()).trimmed();
-                const bool ok = status == QProcess::NormalExit && exitCode == 0;
-                finish(ok, ok ? QString()
-                              : (reply.isEmpty() ? QStringLiteral("The printer refused the print.")
-                                                 : reply));
-            });
-    m_spooler->start(QStringLiteral("lp"), arguments);
-}
-
 void BrowserPrinter::finish(bool ok, const QString& errorText)
 {
-    if (!m_printer) {
+    if (!m_printing) {
         return;
     }
-    if (m_spooler) {
-        m_spooler->deleteLater();
-        m_spooler = nullptr;
-    }
-    if (!m_spoolFile.isEmpty()) {
-        QFile::remove(m_spoolFile);
-        m_spoolFile.clear();
-    }
-    m_printer.reset();
+    m_printing = false;
+    ++m_job;
     emit finished(ok, errorText);
 }
 

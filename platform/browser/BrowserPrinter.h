@@ -1,26 +1,25 @@
 #pragma once
 
 #include "platform/browser/PageSetupCodes.h"
+#include "platform/browser/PrintTarget.h"
 
 #include <QByteArray>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 
-#include <memory>
-
-class QPrinter;
-class QProcess;
 class QWebEnginePage;
 
 namespace platform {
 
 // Prints the document of a browser page: the engine lays it out as a PDF
-// (its text stays text), the page-setup header and footer are drawn on every
-// page by this layer, and the result goes to the printer. The header, footer
-// and background values are read from the settings when the print starts, so
-// a host may put its own back at once. The end of the print is `finished`.
+// (its text stays text) on the target's paper, the page-setup header and
+// footer are drawn on every page by this layer, and the result goes to the
+// target (PrintTarget.h), the print queue showing the page's title. The
+// header, footer and background values are read from the settings when the
+// print starts, so a host may put its own back at once. The end of the print
+// is `finished`; a print system that does not answer ends it, never the
+// user-interface thread.
 class BrowserPrinter : public QObject {
     Q_OBJECT
 
@@ -28,30 +27,31 @@ public:
     explicit BrowserPrinter(QWebEnginePage* page, QObject* parent = nullptr);
     ~BrowserPrinter() override;
 
-    bool isPrinting() const { return m_printer != nullptr; }
+    bool isPrinting() const { return m_printing; }
     // False (and nothing happens) while a print runs.
-    bool print(std::unique_ptr<QPrinter> printer);
+    bool print();
+    // Prints another page from now on; a print of the old one ends, failed.
+    void setPage(QWebEnginePage* page);
 
 signals:
     void finished(bool ok, const QString& errorText);
 
 private:
+    void targetFound(quint64 job, const PrintTarget& target);
     void layOut();
     void pdfReady(const QByteArray& pdf);
     QByteArray headerFooterPages(const QByteArray& pdf, QString& error) const;
-    void deliver(const QByteArray& pdf);
-    void spool(const QByteArray& pdf);
     void finish(bool ok, const QString& errorText);
 
     QWebEnginePage* m_page = nullptr;
-    std::unique_ptr<QPrinter> m_printer;
+    bool m_printing = false;
+    // Each print's number: answers for an earlier one go nowhere.
     quint64 m_job = 0;
     QTimer m_layoutTimer;
+    PrintTarget m_target;
     QString m_header;
     QString m_footer;
     PageSetupValues m_values;
-    QPointer<QProcess> m_spooler;
-    QString m_spoolFile;
 };
 
 } // namespace platform

@@ -23,4 +23,10 @@ void BrowserStatusText::loadEnded()
     emit StatusTextChange(QStringLiteral("Done"));
 }
 
+void BrowserStatusText::pageNotShown()
+{
+    m_showingLink = false;
+    emit StatusTextChange(QStringLiteral("The page could not be shown."));
+}
+
 } // namespace platform

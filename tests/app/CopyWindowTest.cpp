@@ -2,10 +2,13 @@
 
 #include "app/Quarn2011TLGlobals.h"
 #include "app/frmQuarn2011VLMargins.h"
+#include "platform/browser/PrintSystem.h"
 #include "platform/browser/PrintTarget.h"
+#include "register/Quarn2011Register.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/browser/FakeBrowserComponent.h"
+#include "tests/support/browser/FakePrintSystem.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -13,9 +16,11 @@
 #include <QImage>
 #include <QProcess>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 struct frmQuarn2011VLCopyTestAccess {
@@ -111,6 +116,8 @@ protected:
         G::Settings.CaptureMaxWidth = 0;
         G::Settings.CaptureMaxHeight = 0;
         G::CopyWindowLeft = G::CopyWindowTop = G::CopyWindowWidth = G::CopyWindowHeight = 0;
+        m_services.UserControl_InitProperties();
+        G::QZRegister = &m_services;
 
         window = std::make_unique<frmQuarn2011VLCopy>();
         window->FormMargin = 30;
@@ -134,6 +141,7 @@ protected:
             Access::setCopyBusy(*window, false);
         }
         window.reset();
+        G::QZRegister = nullptr;
         platform::setBrowserComponentFactory({});
         platform::setPrintToFile(QString());
         G::Settings = m_saved;
@@ -155,6 +163,7 @@ protected:
 
 private:
     G::StartupSettings m_saved;
+    Quarn2011Register m_services;
 };
 
 TEST_F(CopyWindowTest, CopyPutsTheCapturedAreaOnTheClipboardAsABitmap)
@@ -241,6 +250,60 @@ TEST_F(CopyWindowTest, PrintPutsTheCapturedAreaOnOnePage)
     EXPECT_FALSE(Access::copyBusy(*window));
     // A print leaves the clipboard alone.
     EXPECT_EQ(clipboardText(), QStringLiteral("before"));
+}
+
+TEST_F(CopyWindowTest, PrintGoesToThePrinterUnderThePagesTitleOrSaysWhyNot)
+{
+    using namespace std::chrono_literals;
+    auto* browser = static_cast<FakeBrowserComponent*>(window->brwBrowser);
+    browser->setTitle(QStringLiteral("http://example.invalid/shown"), QStringLiteral("Shown Page"));
+    browser->Navigate(QStringLiteral("http://example.invalid/shown"));
+    ASSERT_TRUE(waitUntil([&] { return !browser->Busy(); }));
+    G::Settings.CaptureMaxWidth = 300;
+    struct Case {
+        const char* name;
+        const char* printer;
+        bool hanging;
+        const char* refusal;
+        const char* message; // "" for none
+    };
+    const Case cases[] = {
+        {"a printer", "Office", false, "", ""},
+        {"no printer", "", false, "", "No printer is available."},
+        {"a printer that refuses", "Office", false, "Destination \"Office\" is not accepting jobs.",
+         "Destination \"Office\" is not accepting jobs."},
+        {"a print system that never answers", "Office", true, "",
+         "The print system did not answer within 5 seconds."},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        PrintSystemDouble system;
+        system->setPrinter(QLatin1String(row.printer));
+        system->setHanging(row.hanging);
+        system->setRefusal(QString::fromUtf8(row.refusal));
+        ScriptedDialogs dialogs;
+        EventLoopHeartbeat heartbeat;
+        const int before = beeps.count();
+        QTest::mouseClick(window->cmdPrint, Qt::LeftButton);
+        EXPECT_LT(heartbeat.longestGap(), 300ms) << "the window paints and takes input meanwhile";
+        EXPECT_EQ(beeps.count(), before + 1);
+        EXPECT_FALSE(Access::copyBusy(*window));
+        if (*row.message == '\0') {
+            EXPECT_TRUE(dialogs.messageBoxes.isEmpty());
+            const QList<FakePrintSystem::Job> jobs = system->jobs();
+            ASSERT_EQ(jobs.size(), 1);
+            EXPECT_EQ(jobs.at(0).job.destination, QStringLiteral("Office"));
+            EXPECT_EQ(jobs.at(0).job.title, QStringLiteral("Shown Page"));
+            TempDir folder;
+            const QString pdf = folder.file(QStringLiteral("printed.pdf"));
+            writeAll(pdf, jobs.at(0).pdf);
+            EXPECT_EQ(pdfImageSizes(pdf), QStringList{QStringLiteral("300 x 595")});
+        } else {
+            ASSERT_EQ(dialogs.messageBoxes.size(), 1);
+            EXPECT_EQ(dialogs.messageBoxes.at(0).text, QLatin1String(row.message));
+            EXPECT_TRUE(dialogs.messageBoxes.at(0).caption.endsWith(QStringLiteral(" Error")));
+        }
+    }
 }
 
 TEST_F(CopyWindowTest, MarginsThatLeaveNoAreaAreRefusedWithABeepAndNothingMade)

@@ -111,14 +111,18 @@ inline qint32 twips(QWidget* widget, std::optional<float> (platform::Control::*p
     return qint32(std::lround((platform::Control(widget).*property)().value_or(-1)));
 }
 
-// The browser's page setup as a print reads it: "header|footer|background".
+// The browser's page setup as stored: "header|footer|background", "*" for a
+// value never stored.
 inline QString pageSetup()
 {
-    return platform::browserSetting(QStringLiteral("PageSetup"), QStringLiteral("header")) +
-           QLatin1Char('|') +
-           platform::browserSetting(QStringLiteral("PageSetup"), QStringLiteral("footer")) +
-           QLatin1Char('|') +
-           platform::browserSetting(QStringLiteral("Main"), QStringLiteral("Print_Background"));
+    const auto value = [](const char* key, const char* name) {
+        bool stored = false;
+        const QString text =
+            platform::browserSetting(QLatin1String(key), QLatin1String(name), &stored);
+        return stored ? text : QStringLiteral("*");
+    };
+    return value("PageSetup", "header") + QLatin1Char('|') + value("PageSetup", "footer") +
+           QLatin1Char('|') + value("Main", "Print_Background");
 }
 
 // The main window with its program folder in a test folder, and an end of the

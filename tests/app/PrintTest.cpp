@@ -351,12 +351,22 @@ protected:
     }
 
     // Sets the page setup as another program left it.
+    // As pageSetup() reads it: "*" removes the value.
     void storePageSetup(const QString& header, const QString& footer, const QString& background)
     {
+        const std::pair<const char*, const char*> names[] = {
+            {"PageSetup", "header"}, {"PageSetup", "footer"}, {"Main", "Print_Background"}};
+        const QString values[] = {header, footer, background};
         Quarn2011WebHelp& b = Access::browser(*window);
-        b.BrowserSetHeader(header);
-        b.BrowserSetFooter(footer);
-        b.BrowserSetSetting(QStringLiteral("Main"), QStringLiteral("Print_Background"), background);
+        for (int i = 0; i < 3; ++i) {
+            const QString key = QLatin1String(names[i].first);
+            const QString name = QLatin1String(names[i].second);
+            if (values[i] == QLatin1String("*")) {
+                platform::removeBrowserSetting(key, name);
+            } else {
+                b.BrowserSetSetting(key, name, values[i]);
+            }
+        }
     }
 
     // Presses the toolbar's Print button; `answer` works the dialog.
@@ -383,7 +393,7 @@ TEST_F(PrintCommandTest, EachCopyPrintsWithThePageSetupOfTheSettingsThenItGoesBa
     struct Case {
         const char* name;
         PrintSettings settings;
-        const char* stored; // the page setup before the print
+        const char* stored; // the page setup before the print; "*" never stored
         const char* printed;
     };
     const Case cases[] = {
@@ -393,10 +403,18 @@ TEST_F(PrintCommandTest, EachCopyPrintsWithThePageSetupOfTheSettingsThenItGoesBa
          "&w&bPage &p of &P|&u|no"},
         {"headers off", {"E", "N", "U", "&w", "&u", "Y", 1}, "H|F|no", "||yes"},
         {"the browser's own texts stay", {"E", "Y", "D", "&w", "&u", "Y", 2}, "H|F|no", "H|F|yes"},
-        {"the browser's defaults where it has none",
+        {"the browser's defaults where it has none, which it still has none of after",
          {"E", "Y", "D", "&w", "&u", "Y", 1},
-         "||",
+         "*|*|*",
          "&w&bPage &p of &P|&u&b&d|yes"},
+        {"an empty page setup of the browser's own prints none",
+         {"E", "Y", "D", "&w", "&u", "Y", 1},
+         "||no",
+         "||yes"},
+        {"user texts over a page setup never stored",
+         {"E", "Y", "U", "&w", "&u", "N", 1},
+         "*|*|*",
+         "&w|&u|no"},
         {"no copies read from the settings still prints one",
          {"E", "Y", "D", "", "", "Y", 0},
          "H|F|yes",

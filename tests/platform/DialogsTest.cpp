@@ -1,6 +1,7 @@
 #include "platform/CommonDialog.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
+#include "platform/Metrics.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
 
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -15,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -71,6 +75,53 @@ TEST(DialogsTest, MessageBoxStylesGiveButtonsDefaultAndIcon)
         EXPECT_EQ(box->standardButton(box->defaultButton()), c.defaultButton);
         EXPECT_EQ(box->icon(), c.icon);
         EXPECT_EQ(box->windowTitle(), QStringLiteral("Demo Query"));
+    }
+}
+
+TEST(DialogsTest, AMessageBoxIsWideEnoughForItsCaptionBesideTheFramesButtons)
+{
+    static const struct {
+        const char* name;
+        const char* caption;
+        const char* text;
+        bool widened; // than Qt would make it
+    } cases[] = {
+        {"the program's error caption over a short text", "Quarn 2011 Varnel Browser Error",
+         "No printer is available.", true},
+        {"a longer caption still", "Quarn 2011 Varnel Browser Error with a long name after it", "x",
+         true},
+        {"a short caption", "Demo Error", "The text of the box is the wider of the two here.",
+         false},
+    };
+    QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+    bold.setBold(true);
+    // The window manager's icon and three buttons, a caption high each.
+    const int buttons = 4 * platform::Metrics::systemMetric(platform::Metrics::SM_CYCAPTION);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString caption = QString::fromUtf8(c.caption);
+        const QString text = QString::fromUtf8(c.text);
+        QMessageBox plain;
+        plain.setWindowTitle(caption);
+        plain.setText(text);
+        plain.setIcon(QMessageBox::Critical);
+        plain.show();
+        auto box = platform::createMessageBox({text, caption, 16});
+        box->show();
+        quarntest::waitUntil([] { return false; }, std::chrono::milliseconds(50));
+        const int needed = QFontMetrics(bold).horizontalAdvance(caption) + buttons;
+        EXPECT_EQ(plain.width() < needed, c.widened) << plain.width() << " " << needed;
+        EXPECT_GE(box->width(), std::max(needed, plain.width()));
+        if (!c.widened) {
+            EXPECT_EQ(box->width(), plain.width()) << "no wider than its text wants";
+        }
+        // Laid out again (a font change), it keeps the width.
+        box->setFont(box->font());
+        box->adjustSize();
+        quarntest::waitUntil([] { return false; }, std::chrono::milliseconds(50));
+        EXPECT_GE(box->width(), needed);
+        box->close();
+        plain.close();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "tests/support/HttpTestServer.h"
 
 #include <QHostAddress>
+#include <QRandomGenerator>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
@@ -146,6 +147,16 @@ QByteArray HttpTestServer::patternBytes(qint64 size)
     for (qint64 i = 0; i < size; ++i) {
         // Position-dependent and not periodic in 256, so a shifted block shows.
         bytes[i] = char((i * 7 + i / 251) & 0xff);
+    }
+    return bytes;
+}
+
+QByteArray HttpTestServer::randomBytes(qint64 size, quint32 seed)
+{
+    QRandomGenerator generator(seed);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qint64 i = 0; i < size; ++i) {
+        bytes[i] = char(generator.generate() & 0xff);
     }
     return bytes;
 }

@@ -45,6 +45,8 @@ public:
 
     // `size` bytes of a repeating pattern that shows misplaced or lost bytes.
     static QByteArray patternBytes(qint64 size);
+    // `size` random bytes, the same for the same seed.
+    static QByteArray randomBytes(qint64 size, quint32 seed);
 
 private:
     enum class Kind { Page, Redirect, Slow, Stall };

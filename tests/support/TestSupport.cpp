@@ -30,6 +30,30 @@ QStringList& seenWarnings()
 }
 } // namespace detail
 
+struct EventLoopHeartbeat::Beats {
+    QTimer timer;
+    QElapsedTimer sinceLast;
+    qint64 longest = 0;
+};
+
+EventLoopHeartbeat::EventLoopHeartbeat() : m_beats(std::make_unique<Beats>())
+{
+    Beats* beats = m_beats.get();
+    beats->timer.setInterval(10);
+    QObject::connect(&beats->timer, &QTimer::timeout, &beats->timer, [beats] {
+        beats->longest = std::max(beats->longest, beats->sinceLast.restart());
+    });
+    beats->sinceLast.start();
+    beats->timer.start();
+}
+
+EventLoopHeartbeat::~EventLoopHeartbeat() = default;
+
+std::chrono::milliseconds EventLoopHeartbeat::longestGap() const
+{
+    return std::chrono::milliseconds(std::max(m_beats->longest, m_beats->sinceLast.elapsed()));
+}
+
 QString testRoot()
 {
     return qEnvironmentVariable("QUARN_TEST_ROOT");

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 namespace quarntest {
 
@@ -44,6 +45,23 @@ platform::StringTable stringTable(const QList<QStringList>& rows);
 // Runs the event loop until `done` is true or the time is up; true when done.
 bool waitUntil(const std::function<bool()>& done,
                std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+// While alive, measures how long the event loop went without running: a
+// timer ticks every few milliseconds, and the longest gap between two ticks
+// (or since the last one) is the time the user-interface thread was held.
+class EventLoopHeartbeat {
+public:
+    EventLoopHeartbeat();
+    ~EventLoopHeartbeat();
+    EventLoopHeartbeat(const EventLoopHeartbeat&) = delete;
+    EventLoopHeartbeat& operator=(const EventLoopHeartbeat&) = delete;
+
+    std::chrono::milliseconds longestGap() const;
+
+private:
+    struct Beats;
+    std::unique_ptr<Beats> m_beats;
+};
 
 // While alive, warnings whose text contains `pattern` do not fail the test.
 class AllowWarning {

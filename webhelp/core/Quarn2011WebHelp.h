@@ -1616,6 +1616,10 @@ private:
     void ToolbarEditAction();
     void ToolbarPropertiesAction();
     void ToolbarSearchAction();
+    // Print: no host waits for the end of this print, so its failure is
+    // shown here, once.
+    void ToolbarPrintAction();
+    void toolbarPrintFinished(bool Success, const QString& ErrorText);
     // Home's and Index's steps for a page that is set: an address or a path
     // is navigated to directly, a bare name loaded as a help page.
     void toolbarGoToPage(const QString& Page);
@@ -1646,6 +1650,11 @@ private:
     qint32 m_LastProgressMax = -1;
     bool m_RefreshPending = false;
     QString m_HomePage;
+    // The toolbar's own print: being handed to the browser, or running.
+    enum class ToolbarPrint { Idle, Starting, Running };
+    ToolbarPrint m_ToolbarPrint = ToolbarPrint::Idle;
+    // True while PrintPage runs: a refusal then ends that call, not a print.
+    bool m_PrintPageCalling = false;
 
     // Help pages and index: private
     // The outcome of the last HelpPageSaveInternal, for the page generators'

@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -81,6 +82,7 @@ void Quarn2011WebHelp::connectBrowserPane()
     // A new browser has no pages to go back or forward to.
     cmdBack->setEnabled(false);
     cmdNext->setEnabled(false);
+    connect(this, &Quarn2011WebHelp::printFinished, this, &Quarn2011WebHelp::toolbarPrintFinished);
     if (!brwBrowser) {
         return;
     }
@@ -206,14 +208,15 @@ void Quarn2011WebHelp::refreshBrowser(qint32 level)
 
 void Quarn2011WebHelp::PrintPage()
 {
+    const bool calling = std::exchange(m_PrintPageCalling, true);
     if (!brwBrowser) {
         emit printFinished(false, QStringLiteral("No browser to print from."));
-        return;
-    }
-    if (!brwBrowser->ExecWB(Browser::OLECMDID_PRINT, Browser::OLECMDEXECOPT_DONTPROMPTUSER)) {
+    } else if (!brwBrowser->ExecWB(Browser::OLECMDID_PRINT,
+                                   Browser::OLECMDEXECOPT_DONTPROMPTUSER)) {
         // A host that waits for the end must not wait for a print that never began.
         emit printFinished(false, QStringLiteral("The browser is printing another page."));
     }
+    m_PrintPageCalling = calling;
 }
 
 bool Quarn2011WebHelp::Busy() const

@@ -197,3 +197,31 @@ void Quarn2011WebHelp::ToolbarSearchAction()
         MessageError(ErrorMessage);
     }
 }
+
+void Quarn2011WebHelp::ToolbarPrintAction()
+{
+    const ToolbarPrint before = m_ToolbarPrint;
+    m_ToolbarPrint = ToolbarPrint::Starting;
+    PrintPage();
+    // Taken by the browser, or refused at once (and shown): a print of this
+    // button that still runs keeps its own end.
+    if (m_ToolbarPrint == ToolbarPrint::Starting || before == ToolbarPrint::Running) {
+        m_ToolbarPrint = ToolbarPrint::Running;
+    }
+}
+
+void Quarn2011WebHelp::toolbarPrintFinished(bool Success, const QString& ErrorText)
+{
+    if (m_ToolbarPrint == ToolbarPrint::Idle) {
+        return;
+    }
+    // Another caller's PrintPage refused while this button's print runs.
+    if (m_ToolbarPrint == ToolbarPrint::Running && m_PrintPageCalling) {
+        return;
+    }
+    m_ToolbarPrint = ToolbarPrint::Idle;
+    if (!Success) {
+        MessageError(ErrorText.isEmpty() ? QStringLiteral("The page could not be printed.")
+                                         : ErrorText);
+    }
+}

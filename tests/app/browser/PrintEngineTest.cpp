@@ -4,8 +4,11 @@
 #include "platform/browser/PrintTarget.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/browser/BrowserEngineEnvironment.h"
+#include "tests/support/browser/FakePrintSystem.h"
 
+#include <QElapsedTimer>
 #include <QScopeGuard>
+#include <QTest>
 #include <QUrl>
 
 #include <chrono>
@@ -17,6 +20,8 @@ const ::testing::Environment* const engine =
     ::testing::AddGlobalTestEnvironment(new BrowserEngineEnvironment);
 
 namespace G = Quarn2011TLGlobals;
+
+using namespace std::chrono_literals;
 
 constexpr std::chrono::seconds kLoadTimeout{20};
 
@@ -113,6 +118,66 @@ TEST_F(PrintEngineTest, APrintThatCannotBeWrittenShowsItsReasonOnceAndRestoresTh
         << dialogs.messageBoxes.at(0).text.toStdString();
     EXPECT_EQ(pageSetup(), QStringLiteral("H|F|no"));
     EXPECT_FALSE(G::Busy);
+}
+
+TEST_F(PrintEngineTest, APrintSystemThatDoesNotAnswerEndsThePrintAndTheWindowGoesOn)
+{
+    PrintSystemDouble system;
+    system->setPrinter(QStringLiteral("Office"));
+    system->setHanging(true);
+    ScriptedDialogs dialogs;
+    EventLoopHeartbeat heartbeat;
+    QElapsedTimer clock;
+    clock.start();
+    printCopies("2");
+    EXPECT_LT(heartbeat.longestGap(), 500ms) << "the window paints and takes input meanwhile";
+    EXPECT_LT(clock.elapsed(), platform::PrintSystemAnswerMs + 3000) << "no second copy is tried";
+    ASSERT_EQ(dialogs.messageBoxes.size(), 1);
+    EXPECT_EQ(dialogs.messageBoxes.at(0).text,
+              QStringLiteral("The print system did not answer within 5 seconds."));
+    EXPECT_EQ(pageSetup(), QStringLiteral("H|F|no"));
+    EXPECT_FALSE(G::Busy);
+}
+
+TEST_F(PrintEngineTest, TheHelpPanesPrintButtonSaysOnceThatNothingCouldBePrinted)
+{
+    Quarn2011WebHelp& pane = Access::help(*window);
+    ASSERT_TRUE(
+        waitUntil([&] { return !pane.LocationURL().isEmpty() && !pane.Busy(); }, kLoadTimeout));
+    auto* print = pane.findChild<QPushButton*>(QStringLiteral("cmdPrint"));
+    ASSERT_NE(print, nullptr);
+    ASSERT_TRUE(print->isVisible());
+    struct Case {
+        const char* name;
+        const char* printer;
+        const char* refusal;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"no printer", "", "", {QStringLiteral("No printer is available.")}},
+        {"a printer that refuses",
+         "Office",
+         "Destination is full.",
+         {QStringLiteral("Destination is full.")}},
+        {"a printer", "Office", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrintSystemDouble system;
+        system->setPrinter(QLatin1String(c.printer));
+        system->setRefusal(QLatin1String(c.refusal));
+        ScriptedDialogs dialogs;
+        QTest::mouseClick(print, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return !pane.Busy(); }, kLoadTimeout));
+        // Nothing more comes after the print's end.
+        waitUntil([] { return false; }, 300ms);
+        QStringList shown;
+        for (const platform::MessageBoxRequest& box : dialogs.messageBoxes) {
+            shown << box.text;
+        }
+        EXPECT_EQ(shown, c.messages);
+        EXPECT_EQ(system->jobs().size(), *c.printer == '\0' ? 0 : 1);
+    }
 }
 
 } // namespace

@@ -1,24 +1,34 @@
 #include "platform/browser/BrowserComponent.h"
+#include "platform/browser/BrowserSettings.h"
 #include "platform/browser/PrintTarget.h"
 #include "platform/Registry.h"
 #include "tests/support/browser/BrowserEngineEnvironment.h"
+#include "tests/support/browser/FakePrintSystem.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include <signal.h>
 
 using platform::AbstractBrowserComponent;
 using platform::BrowserComponent;
+using namespace std::chrono_literals;
 using quarntest::fixture;
 using quarntest::waitUntil;
 
@@ -117,6 +127,53 @@ QString fileUrl(const QString& name)
         .toString(QUrl::FullyEncoded);
 }
 
+// Two megabytes of random bytes, which the engine takes for text and lays out
+// for seconds on end.
+QByteArray randomPage()
+{
+    return quarntest::HttpTestServer::randomBytes(2000000, 52);
+}
+
+// A page whose script never returns: its renderer answers nothing any more.
+const QByteArray HungPage = "<html><head><title>Hung</title></head><body><p>Hung page.</p>"
+                            "<script>for (;;) {}</script></body></html>";
+
+// Tells the width of the window in the page's own pixels, which zoom changes.
+const QByteArray WidthPage = "<html><head><title>Width</title></head><body><p id=\"w\"></p>"
+                             "<script>document.getElementById('w').textContent = 'Width ' + "
+                             "window.innerWidth;</script></body></html>";
+
+// The engine's renderer processes that this program started, found as the
+// system lists them: the children of its zygote (the other zygote starts the
+// engine's helpers).
+QList<qint64> rendererProcesses()
+{
+    const auto parentOf = [](qint64 pid) {
+        const QByteArray stat = quarntest::readAll(QStringLiteral("/proc/%1/stat").arg(pid));
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        return fields.size() > 1 ? fields.at(1).toLongLong() : qint64(0);
+    };
+    const auto commandLine = [](qint64 pid) {
+        return quarntest::readAll(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    };
+    const qint64 self = QCoreApplication::applicationPid();
+    QList<qint64> found;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isNumber = false;
+        const qint64 pid = entry.toLongLong(&isNumber);
+        if (!isNumber) {
+            continue;
+        }
+        const qint64 zygote = parentOf(pid);
+        const QByteArray zygoteLine = commandLine(zygote);
+        if (parentOf(zygote) == self && zygoteLine.contains("--type=zygote") &&
+            !zygoteLine.contains("--no-zygote-sandbox")) {
+            found.append(pid);
+        }
+    }
+    return found;
+}
+
 const ::testing::Environment* const engine =
     ::testing::AddGlobalTestEnvironment(new quarntest::BrowserEngineEnvironment);
 
@@ -148,6 +205,16 @@ protected:
         const qsizetype from = m_log->events.size();
         m_browser->Navigate(url);
         return m_log->waitFor(QStringLiteral("StatusTextChange Done"), from);
+    }
+
+    // Until the page's script has taken the renderer (a Stop before that
+    // ends the page before the script runs).
+    bool rendererStopsAnswering()
+    {
+        return waitUntil([&] {
+            QString text;
+            return !m_browser->DocumentBodyText(text, 300);
+        });
     }
 
     quarntest::HttpTestServer m_server;
@@ -580,4 +647,295 @@ TEST_F(BrowserComponentTest, AComponentThatGoesEndsItsDownloads)
     m_log.reset();
     m_browser.reset();
     EXPECT_TRUE(waitUntil([&] { return files().isEmpty(); })) << files().join(' ').toStdString();
+}
+
+TEST_F(BrowserComponentTest, ARendererThatNoLongerAnswersGivesWayToTheNextAddress)
+{
+    m_server.addPage(QStringLiteral("/random.html"), randomPage(), "text/html");
+    m_server.addPage(QStringLiteral("/hung.html"), HungPage);
+    m_server.addPage(QStringLiteral("/width.html"), WidthPage);
+    const QString width = m_server.url(QStringLiteral("/width.html"));
+    const auto bodyText = [&] {
+        QString text;
+        return m_browser->DocumentBodyText(text) ? text.trimmed() : QStringLiteral("no answer");
+    };
+    // The user zooms in with the wheel; the page's own pixels grow.
+    ASSERT_TRUE(load(width));
+    ASSERT_EQ(bodyText(), QStringLiteral("Width 800"));
+    QWidget* view = m_browser.get();
+    while (view->focusProxy()) {
+        view = view->focusProxy();
+    }
+    const QPointF at(200, 200);
+    QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view, &wheel);
+    ASSERT_TRUE(waitUntil([&] {
+        load(width);
+        return bodyText() != QStringLiteral("Width 800");
+    }));
+    const QString zoomed = bodyText();
+
+    struct Case {
+        const char* name;
+        QString page;
+        bool hangs; // for good; the random page only for a while
+    };
+    const Case cases[] = {
+        {"random bytes taken for text", m_server.url(QStringLiteral("/random.html")), false},
+        {"a script that never returns", m_server.url(QStringLiteral("/hung.html")), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qsizetype from = m_log->events.size();
+        m_browser->Navigate(c.page);
+        ASSERT_TRUE(m_log->waitFor(QStringLiteral("NavigateComplete2 ") + c.page, from));
+        if (c.hangs) {
+            ASSERT_TRUE(rendererStopsAnswering());
+        }
+        // While the renderer is busy with it, the user asks for another address.
+        from = m_log->events.size();
+        QElapsedTimer clock;
+        clock.start();
+        m_browser->Navigate(width);
+        ASSERT_TRUE(m_log->waitFor(QStringLiteral("DocumentComplete ") + width, from))
+            << m_log->text().toStdString();
+        EXPECT_LT(clock.elapsed(), 10000);
+        EXPECT_EQ(m_browser->LocationURL(), width);
+        EXPECT_FALSE(m_browser->Busy());
+        EXPECT_EQ(m_browser->ReadyState(), AbstractBrowserComponent::READYSTATE_COMPLETE);
+        EXPECT_EQ(bodyText(), zoomed) << "the zoom is the user's, not the page's";
+        const QStringList events = m_log->events.mid(from);
+        EXPECT_EQ(events.filter(QStringLiteral("BeforeNavigate2")).size(), 1)
+            << m_log->text().toStdString();
+        EXPECT_EQ(events.filter(QStringLiteral("DocumentComplete")).size(), 1)
+            << m_log->text().toStdString();
+        EXPECT_TRUE(events.last().startsWith(QStringLiteral("StatusTextChange Done")));
+        if (c.hangs) {
+            EXPECT_GE(m_log->indexOf(
+                          QStringLiteral("StatusTextChange The page could not be shown."), from),
+                      0);
+        }
+        // The host's handler still decides about the next navigation (on the
+        // same server: the zoom is the site's).
+        const QString second = m_server.url(QStringLiteral("/second.html"));
+        m_log->refuse = [](const QString& url) { return url.contains(QStringLiteral("second")); };
+        from = m_log->events.size();
+        m_browser->Navigate(second);
+        ASSERT_TRUE(m_log->waitFor(QStringLiteral("BeforeNavigate2 ") + second, from));
+        ASSERT_TRUE(load(m_server.url(QStringLiteral("/page.html"))));
+        EXPECT_EQ(m_log->indexOf(QStringLiteral("NavigateComplete2 ") + second, from), -1);
+        m_log->refuse = nullptr;
+    }
+}
+
+TEST_F(BrowserComponentTest, ASlowServerIsNoRendererThatNoLongerAnswers)
+{
+    QByteArray body = "<html><head><title>Slow</title></head><body><p>Slow page.</p>";
+    body += QByteArray(4000, 'x') + "</body></html>";
+    // About five seconds, more than the renderer is given to answer.
+    m_server.addSlow(QStringLiteral("/slow.html"), body, 200, std::chrono::milliseconds(250),
+                     "text/html");
+    const QString slow = m_server.url(QStringLiteral("/slow.html"));
+    struct Case {
+        const char* name;
+        bool fresh; // the component's first page
+    };
+    const Case cases[] = {{"after a page", false}, {"as the first page", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.fresh) {
+            m_log.reset();
+            m_browser = std::make_unique<BrowserComponent>();
+            m_browser->resize(800, 600);
+            m_browser->show();
+            m_log = std::make_unique<EventLog>(*m_browser);
+        } else {
+            ASSERT_TRUE(load(m_server.url(QStringLiteral("/page.html"))));
+        }
+        const int requests = m_server.requestCount(QStringLiteral("/slow.html"));
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(load(slow)) << m_log->text().toStdString();
+        EXPECT_GE(clock.elapsed(), 4000);
+        EXPECT_EQ(m_server.requestCount(QStringLiteral("/slow.html")), requests + 1)
+            << "fetched once, by one page";
+        EXPECT_EQ(m_log->indexOf(QStringLiteral("StatusTextChange The page could not be shown.")),
+                  -1)
+            << m_log->text().toStdString();
+        EXPECT_EQ(m_browser->LocationURL(), slow);
+    }
+}
+
+TEST_F(BrowserComponentTest, StopEndsALoadWhoseRendererNoLongerAnswers)
+{
+    m_server.addPage(QStringLiteral("/hung.html"), HungPage);
+    const QString hung = m_server.url(QStringLiteral("/hung.html"));
+    qsizetype from = m_log->events.size();
+    m_browser->Navigate(hung);
+    ASSERT_TRUE(m_log->waitFor(QStringLiteral("NavigateComplete2 ") + hung, from));
+    ASSERT_TRUE(rendererStopsAnswering());
+    from = m_log->events.size();
+    m_browser->Stop();
+    ASSERT_TRUE(
+        m_log->waitFor(QStringLiteral("StatusTextChange The page could not be shown."), from))
+        << m_log->text().toStdString();
+    EXPECT_TRUE(m_log->inOrder(
+        {QStringLiteral("ProgressChange -1"), QStringLiteral("DownloadComplete"),
+         QStringLiteral("DocumentComplete ") + hung, QStringLiteral("StatusTextChange Done"),
+         QStringLiteral("StatusTextChange The page could not be shown.")},
+        from))
+        << m_log->text().toStdString();
+    EXPECT_FALSE(m_browser->Busy());
+    EXPECT_EQ(m_browser->LocationURL(), hung) << "the address that could not be shown";
+
+    // Back at work: the next address loads as any other.
+    from = m_log->events.size();
+    ASSERT_TRUE(load(fileUrl(QStringLiteral("second.html"))));
+    EXPECT_GE(
+        m_log->indexOf(QStringLiteral("DocumentComplete ") + fileUrl(QStringLiteral("second.html")),
+                       from),
+        0);
+    QString text;
+    ASSERT_TRUE(m_browser->DocumentBodyText(text));
+    EXPECT_TRUE(text.contains(QStringLiteral("The second page."))) << text.toStdString();
+}
+
+TEST_F(BrowserComponentTest, ARendererThatEndsLeavesAFreshPageThatRefreshShowsAgain)
+{
+    const QString url = m_server.url(QStringLiteral("/page.html"));
+    ASSERT_TRUE(load(url));
+    const QList<qint64> renderers = rendererProcesses();
+    ASSERT_FALSE(renderers.isEmpty());
+    qsizetype from = m_log->events.size();
+    for (const qint64 pid : renderers) {
+        ::kill(pid_t(pid), SIGKILL);
+    }
+    ASSERT_TRUE(
+        m_log->waitFor(QStringLiteral("StatusTextChange The page could not be shown."), from))
+        << m_log->text().toStdString();
+    EXPECT_FALSE(m_browser->Busy());
+    EXPECT_EQ(m_browser->LocationURL(), url);
+
+    from = m_log->events.size();
+    const int requests = m_server.requestCount(QStringLiteral("/page.html"));
+    m_browser->Refresh();
+    ASSERT_TRUE(m_log->waitFor(QStringLiteral("StatusTextChange Done"), from))
+        << m_log->text().toStdString();
+    EXPECT_EQ(m_server.requestCount(QStringLiteral("/page.html")), requests + 1);
+    EXPECT_TRUE(m_log->events.mid(from).filter(QStringLiteral("BeforeNavigate2")).isEmpty())
+        << "a refresh, not a navigation";
+    EXPECT_EQ(m_browser->LocationURL(), url);
+    QString text;
+    ASSERT_TRUE(m_browser->DocumentBodyText(text));
+    EXPECT_TRUE(text.contains(QStringLiteral("Fixture body text"))) << text.toStdString();
+    ASSERT_TRUE(load(fileUrl(QStringLiteral("second.html"))));
+}
+
+TEST_F(BrowserComponentTest, AHeaderAndFooterNeverStoredPrintTheDefaults)
+{
+    quarntest::TempDir dir;
+    const QString pdf = dir.file(QStringLiteral("print.pdf"));
+    platform::setPrintToFile(pdf);
+    ASSERT_TRUE(load(fileUrl(QStringLiteral("two-pages.html"))));
+    const auto store = [](const QString& name, const std::optional<QString>& value) {
+        if (value) {
+            setBrowserSetting(QStringLiteral("PageSetup"), name, *value);
+        } else {
+            platform::removeBrowserSetting(QStringLiteral("PageSetup"), name);
+        }
+    };
+    struct Case {
+        const char* name;
+        std::optional<QString> header;
+        std::optional<QString> footer;
+        QStringList printed;
+        QStringList absent;
+    };
+    const QString page = QStringLiteral("Page 1 of 2");
+    const QString address = QStringLiteral("file:///");
+    const QString title = QStringLiteral("Two Printed Pages");
+    const Case cases[] = {
+        {"never stored", std::nullopt, std::nullopt, {page, address, title}, {}},
+        {"stored empty", QString(), QString(), {}, {page, address, title}},
+        {"a header of its own, no footer stored",
+         QStringLiteral("&w"),
+         std::nullopt,
+         {title, address},
+         {page}},
+        {"no header stored, an empty footer", std::nullopt, QString(), {page, title}, {address}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store(QStringLiteral("header"), c.header);
+        store(QStringLiteral("footer"), c.footer);
+        const qsizetype from = m_log->events.size();
+        ASSERT_TRUE(m_browser->ExecWB(AbstractBrowserComponent::OLECMDID_PRINT,
+                                      AbstractBrowserComponent::OLECMDEXECOPT_DONTPROMPTUSER));
+        ASSERT_TRUE(m_log->waitFor(QStringLiteral("PrintFinished 1"), from))
+            << m_log->text().toStdString();
+        const QString text = quarntest::pdfText(pdf, 1, 1);
+        EXPECT_TRUE(text.contains(QStringLiteral("First printed page text.")))
+            << text.toStdString();
+        for (const QString& expected : c.printed) {
+            EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n"
+                                                 << text.toStdString();
+        }
+        for (const QString& unexpected : c.absent) {
+            EXPECT_FALSE(text.contains(unexpected)) << unexpected.toStdString() << "\n"
+                                                    << text.toStdString();
+        }
+    }
+}
+
+TEST_F(BrowserComponentTest, APrintSystemThatDoesNotAnswerEndsThePrintAndNeverHoldsTheWindow)
+{
+    ASSERT_TRUE(load(fileUrl(QStringLiteral("two-pages.html"))));
+    platform::removeBrowserSetting(QStringLiteral("PageSetup"), QStringLiteral("header"));
+    platform::removeBrowserSetting(QStringLiteral("PageSetup"), QStringLiteral("footer"));
+    quarntest::PrintSystemDouble system;
+    system->setPrinter(QStringLiteral("Office"));
+    system->setHanging(true);
+    quarntest::EventLoopHeartbeat heartbeat;
+    QElapsedTimer clock;
+    clock.start();
+    qsizetype from = m_log->events.size();
+    ASSERT_TRUE(m_browser->ExecWB(AbstractBrowserComponent::OLECMDID_PRINT,
+                                  AbstractBrowserComponent::OLECMDEXECOPT_DONTPROMPTUSER));
+    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_TRUE(m_browser->Busy());
+    // The page answers meanwhile.
+    QString text;
+    EXPECT_TRUE(m_browser->DocumentBodyText(text));
+    ASSERT_TRUE(m_log->waitFor(QStringLiteral("PrintFinished"), from));
+    EXPECT_EQ(m_log->events.at(m_log->indexOf(QStringLiteral("PrintFinished"), from)),
+              QStringLiteral("PrintFinished 0 The print system did not answer within 5 seconds."));
+    EXPECT_LT(clock.elapsed(), platform::PrintSystemAnswerMs + 2000);
+    EXPECT_LT(heartbeat.longestGap(), 300ms);
+    EXPECT_FALSE(m_browser->Busy());
+
+    // The print system answers again: the page goes to its printer, on its
+    // paper, under the page's title.
+    system->release();
+    from = m_log->events.size();
+    ASSERT_TRUE(m_browser->ExecWB(AbstractBrowserComponent::OLECMDID_PRINT,
+                                  AbstractBrowserComponent::OLECMDEXECOPT_DONTPROMPTUSER));
+    ASSERT_TRUE(m_log->waitFor(QStringLiteral("PrintFinished"), from));
+    EXPECT_EQ(m_log->events.at(m_log->indexOf(QStringLiteral("PrintFinished"), from)),
+              QStringLiteral("PrintFinished 1 "));
+    const QList<quarntest::FakePrintSystem::Job> jobs = system->jobs();
+    ASSERT_EQ(jobs.size(), 1);
+    EXPECT_EQ(jobs.at(0).job.destination, QStringLiteral("Office"));
+    EXPECT_EQ(jobs.at(0).job.title, QStringLiteral("Two Printed Pages"));
+    EXPECT_EQ(jobs.at(0).job.copies, 1);
+    quarntest::TempDir dir;
+    const QString printed = dir.file(QStringLiteral("printed.pdf"));
+    quarntest::writeAll(printed, jobs.at(0).pdf);
+    const QString first = quarntest::pdfText(printed, 1, 1);
+    EXPECT_TRUE(first.contains(QStringLiteral("First printed page text."))) << first.toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("Page 1 of 2"))) << first.toStdString();
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {printed});
+    ASSERT_TRUE(info.waitForFinished(10000));
+    EXPECT_TRUE(info.readAllStandardOutput().contains("612 x 792 pts")) << "the printer's paper";
 }

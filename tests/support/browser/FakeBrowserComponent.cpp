@@ -102,10 +102,7 @@ bool FakeBrowserComponent::ExecWB(qint32 command, qint32 option)
     }
     ++prints;
     printedPageSetups.append(
-        platform::browserSetting(QStringLiteral("PageSetup"), QStringLiteral("header")) +
-        QLatin1Char('|') +
-        platform::browserSetting(QStringLiteral("PageSetup"), QStringLiteral("footer")) +
-        QLatin1Char('|') +
+        platform::printHeader() + QLatin1Char('|') + platform::printFooter() + QLatin1Char('|') +
         platform::browserSetting(QStringLiteral("Main"), QStringLiteral("Print_Background")));
     printTimes.append(platform::monotonicMilliseconds());
     const QString error = printError;

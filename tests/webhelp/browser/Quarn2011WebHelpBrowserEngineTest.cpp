@@ -7,10 +7,12 @@
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -374,4 +376,58 @@ TEST_F(Quarn2011WebHelpBrowserEngineTest, TheAddressBoxShowsANonAsciiAddressRead
     ASSERT_TRUE(waitFor(u"StatusTextChange Done"_s, from)) << text().toStdString();
     EXPECT_EQ(server.requestCount(path), 2);
     EXPECT_EQ(box->text(), readable);
+}
+
+TEST_F(Quarn2011WebHelpBrowserEngineTest,
+       APageThatKeepsTheEngineBusyLetsStopAndTheNextAddressThrough)
+{
+    server.addPage(u"/random.html"_s, quarntest::HttpTestServer::randomBytes(2000000, 52),
+                   "text/html");
+    server.addPage(u"/hung.html"_s, "<html><head><title>Hung</title></head><body><p>Hung.</p>"
+                                    "<script>for (;;) {}</script></body></html>");
+    struct Case {
+        const char* name;
+        const char* page;
+        bool stopFirst;
+    };
+    const Case cases[] = {
+        {"random bytes, Stop, then the next address", "/random.html", true},
+        {"random bytes, then the next address", "/random.html", false},
+        {"a script that never returns, Stop, then the next address", "/hung.html", true},
+        {"a script that never returns, then the next address", "/hung.html", false},
+    };
+    auto* address = child<QLineEdit>(*control, "txtURL");
+    auto* stop = child<QPushButton>(*control, "cmdStop2");
+    auto* refresh = child<QPushButton>(*control, "cmdRefresh");
+    const QString second = server.url(u"/second.html"_s);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString page = server.url(QLatin1String(c.page));
+        qsizetype from = log.entries.size();
+        address->setText(page);
+        typeEnter();
+        ASSERT_TRUE(waitFor(u"NavigateComplete2 "_s + page, from)) << text().toStdString();
+        EXPECT_EQ(buttonStates().left(2), u"S-"_s);
+        QElapsedTimer clock;
+        clock.start();
+        if (c.stopFirst) {
+            QTest::mouseClick(stop, Qt::LeftButton);
+            ASSERT_TRUE(waitUntil([&] { return buttonStates().left(2) == u"-R"_s; }, kLoadTimeout))
+                << text().toStdString();
+            EXPECT_LT(clock.elapsed(), 10000);
+        }
+        from = log.entries.size();
+        address->setText(second);
+        typeEnter();
+        ASSERT_TRUE(waitFor(u"DocumentComplete "_s + second, from)) << text().toStdString();
+        EXPECT_LT(clock.elapsed(), 15000);
+        EXPECT_EQ(address->text(), second);
+        EXPECT_EQ(control->LocationName(), u"Second Page"_s);
+        EXPECT_EQ(buttonStates().left(2), u"-R"_s);
+        // Refresh works on the page shown.
+        from = log.entries.size();
+        QTest::mouseClick(refresh, Qt::LeftButton);
+        ASSERT_TRUE(waitFor(u"RefreshComplete "_s + second, from)) << text().toStdString();
+        EXPECT_EQ(buttonStates().left(2), u"-R"_s);
+    }
 }

@@ -3,6 +3,7 @@
 #include "platform/browser/AbstractBrowserComponent.h"
 #include "platform/Registry.h"
 #include "tests/support/ConfigHome.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "tests/support/browser/FakeBrowserComponent.h"
 #include "tests/support/TestSupport.h"
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
@@ -336,6 +337,55 @@ TEST_F(Quarn2011WebHelpBrowserTest, CommandsAndPropertiesGoToTheBrowser)
     EXPECT_EQ(log.entries, QStringList{u"NewWindow2"_s});
     EXPECT_FALSE(cancel);
     EXPECT_EQ(url, u"http://elsewhere/"_s);
+}
+
+TEST_F(Quarn2011WebHelpBrowserTest,
+       TheToolbarsPrintSaysOnceWhyNothingPrintedAndAHostsPrintLeavesItToTheHost)
+{
+    auto* print = child<QPushButton>(*control, "cmdPrint");
+    print->setEnabled(true);
+    struct Case {
+        const char* name;
+        const char* error; // of the browser's print; "" prints
+        bool toolbar;      // else the host's PrintPage
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"the toolbar's print, no printer",
+         "No printer is available.",
+         true,
+         {u"No printer is available."_s}},
+        {"the toolbar's print, printed", "", true, {}},
+        {"the host's print, no printer", "No printer is available.", false, {}},
+        {"the toolbar's print after the host's",
+         "Destination is full.",
+         true,
+         {u"Destination is full."_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        quarntest::ScriptedDialogs dialogs;
+        browser->printError = QLatin1String(c.error);
+        QStringList ends;
+        const QMetaObject::Connection heard = QObject::connect(
+            control.get(), &Quarn2011WebHelp::printFinished, control.get(),
+            [&](bool ok, const QString& text) { ends << u"%1 "_s.arg(ok) + text; });
+        if (c.toolbar) {
+            print->click();
+        } else {
+            control->PrintPage();
+        }
+        ASSERT_TRUE(quarntest::waitUntil([&] { return !ends.isEmpty(); }));
+        quarntest::waitUntil([] { return false; }, std::chrono::milliseconds(100));
+        QObject::disconnect(heard);
+        EXPECT_EQ(ends.size(), 1) << "the host hears the end either way";
+        QStringList shown;
+        for (const platform::MessageBoxRequest& box : dialogs.messageBoxes) {
+            shown << box.text;
+        }
+        EXPECT_EQ(shown, c.shown);
+    }
+    EXPECT_EQ(browser->prints, 4);
 }
 
 TEST_F(Quarn2011WebHelpBrowserTest, TheBrowsersRegistrySettings)
