@@ -4,6 +4,7 @@
 
 #include "platform/Runtime.h"
 #include "platform/Waits.h"
+#include "webhelp/generators/Quarn2011WebHelpTableNames.h"
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
@@ -67,9 +68,7 @@ bool Quarn2011WebHelp::PageCreateTableSortable(qint32 NumberColumns) const
 
 QString Quarn2011WebHelp::PageCreateTableDisplayName(const QStringList& ColumnNames, qint32 Column)
 {
-    QString name = ColumnNames.value(Column);
-    name.replace(QStringLiteral("<BR>"), QStringLiteral(" "), Qt::CaseInsensitive);
-    return HTML::TextFromHTML(name);
+    return Quarn2011WebHelpTableNames::PlainColumnName(ColumnNames.value(Column));
 }
 
 bool Quarn2011WebHelp::PageCreateTableSave(const QString& PagePath, QString& ErrorMessage,

@@ -402,6 +402,37 @@ TEST_F(Quarn2011WebHelpTableRunTest, CopiesTheTableAsCSVBesideTheMainPage)
                                  "Baker,=York,30.25\r\n");
 }
 
+// A break in a column name, in any letter case, is one blank both in the CSV
+// copy's names line and in the sorted pages' messages and titles.
+TEST_F(Quarn2011WebHelpTableRunTest, TheCSVCopyAndTheSortedPagesNameAColumnAlike)
+{
+    HostTable table = salesTable();
+    table.names = {QString(), u"Na<br>me"_s, u"City<BR>Town"_s, u"<B>Amount</B><bR>(EUR)"_s};
+    control->setPageTableAddExcel(true);
+    for (qint16 column = 1; column <= 3; ++column) {
+        control->setPageTableColumnSort(column, true);
+        control->setPageTableColumnOrder(column, u"S"_s);
+    }
+    ASSERT_TRUE(run(u"t.htm"_s, table)) << error.toStdString();
+
+    EXPECT_TRUE(bytes(u"t.csv"_s).startsWith("Na me,City Town,Amount (EUR)\r\n"));
+    QStringList sortedBy;
+    for (const QString& entry : std::as_const(log.entries)) {
+        if (entry.startsWith(u"Title Sort"_s) || entry.startsWith(u"Progress Sorting Up"_s) ||
+            entry.startsWith(u"Progress Sorting Down"_s)) {
+            sortedBy << entry;
+        }
+    }
+    QStringList expected;
+    for (const QString& name : {u"Na me"_s, u"City Town"_s, u"Amount (EUR)"_s}) {
+        expected << u"Progress Sorting Up - "_s + name + u" 0"_s
+                 << u"Title Sort [Sales] [] "_s + name + u" 1 0"_s
+                 << u"Progress Sorting Down - "_s + name + u" 0"_s
+                 << u"Title Sort [Sales] [] "_s + name + u" 0 0"_s;
+    }
+    EXPECT_EQ(sortedBy, expected);
+}
+
 // The twin lies beside the main page under its own name, each linking to
 // the other, whatever the main page's name.
 TEST_F(Quarn2011WebHelpTableRunTest, WritesTheTwinUnderItsOwnName)
