@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -144,6 +145,32 @@ protected:
                                         table.names, table.right, table.values, table.tags, error);
     }
 
+    // Every file of the run and its whole event log against the family
+    // recorded in tests/fixtures/tables/`name`; QUARN_WRITE_GOLDENS records
+    // them instead.
+    void expectRecordedFamily(const QString& name)
+    {
+        const QString family = quarntest::fixture(u"tables/"_s + name);
+        if (qEnvironmentVariableIsSet("QUARN_WRITE_GOLDENS")) {
+            QDir(family).removeRecursively();
+            QDir().mkpath(family);
+            for (const QString& file : files()) {
+                quarntest::writeAll(family + u"/"_s + file, bytes(file));
+            }
+            quarntest::writeAll(family + u"/events.log"_s,
+                                (log.entries.join(u'\n') + u'\n').toUtf8());
+        }
+        QStringList expectedFiles = QDir(family).entryList(QDir::Files, QDir::Name);
+        expectedFiles.removeAll(u"events.log"_s);
+        EXPECT_EQ(files(), expectedFiles);
+        for (const QString& file : std::as_const(expectedFiles)) {
+            SCOPED_TRACE(file.toStdString());
+            EXPECT_EQ(bytes(file), quarntest::readAll(family + u"/"_s + file));
+        }
+        EXPECT_EQ(log.entries.join(u'\n') + u'\n',
+                  QString::fromUtf8(quarntest::readAll(family + u"/events.log"_s)));
+    }
+
     // Whenever PageCreateProgress says `message`, `act` runs (once unless
     // every time is asked for).
     void onProgress(const QString& message, std::function<void()> act, bool everyTime = false)
@@ -198,26 +225,7 @@ TEST_F(Quarn2011WebHelpTableRunTest, WritesTheFamilyOfPagesOfATable)
     log.entries.clear();
 
     ASSERT_TRUE(run(u"sales.htm"_s, salesTable())) << error.toStdString();
-
-    const QString family = quarntest::fixture(u"tables/family"_s);
-    const bool record = qEnvironmentVariableIsSet("QUARN_WRITE_GOLDENS");
-    if (record) {
-        QDir(family).removeRecursively();
-        QDir().mkpath(family);
-        for (const QString& name : files()) {
-            quarntest::writeAll(family + u"/"_s + name, bytes(name));
-        }
-        quarntest::writeAll(family + u"/events.log"_s, (log.entries.join(u'\n') + u'\n').toUtf8());
-    }
-    QStringList expectedFiles = QDir(family).entryList(QDir::Files, QDir::Name);
-    expectedFiles.removeAll(u"events.log"_s);
-    EXPECT_EQ(files(), expectedFiles);
-    for (const QString& name : std::as_const(expectedFiles)) {
-        SCOPED_TRACE(name.toStdString());
-        EXPECT_EQ(bytes(name), quarntest::readAll(family + u"/"_s + name));
-    }
-    EXPECT_EQ(log.entries.join(u'\n') + u'\n',
-              QString::fromUtf8(quarntest::readAll(family + u"/events.log"_s)));
+    expectRecordedFamily(u"family"_s);
 
     // What the run leaves: the work state gone, the last page built current,
     // the mark of a run cleared.
@@ -226,6 +234,94 @@ TEST_F(Quarn2011WebHelpTableRunTest, WritesTheFamilyOfPagesOfATable)
     QString again;
     EXPECT_TRUE(control->PageCreateSimple(u"after.htm"_s, {}, u"x"_s, again))
         << again.toStdString();
+}
+
+// The sorted pages of a table with most of what a sorted page can carry: the
+// record-number column and its twin, spacing columns, a body pattern and a
+// column colour, host attributes, group and grand totals, sub-records sorted
+// as blocks and by their own column, anchors on the first row of each value,
+// header-link bars and the repeated header; a host sorts one column itself,
+// and retitles and totals what it is asked to. Every file and event as
+// recorded; QUARN_WRITE_GOLDENS records them instead.
+TEST_F(Quarn2011WebHelpTableRunTest, WritesTheSortedPagesOfARicherTable)
+{
+    HostTable table = hostTable(
+        {u"Id"_s, u"Name"_s, u"City<br>Town"_s, u"Amount"_s, u"Part"_s},
+        {{u"7"_s, u"<B>Adams</B>"_s, u"York"_s, u"12.50"_s, u"1"_s},
+         {u"3"_s, u"Baker"_s, u"Leeds"_s, u"7"_s, u"2"_s},
+         {u"11"_s, u"Baker"_s, u"Leeds"_s, u"1.25"_s, u"2.2"_s},
+         {u"5"_s, u"Clark &amp; Son"_s, u"Leeds"_s, u"0"_s, u"2.3"_s},
+         {u"2"_s, u"M\u00FCller"_s, u"Hull"_s, u"30.25"_s, u"3"_s},
+         {u"9"_s, u"adams"_s, u"york"_s, u"4"_s, u"4"_s},
+         {u"1"_s, u"Evans"_s, QString(), u"2.75"_s, u"4.2"_s},
+         {u"8"_s, u"Zeta"_s, u"Bath"_s, u"<I>6</I>"_s, u"5.1"_s},
+         {u"4"_s, u"Young"_s, u"Hull"_s, u"10"_s, u"6"_s},
+         {u"6"_s, u"Clark &amp; Son"_s, u"Bath"_s, u"3"_s, u"7"_s}},
+        {true, false, false, true, false});
+    table.tags = platform::StringTable(table.rows, table.columns);
+    table.tags.setValue(2, 2, u"BGCOLOR=\"#FFEEEE\""_s);
+    table.tags.setValue(5, 3, u"ALIGN=\"CENTER\""_s);
+    control->setPageAnchorTop(u"top"_s);
+    control->setPageAnchorBottom(u"bottom"_s);
+    control->setPageTableRecordNumber(true);
+    control->setPageTableRecordNumberSort(true);
+    control->setPageTableHeaderRNName(u"No."_s);
+    control->setPageTableSpace(true);
+    control->setPageTableBodyPattern(qwhPatternRows);
+    control->setPageTableBodyColor(u"#EEEEFF"_s);
+    control->setPageTableBodyColor2(u"silver"_s);
+    control->setPageTableColumnColor(4, u"#FFFFDD"_s);
+    control->setPageTableHeaderBGColor(u"#CCCCCC"_s);
+    control->setPageTableHeaderRepeat(true);
+    control->setPageTableHeaderSpace(true);
+    control->setPageTableColumnRecord(5);
+    control->setPageTableColumnSubRecord(5, true);
+    control->setPageTableColumnTotal(4, true);
+    control->setPageTableTotal(true);
+    control->setPageTableTotalLegend(u"Total"_s);
+    control->setPageTableTotalSort(true);
+    control->setPageTableTotalSortLegend(u"Group"_s);
+    control->setPageTableTotalSortColour(u"#DDDDDD"_s);
+    control->setPageTableTotalColumn(1);
+    const struct {
+        qint16 column;
+        const char* order;
+        bool expose;
+    } sorted[] = {{1, "N", false}, {2, "X", false}, {3, "S", true}, {4, "N", false},
+                  {5, "N", false}};
+    for (const auto& column : sorted) {
+        control->setPageTableColumnSort(column.column, true);
+        control->setPageTableColumnOrder(column.column, QString::fromLatin1(column.order));
+        control->setPageTableColumnExpose(column.column, column.expose);
+    }
+    QString linkError;
+    ASSERT_TRUE(control->PageTableHeaderLinksAdd(u"Home"_s, u"index.htm"_s, linkError));
+    control->PageTableHeaderLinksShow(true, false, true, false);
+    // The host sorts the names by their length, the longest first on the way
+    // down, retitles the descending pages and brackets the group totals.
+    QObject::connect(control.get(), &W::SortExternal, control.get(),
+                     [](qint32 number, QStringList& values, QList<qint32>& pointers, bool sortUp,
+                        bool& done) {
+                         std::stable_sort(pointers.begin() + 1, pointers.begin() + 1 + number,
+                                          [&](qint32 a, qint32 b) {
+                                              return sortUp ? values[a].size() < values[b].size()
+                                                            : values[a].size() > values[b].size();
+                                          });
+                         done = true;
+                     });
+    QObject::connect(control.get(), &W::PageCreateTableTitle, control.get(),
+                     [](const QString& type, QString& title, QString&, const QString& sortBy,
+                        bool sortUp, qint32) {
+                         if (type == u"Sort"_s && !sortUp) {
+                             title += u" by "_s + sortBy + u", down"_s;
+                         }
+                     });
+    QObject::connect(control.get(), &W::PageCreateTableTotalFormat, control.get(),
+                     [](qint32, const QString&, QString& total) { total = u"["_s + total + u"]"_s; });
+    log.entries.clear();
+
+    ASSERT_TRUE(run(u"orders.htm"_s, table)) << error.toStdString();
+    expectRecordedFamily(u"sorted-family"_s);
 }
 
 // The checks in their order; nothing raised before the CSV copy, and a CSV
