@@ -193,6 +193,30 @@ QString CreateTable(qint32 Rows, qint32 Columns, const platform::StringTable& Ce
                     const QString& RowTags = QString(), const QString& SpaceCellHTML = QString(),
                     const QString& EmptyCellHTML = QString());
 
+// The cells of a table handed out one row at a time, for a table whose rows
+// lie elsewhere than in two arrays.
+class TableRows {
+public:
+    virtual ~TableRows() = default;
+    // Points Texts[1] to Texts[Columns] and Tags[1] to Tags[Columns] at the
+    // cells of Row (from 1); they stay valid until the next call.
+    virtual void Cells(qint32 Row, qint32 Columns, const QString** Texts,
+                       const QString** Tags) = 0;
+};
+// CreateTable of the rows Cells hands out, appended to Out (which the caller
+// may have sized for it); nothing when Rows or Columns is below 1.
+void CreateTableAppend(QString& Out, qint32 Rows, qint32 Columns, TableRows& Cells,
+                       bool SpaceColumns, const QString& Font, const QString& TableTags,
+                       const QString& RowTags, const QString& SpaceCellHTML,
+                       const QString& EmptyCellHTML);
+
+// CreateTable of the two arrays, appended to Out, which is sized for it first.
+void CreateTableAppend(QString& Out, qint32 Rows, qint32 Columns,
+                       const platform::StringTable& CellValues,
+                       const platform::StringTable& CellTags, bool SpaceColumns,
+                       const QString& Font, const QString& TableTags, const QString& RowTags,
+                       const QString& SpaceCellHTML, const QString& EmptyCellHTML);
+
 // Wrapping
 
 // A cell text with "<BR>" breaks put in so that no line is wider than
