@@ -1666,6 +1666,14 @@ private:
     // reports its start, the page writer and its end. The search results
     // page is built with it too.
     QString HelpPageInternalBuild(const QString& Part1, const QString& Part2, const QString& Part3);
+    // The same into Page, in the memory Page holds where that is enough.
+    void HelpPageBuildInto(QString& Page, const QString& Part1, const QString& Part2,
+                           const QString& Part3);
+    // CreatePage of the text that Pieces make one after the other, into Page.
+    void CreatePageInto(QString& Page, std::span<const QStringView> Pieces);
+    // The memory of the page a table run saved last, which its next page
+    // is built in; released with the run's work state.
+    QString m_HelpPageBuffer;
     // HelpPageLoadInternal's steps after its checks, which the search results
     // page shares: the page of the three parts with the robots value
     // "NoIndex" becomes HelpPageInternal and goes into the next work file,

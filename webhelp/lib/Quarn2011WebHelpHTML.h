@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <span>
+
 namespace Quarn2011WebHelpHelperSubs {
 struct LocalFileTest;
 }
@@ -235,6 +237,9 @@ QString FormatCellLine(const QString& Line, qint32 Width, const QString& Separat
 // Widths below 40 and pages over 50,000 characters come back unchanged.
 // Yields to the event loop after every line but the last.
 QString CreatePageWrap(bool& Pre, const QString& PageText, qint32 Width, const QString& LineEnd);
+// Whether CreatePageWrap changes anything of a page of Length characters at
+// Width: pages under 40 columns or of more than 50000 characters stay whole.
+bool CreatePageWraps(qsizetype Length, qint32 Width);
 // One line of page source wrapped as CreatePageWrap does, Pre carried in and out.
 QString HTMLLineWrap(bool& Pre, const QString& Line, qint32 Width);
 // Appends Piece to the line being built (CurrentLine) and moves whole lines
@@ -295,6 +300,11 @@ QString CreateBody(const HelpPageTemplate& Template, const QString& Body,
 // receives the page's BODY element.
 QString CreatePage(bool& Pre, const QString& Page, const HelpPageTemplate& Template,
                    QString& BodyElement);
+// CreatePage of the text that Pieces make one after the other, written into
+// Out in memory Out already holds where that is enough; BodyElement, when
+// given, as CreatePage sets it.
+void CreatePageInto(QString& Out, bool& Pre, std::span<const QStringView> Pieces,
+                    const HelpPageTemplate& Template, QString* BodyElement);
 
 // The help index: entries 1 to Count of five parallel lists, in the order
 // they were added.

@@ -256,6 +256,11 @@ QString TrimCrLf(const QString& InputString)
     return common::TrimCrLf(InputString, Variant::WebHelp);
 }
 
+QStringView TrimCrLfView(QStringView InputString)
+{
+    return common::TrimCrLfView(InputString, Variant::WebHelp);
+}
+
 QString ReadFile(const QString& FilePath, qint32 MaxCharacters, QString& ErrorMessage)
 {
     return common::ReadFile(FilePath, ErrorMessage, MaxCharacters);

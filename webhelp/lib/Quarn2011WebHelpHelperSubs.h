@@ -94,6 +94,8 @@ using common::WaitMilliSeconds;
 using common::WaitSeconds;
 // Blanks, CR and LF off both ends; tabs and other control characters stay.
 QString TrimCrLf(const QString& InputString);
+// The part of the text that TrimCrLf keeps, without a copy.
+QStringView TrimCrLfView(QStringView InputString);
 
 // Whole text files. ReadFile keeps the first MaxCharacters characters when
 // that is above 0 (0 reads all); ErrorMessage is "" or the error's text.
