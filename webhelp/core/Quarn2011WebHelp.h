@@ -2291,6 +2291,12 @@ private:
     // body pattern's by PatternRow and Cell.
     void PageCreateTableCellColour(platform::StringTable& Tags, qint32 Row, qint32 PatternRow,
                                    qint32 Cell, qint32 Column) const;
+    // The same on one cell's attributes.
+    void PageCreateTableCellColourTags(QString& Tags, qint32 PatternRow, qint32 Cell,
+                                       qint32 Column) const;
+    // Whether a cell at PatternRow, Cell and Column can take a background at
+    // all; one that cannot keeps its attributes as they are.
+    bool PageCreateTableCellColours(qint32 PatternRow, qint32 Cell, qint32 Column) const;
     // The column's colour on a cell that has none.
     void PageCreateTableColumnColour(platform::StringTable& Tags, qint32 Row, qint32 Cell,
                                      qint32 Column) const;
@@ -2401,6 +2407,8 @@ private:
     // then released.
     bool PageCreateTableSortedPages(const Quarn2011WebHelpTableWork::TableRun& Run,
                                     bool RebuildAll, QString& ErrorMessage);
+    // A sorted page's rows as its table is made from them.
+    class SortedPageRows;
     // HelpPageSaveInternal for a page of the table run, its outcome in
     // Result; the first text of a page built but not written is kept in the
     // work state for the run's result. False when the save refused the page.

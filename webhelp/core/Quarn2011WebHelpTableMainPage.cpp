@@ -430,13 +430,10 @@ bool Quarn2011WebHelp::PageCreateTableRecordPage(const Work::TableRun& Run, cons
     const QString font = PageFontStart(qwhFontTable);
     const QString fontEnd = PageFontEnd(qwhFontTable);
     // The builder's own font rule: an empty table font gives cells no font.
-    const QString table =
-        HTML::CreateTable(rowCounter, cells, work.TableText, work.TableTag, m_PageTableSpace, font,
-                          PageCreateTableAttributes(), QString(), m_PageTableSpaceHTML, QString());
-    QString body;
-    body.reserve(font.size() + table.size() + fontEnd.size());
-    body += font;
-    body += table;
+    QString body = font;
+    HTML::CreateTableAppend(body, rowCounter, cells, work.TableText, work.TableTag,
+                            m_PageTableSpace, font, PageCreateTableAttributes(), QString(),
+                            m_PageTableSpaceHTML, QString());
     body += fontEnd;
     m_HelpPart2 = std::move(body);
     QString footer = PageCreateBlock(m_PageFooter, qwhFontFooter);

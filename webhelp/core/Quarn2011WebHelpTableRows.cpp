@@ -268,33 +268,66 @@ void Quarn2011WebHelp::PageCreateTableCellColour(platform::StringTable& Tags, qi
                                                  qint32 Column) const
 {
     QString tags = Tags.value(Row, Cell);
-    if (hasBackground(tags)) {
+    if (!PageCreateTableCellColours(PatternRow, Cell, Column) || hasBackground(tags)) {
+        return;
+    }
+    PageCreateTableCellColourTags(tags, PatternRow, Cell, Column);
+    Tags.setValue(Row, Cell, tags);
+}
+
+void Quarn2011WebHelp::PageCreateTableCellColourTags(QString& Tags, qint32 PatternRow, qint32 Cell,
+                                                     qint32 Column) const
+{
+    if (hasBackground(Tags)) {
         return;
     }
     if (inColumns(Column) && !m_PageTableColumns[size_t(Column)].Color.isEmpty()) {
-        HTML::AddHTMLTag(tags, QStringLiteral("BGCOLOR"), m_PageTableColumns[size_t(Column)].Color);
+        HTML::AddHTMLTag(Tags, QStringLiteral("BGCOLOR"), m_PageTableColumns[size_t(Column)].Color);
     }
-    if (!hasBackground(tags)) {
-        const bool oddRow = PatternRow % 2 != 0;
-        const bool oddCell = Cell % 2 != 0;
-        switch (m_PageTableBodyPattern) {
-        case qwhPatternRows:
-            oddRow ? PageCreateTableBodyColour(tags) : PageCreateTableBodyColour2(tags);
-            break;
-        case qwhPatternColumns:
-            oddCell ? PageCreateTableBodyColour(tags) : PageCreateTableBodyColour2(tags);
-            break;
-        case qwhPatternCheckers:
-            oddRow == oddCell ? PageCreateTableBodyColour(tags) : PageCreateTableBodyColour2(tags);
-            break;
-        case qwhPatternAll:
-            PageCreateTableBodyColour(tags);
-            break;
-        case qwhPatternNone:
-            break;
-        }
+    if (hasBackground(Tags)) {
+        return;
     }
-    Tags.setValue(Row, Cell, tags);
+    const bool oddRow = PatternRow % 2 != 0;
+    const bool oddCell = Cell % 2 != 0;
+    switch (m_PageTableBodyPattern) {
+    case qwhPatternRows:
+        oddRow ? PageCreateTableBodyColour(Tags) : PageCreateTableBodyColour2(Tags);
+        break;
+    case qwhPatternColumns:
+        oddCell ? PageCreateTableBodyColour(Tags) : PageCreateTableBodyColour2(Tags);
+        break;
+    case qwhPatternCheckers:
+        oddRow == oddCell ? PageCreateTableBodyColour(Tags) : PageCreateTableBodyColour2(Tags);
+        break;
+    case qwhPatternAll:
+        PageCreateTableBodyColour(Tags);
+        break;
+    case qwhPatternNone:
+        break;
+    }
+}
+
+bool Quarn2011WebHelp::PageCreateTableCellColours(qint32 PatternRow, qint32 Cell,
+                                                  qint32 Column) const
+{
+    if (inColumns(Column) && !m_PageTableColumns[size_t(Column)].Color.isEmpty()) {
+        return true;
+    }
+    const bool oddRow = PatternRow % 2 != 0;
+    const bool oddCell = Cell % 2 != 0;
+    switch (m_PageTableBodyPattern) {
+    case qwhPatternRows:
+        return paintsBody(oddRow ? m_PageTableBodyColor : m_PageTableBodyColor2);
+    case qwhPatternColumns:
+        return paintsBody(oddCell ? m_PageTableBodyColor : m_PageTableBodyColor2);
+    case qwhPatternCheckers:
+        return paintsBody(oddRow == oddCell ? m_PageTableBodyColor : m_PageTableBodyColor2);
+    case qwhPatternAll:
+        return paintsBody(m_PageTableBodyColor);
+    case qwhPatternNone:
+        break;
+    }
+    return false;
 }
 
 void Quarn2011WebHelp::PageCreateTableColumnColour(platform::StringTable& Tags, qint32 Row,

@@ -324,6 +324,59 @@ TEST_F(Quarn2011WebHelpTableRunTest, WritesTheSortedPagesOfARicherTable)
     expectRecordedFamily(u"sorted-family"_s);
 }
 
+// A sorted page's table stands in HelpPart2 once it is made, until the
+// next page's is: a handler reads the last page's while the next is
+// prepared, reads each page's own while it is saved, and what it sets
+// there is what that page's file holds; the page after is made as ever.
+TEST_F(Quarn2011WebHelpTableRunTest, HandlersReadAndSetEachSortedPagesTableAsItIsSaved)
+{
+    plainCells();
+    for (qint16 column = 1; column <= 2; ++column) {
+        control->setPageTableColumnSort(column, true);
+        control->setPageTableColumnOrder(column, u"S"_s);
+    }
+    const QString replaced = u"<P>Set by the host</P>"_s;
+    // Per message, the part as the handler found it.
+    QList<std::pair<QString, QString>> seen;
+    int citySaves = 0;
+    QObject::connect(control.get(), &W::PageCreateProgress, control.get(),
+                     [&](const QString& message, qint32) {
+                         if (!message.startsWith(u"Creating Table"_s) &&
+                             !message.startsWith(u"Saving Page"_s)) {
+                             return;
+                         }
+                         seen.append({message, control->HelpPart2()});
+                         // The descending page by City.
+                         if (message == u"Saving Page - City"_s && ++citySaves == 2) {
+                             control->setHelpPart2(replaced);
+                         }
+                     });
+    ASSERT_TRUE(run(u"t.htm"_s, salesTable())) << error.toStdString();
+
+    const QStringList pages = {u"t.htm"_s,     u"t_1_U.htm"_s, u"t_1_D.htm"_s,
+                               u"t_2_U.htm"_s, u"t_2_D.htm"_s};
+    const QStringList sorted = {u"Name"_s, u"Name"_s, u"City"_s, u"City"_s};
+    // The main page's "Creating Table" and "Saving Page", then each sorted page's.
+    ASSERT_EQ(seen.size(), 2 * pages.size());
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        SCOPED_TRACE(pages[page].toStdString());
+        const auto& [creating, before] = seen[2 * page];
+        const auto& [saving, part] = seen[2 * page + 1];
+        EXPECT_EQ(saving, page == 0 ? u"Saving Page"_s : u"Saving Page - "_s + sorted[page - 1]);
+        EXPECT_TRUE(part.startsWith(u"<TABLE"_s)) << part.left(40).toStdString();
+        EXPECT_EQ(QString::fromLatin1(bytes(pages[page])).contains(part), page < 4);
+        if (page > 0) {
+            EXPECT_EQ(creating, u"Creating Table - "_s + sorted[page - 1]);
+            // The page before's part, as it was saved (the host's on the last).
+            EXPECT_EQ(before, seen[2 * page - 1].second);
+        }
+    }
+    const QString last = QString::fromLatin1(bytes(u"t_2_D.htm"_s));
+    EXPECT_TRUE(last.contains(replaced));
+    EXPECT_FALSE(last.contains(u"<TABLE"_s));
+    EXPECT_EQ(control->HelpPart2(), replaced);
+}
+
 // The checks in their order; nothing raised before the CSV copy, and a CSV
 // copy that was written stays when the table shows nothing.
 TEST_F(Quarn2011WebHelpTableRunTest, RefusesWhatCannotMakeATable)
