@@ -34,6 +34,27 @@ std::function<bool(const std::function<bool()>&)> shellPasses(Sort::TextSortKeys
     };
 }
 
+// The same for a sort of the table run, whose pointers no host reads
+// between the passes: the order at once, then the passes' steps.
+template <class Key>
+std::function<bool(const std::function<bool()>&)> runPasses(Sort::SortEntries<Key>&& keys,
+                                                            QList<qint32>& Pointers, bool SortUp)
+{
+    return [entries = std::move(keys), &Pointers,
+            SortUp](const std::function<bool()>& passDone) mutable {
+        return !Sort::SortThenPasses(entries, Pointers, SortUp, passDone);
+    };
+}
+
+std::function<bool(const std::function<bool()>&)> runPasses(Sort::TextSortKeys&& keys,
+                                                            QList<qint32>& Pointers, bool SortUp)
+{
+    return [owned = std::move(keys), &Pointers,
+            SortUp](const std::function<bool()>& passDone) mutable {
+        return !Sort::SortThenPasses(owned.entries, Pointers, SortUp, passDone);
+    };
+}
+
 } // namespace
 
 void Quarn2011WebHelp::SortDate(const QList<QDateTime>& DateValues, QList<qint32>& Pointers,
@@ -61,21 +82,21 @@ void Quarn2011WebHelp::SortDateInRun(const QList<QDateTime>& DateValues, QList<q
                                      qint32 NumberSort, bool SortUp)
 {
     SortRun(NumberSort, false,
-            shellPasses(Sort::DateKeys(DateValues, Pointers, NumberSort), Pointers, SortUp));
+            runPasses(Sort::DateKeys(DateValues, Pointers, NumberSort), Pointers, SortUp));
 }
 
 void Quarn2011WebHelp::SortNumericInRun(const QList<double>& NumericValues, QList<qint32>& Pointers,
                                         qint32 NumberSort, bool SortUp)
 {
     SortRun(NumberSort, false,
-            shellPasses(Sort::NumericKeys(NumericValues, Pointers, NumberSort), Pointers, SortUp));
+            runPasses(Sort::NumericKeys(NumericValues, Pointers, NumberSort), Pointers, SortUp));
 }
 
 void Quarn2011WebHelp::SortTextInRun(const QStringList& TextValues, QList<qint32>& Pointers,
                                      qint32 NumberSort, bool SortUp)
 {
     SortRun(NumberSort, false,
-            shellPasses(Sort::TextKeys(TextValues, Pointers, NumberSort), Pointers, SortUp));
+            runPasses(Sort::TextKeys(TextValues, Pointers, NumberSort), Pointers, SortUp));
 }
 
 void Quarn2011WebHelp::SortRun(qint32 NumberSort, bool ClearStopFlag, const SortPasses& passes)
