@@ -183,6 +183,50 @@ QByteArray asciiWithReferences(QStringView text)
     return bytes;
 }
 
+// Whether Bytes (holding a byte beyond ASCII) hold a sequence that no UTF-8
+// reader accepts: a byte that cannot start a sequence, or a start not
+// followed by what it needs (overlong, surrogate and beyond-U+10FFFF forms
+// included). It looks only as far as the first such sequence, which in
+// Windows-1252 text is mostly its first letter beyond ASCII; text that
+// passes may still be refused by the decoder, which has the last word.
+bool holdsInvalidUtf8(const QByteArray& bytes)
+{
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype size = bytes.size();
+    const auto continues = [&](qsizetype at, unsigned char low, unsigned char high) {
+        return at < size && data[at] >= low && data[at] <= high;
+    };
+    for (qsizetype i = 0; i < size;) {
+        const unsigned char lead = data[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        qsizetype length = 0;
+        bool wellFormed = false;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            wellFormed = continues(i + 1, 0x80, 0xBF);
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
+            const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
+            wellFormed = continues(i + 1, low, high) && continues(i + 2, 0x80, 0xBF);
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
+            const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
+            wellFormed = continues(i + 1, low, high) && continues(i + 2, 0x80, 0xBF) &&
+                         continues(i + 3, 0x80, 0xBF);
+        }
+        if (!wellFormed) {
+            return true;
+        }
+        i += length;
+    }
+    return false;
+}
+
 // Windows-1252 bytes of the text. Where those bytes happen to form valid
 // UTF-8 ("\u00C3\u00A9" is C3 A9, the UTF-8 of "\u00E9"), a reader would take
 // them for UTF-8 and get another text back; such a text is written as UTF-8
@@ -190,7 +234,7 @@ QByteArray asciiWithReferences(QStringView text)
 QByteArray windows1252Unambiguous(QStringView text, bool html)
 {
     QByteArray bytes = html ? Windows1252::encodeWithReferences(text) : Windows1252::encode(text);
-    if (!hasNonAscii(bytes) || !isValidUtf8(bytes)) {
+    if (!hasNonAscii(bytes) || holdsInvalidUtf8(bytes) || !isValidUtf8(bytes)) {
         return bytes;
     }
     return html ? asciiWithReferences(text) : encodeUtf8(text);

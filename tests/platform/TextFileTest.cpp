@@ -255,6 +255,44 @@ TEST(TextFile, AppendsInAReadableEncoding)
     EXPECT_EQ(text, QStringLiteral("caf\u00E9 cr\u00E8me \u03A9"));
 }
 
+// Windows-1252 bytes stay unless, every sequence in them well formed, they
+// read as UTF-8: a first misfit settles it, wherever it stands and
+// whichever rule it breaks.
+TEST(TextFile, KeepsWindows1252BytesThatDoNotReadAsUtf8)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool readAsUtf8;
+    } cases[] = {
+        {"two bytes", "caf\xC3\xA9", true},
+        {"three bytes", "price \xE2\x82\xAC 5", true},
+        {"four bytes", "\xF0\x9F\x98\x80!", true},
+        {"forms of every length", "\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", true},
+        {"a letter alone", "caf\xE9 t", false},
+        {"overlong two", "\xC0\xA9 x", false},
+        {"overlong three", "\xE0\x80\x80", false},
+        {"surrogate", "\xED\xA0\x80", false},
+        {"beyond the last code point", "\xF4\xA0\x80\x80", false},
+        {"no such start", "\xF5\x80\x80\x80", false},
+        {"continuation first", "\xA9\xC3\xA9", false},
+        {"cut off at the end", "caf\xC3", false},
+        {"a misfit after good forms", "\xC3\xA9\xE2\x82\xAC \xE9", false},
+    };
+    quarntest::TempDir dir;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        // A file of its own: one that holds UTF-8 already stays UTF-8.
+        const QString path = dir.file(QString::fromLatin1(row.name) + QStringLiteral(".txt"));
+        const QString text = Windows1252::decode(row.bytes);
+        ASSERT_TRUE(TextFile::writeText(path, text).ok());
+        EXPECT_EQ(readAll(path), row.readAsUtf8 ? text.toUtf8() : row.bytes);
+        QString back;
+        ASSERT_TRUE(TextFile::readText(path, back).ok());
+        EXPECT_EQ(back, text);
+    }
+}
+
 TEST(TextFile, MakesCrLfLineEnds)
 {
     EXPECT_EQ(TextFile::toCrLf(u"a\nb\r\nc\rd\n\n"), "a\r\nb\r\nc\r\nd\r\n\r\n");
