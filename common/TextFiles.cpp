@@ -65,6 +65,17 @@ QString ReadFile(const QString& FilePath, QString& ErrorText, qint32 MaxCharacte
     return text;
 }
 
+bool FileHoldsText(const QString& FilePath, const QString& Text, QString& ErrorText) {
+    ErrorText.clear();
+    bool holds = false;
+    const platform::Status status = platform::TextFile::holdsText(FilePath, Text, holds);
+    if (!status) {
+        ErrorText = status.description;
+        return false;
+    }
+    return holds;
+}
+
 QString ReadFileFull(const QString& RunDirectory, const QString& FilePath, QString& ErrorMessage,
                      QString& ReadErrorText) {
     ErrorMessage.clear();

@@ -352,6 +352,45 @@ Status readDecoded(const QString& path, Decoded& decoded, ErrorKind kind)
     return status;
 }
 
+Status holdsText(const QString& path, QStringView text, bool& holds, ErrorKind kind)
+{
+    holds = false;
+    QByteArray bytes;
+    const Status status = readBytes(path, bytes, kind);
+    if (!status.ok()) {
+        return status;
+    }
+    // decode's rules, step by step.
+    const bool mark = bytes.startsWith(kUtf8Bom);
+    const QByteArray body =
+        mark ? QByteArray::fromRawData(bytes.constData() + kUtf8Bom.size(),
+                                       bytes.size() - kUtf8Bom.size())
+             : QByteArray::fromRawData(bytes.constData(), bytes.size());
+    if (!hasNonAscii(body)) {
+        holds = text == QLatin1StringView(body);
+        return status;
+    }
+    if (!holdsInvalidUtf8(body)) {
+        holds = decode(bytes).text == text;
+        return status;
+    }
+    // Windows-1252, one character a byte, the mark's bytes too: compared a
+    // piece at a time.
+    if (bytes.size() != text.size()) {
+        return status;
+    }
+    constexpr qsizetype piece = 16384;
+    for (qsizetype at = 0; at < bytes.size(); at += piece) {
+        const qsizetype size = std::min(piece, bytes.size() - at);
+        if (Windows1252::decode(QByteArray::fromRawData(bytes.constData() + at, size)) !=
+            text.sliced(at, size)) {
+            return status;
+        }
+    }
+    holds = true;
+    return status;
+}
+
 Status readText(const QString& path, QString& text, ErrorKind kind)
 {
     Decoded decoded;

@@ -293,6 +293,48 @@ TEST(TextFile, KeepsWindows1252BytesThatDoNotReadAsUtf8)
     }
 }
 
+// A file holds a text exactly when it reads as that text: in every encoding
+// a file may have, for the text itself and for texts one character off.
+TEST(TextFile, HoldsTheTextItReadsAs)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {
+        {"ascii", "<P>plain</P>\r\n"},
+        {"windows-1252", "caf\xE9 \x80 cr\xE8me"},
+        {"utf-8", "caf\xC3\xA9 \xE2\x82\xAC"},
+        {"mark and ascii", "\xEF\xBB\xBFplain"},
+        {"mark and utf-8", "\xEF\xBB\xBF\xC3\xA9t\xC3\xA9"},
+        {"mark on windows-1252", "\xEF\xBB\xBF" "caf\xE9"},
+        {"windows-1252 like utf-8", "\xC3\xA9t\xC3\xA9 \xE9"},
+        {"empty", ""},
+        {"longer than a piece", QByteArray(40000, 'x') + "\xE9" + QByteArray(9000, 'y')},
+    };
+    quarntest::TempDir dir;
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        const QString path = dir.file(QString::fromLatin1(file.name) + QStringLiteral(".htm"));
+        writeAll(path, file.bytes);
+        QString read;
+        ASSERT_TRUE(TextFile::readText(path, read).ok());
+        QString changedLast = read;
+        if (!changedLast.isEmpty()) {
+            changedLast.back() = QChar(changedLast.back().unicode() ^ 1);
+        }
+        const QString variants[] = {read, read + QStringLiteral("x"), read.chopped(read.isEmpty() ? 0 : 1),
+                                    changedLast, QStringLiteral("x") + read};
+        for (const QString& text : variants) {
+            bool holds = !(text == read);
+            ASSERT_TRUE(TextFile::holdsText(path, text, holds).ok());
+            EXPECT_EQ(holds, text == read) << text.left(40).toStdString();
+        }
+    }
+    bool holds = true;
+    EXPECT_FALSE(TextFile::holdsText(dir.file("missing.htm"), QString(), holds).ok());
+    EXPECT_FALSE(holds);
+}
+
 TEST(TextFile, MakesCrLfLineEnds)
 {
     EXPECT_EQ(TextFile::toCrLf(u"a\nb\r\nc\rd\n\n"), "a\r\nb\r\nc\r\nd\r\n\r\n");

@@ -189,9 +189,12 @@ bool Quarn2011WebHelp::HelpPageSaveInternal(const QString& FilePath, QString& Er
         }
     });
     HelpPageBuildInto(page, m_HelpPart1, m_HelpPart2, m_HelpPart3);
-    const QString old = Subs::FileExists(path) ? ReadFile(path) : QString();
+    // The file is compared where it lies; the read's outcome is the last
+    // file error, as a read of it would leave.
+    const bool unchanged =
+        Subs::FileExists(path) && Subs::FileHoldsText(path, page, m_LastFileError);
     result.BytesWritten = page.size();
-    if (page == old) {
+    if (unchanged) {
         return true;
     }
     QString error;

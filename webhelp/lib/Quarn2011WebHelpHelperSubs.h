@@ -100,6 +100,7 @@ QStringView TrimCrLfView(QStringView InputString);
 // Whole text files. ReadFile keeps the first MaxCharacters characters when
 // that is above 0 (0 reads all); ErrorMessage is "" or the error's text.
 QString ReadFile(const QString& FilePath, qint32 MaxCharacters, QString& ErrorMessage);
+using common::FileHoldsText;
 using common::WriteFile;
 
 // Form metrics and layout.
