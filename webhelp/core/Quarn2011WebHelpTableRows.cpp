@@ -222,7 +222,7 @@ void Quarn2011WebHelp::PageCreateTableCell(const QString& Text, QString& CellTex
                                            bool AddLeftRight)
 {
     QString text = m_PageTableZeroBlank ? CreateZeroBlank(Text) : Text;
-    if (platform::trimBlanks(text).isEmpty()) {
+    if (platform::blanksTrimmed(text).isEmpty()) {
         CellText.clear();
         if (!hasBackground(CellTags)) {
             CellTags.clear();
@@ -235,7 +235,17 @@ void Quarn2011WebHelp::PageCreateTableCell(const QString& Text, QString& CellTex
     if (m_PageTableBold) {
         text = HTML::CreateStringBold(text);
     }
-    CellText = AddLeftRight ? m_PageTableAddLeft + text + m_PageTableAddRight : text;
+    if (AddLeftRight) {
+        // One text for the three: every cell of a table page is made here.
+        QString cell;
+        cell.reserve(m_PageTableAddLeft.size() + text.size() + m_PageTableAddRight.size());
+        cell += m_PageTableAddLeft;
+        cell += text;
+        cell += m_PageTableAddRight;
+        CellText = std::move(cell);
+    } else {
+        CellText = text;
+    }
     if (!CellTags.isEmpty()) {
         return;
     }
@@ -267,8 +277,11 @@ void Quarn2011WebHelp::PageCreateTableCellColour(platform::StringTable& Tags, qi
                                                  qint32 PatternRow, qint32 Cell,
                                                  qint32 Column) const
 {
+    if (!PageCreateTableCellColours(PatternRow, Cell, Column)) {
+        return;
+    }
     QString tags = Tags.value(Row, Cell);
-    if (!PageCreateTableCellColours(PatternRow, Cell, Column) || hasBackground(tags)) {
+    if (hasBackground(tags)) {
         return;
     }
     PageCreateTableCellColourTags(tags, PatternRow, Cell, Column);
