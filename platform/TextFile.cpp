@@ -362,10 +362,9 @@ Status holdsText(const QString& path, QStringView text, bool& holds, ErrorKind k
     }
     // decode's rules, step by step.
     const bool mark = bytes.startsWith(kUtf8Bom);
-    const QByteArray body =
-        mark ? QByteArray::fromRawData(bytes.constData() + kUtf8Bom.size(),
-                                       bytes.size() - kUtf8Bom.size())
-             : QByteArray::fromRawData(bytes.constData(), bytes.size());
+    const QByteArray body = mark ? QByteArray::fromRawData(bytes.constData() + kUtf8Bom.size(),
+                                                           bytes.size() - kUtf8Bom.size())
+                                 : QByteArray::fromRawData(bytes.constData(), bytes.size());
     if (!hasNonAscii(body)) {
         holds = text == QLatin1StringView(body);
         return status;

@@ -306,7 +306,7 @@ TEST(TextFile, HoldsTheTextItReadsAs)
         {"utf-8", "caf\xC3\xA9 \xE2\x82\xAC"},
         {"mark and ascii", "\xEF\xBB\xBFplain"},
         {"mark and utf-8", "\xEF\xBB\xBF\xC3\xA9t\xC3\xA9"},
-        {"mark on windows-1252", "\xEF\xBB\xBF" "caf\xE9"},
+        {"mark on windows-1252", QByteArray("\xEF\xBB\xBF") + "caf\xE9"},
         {"windows-1252 like utf-8", "\xC3\xA9t\xC3\xA9 \xE9"},
         {"empty", ""},
         {"longer than a piece", QByteArray(40000, 'x') + "\xE9" + QByteArray(9000, 'y')},
@@ -322,8 +322,9 @@ TEST(TextFile, HoldsTheTextItReadsAs)
         if (!changedLast.isEmpty()) {
             changedLast.back() = QChar(changedLast.back().unicode() ^ 1);
         }
-        const QString variants[] = {read, read + QStringLiteral("x"), read.chopped(read.isEmpty() ? 0 : 1),
-                                    changedLast, QStringLiteral("x") + read};
+        const QString variants[] = {read, read + QStringLiteral("x"),
+                                    read.chopped(read.isEmpty() ? 0 : 1), changedLast,
+                                    QStringLiteral("x") + read};
         for (const QString& text : variants) {
             bool holds = !(text == read);
             ASSERT_TRUE(TextFile::holdsText(path, text, holds).ok());

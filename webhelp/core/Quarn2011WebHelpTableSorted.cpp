@@ -206,8 +206,8 @@ private:
     // The main-page row whose cell a body row shows.
     qint32 sourceOf(qint32 row, qint32 cell) const
     {
-        if (!m_subRecordCells || (size_t(cell) < m_subRecordCells->size() &&
-                                  (*m_subRecordCells)[size_t(cell)])) {
+        if (!m_subRecordCells ||
+            (size_t(cell) < m_subRecordCells->size() && (*m_subRecordCells)[size_t(cell)])) {
             return row;
         }
         const qint32 subRecord = m_work.RowSubRecord.value(row).SubRecord;
@@ -330,8 +330,8 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
             const QString displayName = PageCreateTableDisplayName(Run.ColumnNames, column);
             work.SortPageText = platform::StringTable(ownCapacity, numberColumns + 1);
             work.SortPageTag = platform::StringTable(ownCapacity, numberColumns + 1);
-            work.Totals.SortTotalsOn = totalColumn(column) ? m_PageTableTotalSortSplit
-                                                           : m_PageTableTotalSort;
+            work.Totals.SortTotalsOn =
+                totalColumn(column) ? m_PageTableTotalSortSplit : m_PageTableTotalSort;
             const bool sortTotalsOn = work.Totals.SortTotalsOn;
             const QString& order = m_PageTableColumns[size_t(column)].Order;
             const QChar orderType = order.isEmpty() ? QChar() : order.at(0).toUpper();
@@ -415,7 +415,8 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
                         items.Numbers.reserve(items.Count + 1);
                         items.Numbers << 0.0;
                         for (qint32 item = 1; item <= items.Count; ++item) {
-                            items.Numbers << ValueFromHTML(page.text(items.Rows.at(item), sortCell));
+                            items.Numbers
+                                << ValueFromHTML(page.text(items.Rows.at(item), sortCell));
                         }
                     }
                 }

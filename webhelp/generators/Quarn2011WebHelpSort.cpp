@@ -99,8 +99,9 @@ bool sortThenPasses(SortEntries<Key>& Entries, QList<qint32>& Pointers,
 {
     // a goes before b when the pair (b, a) would be out of order: the order
     // of the pairs, with the pointer among equal keys, is total.
-    std::sort(Entries.begin(), Entries.end(),
-              [](const SortEntry<Key>& a, const SortEntry<Key>& b) { return outOfOrder<Up>(b, a); });
+    std::sort(Entries.begin(), Entries.end(), [](const SortEntry<Key>& a, const SortEntry<Key>& b) {
+        return outOfOrder<Up>(b, a);
+    });
     const qsizetype count = qsizetype(Entries.size());
     for (qsizetype i = 0; i < count; ++i) {
         Pointers[i + 1] = Entries[size_t(i)].pointer;

@@ -202,8 +202,7 @@ public:
     virtual ~TableRows() = default;
     // Points Texts[1] to Texts[Columns] and Tags[1] to Tags[Columns] at the
     // cells of Row (from 1); they stay valid until the next call.
-    virtual void Cells(qint32 Row, qint32 Columns, const QString** Texts,
-                       const QString** Tags) = 0;
+    virtual void Cells(qint32 Row, qint32 Columns, const QString** Texts, const QString** Tags) = 0;
 };
 // CreateTable of the rows Cells hands out, appended to Out (which the caller
 // may have sized for it); nothing when Rows or Columns is below 1.

@@ -77,10 +77,10 @@ qsizetype nextOpening(QStringView Text, qsizetype From)
         const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
         const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at + 1));
         const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at + 2));
-        const __m128i candidates = _mm_and_si128(
-            _mm_cmpeq_epi16(here, opening),
-            _mm_or_si128(namesStart(next),
-                         _mm_and_si128(_mm_cmpeq_epi16(next, slash), namesStart(after))));
+        const __m128i candidates =
+            _mm_and_si128(_mm_cmpeq_epi16(here, opening),
+                          _mm_or_si128(namesStart(next), _mm_and_si128(_mm_cmpeq_epi16(next, slash),
+                                                                       namesStart(after))));
         const int mask = _mm_movemask_epi8(candidates);
         if (mask != 0) {
             return at + std::countr_zero(unsigned(mask)) / 2;
@@ -118,9 +118,8 @@ bool isWholePage(std::span<const QStringView> Pieces)
                     continue;
                 }
             }
-            const QString crossing = at + longest > text.size()
-                                         ? piecesAhead(Pieces, index, at, longest)
-                                         : QString();
+            const QString crossing =
+                at + longest > text.size() ? piecesAhead(Pieces, index, at, longest) : QString();
             const QStringView rest = crossing.isNull() ? text.sliced(at) : QStringView(crossing);
             for (const QLatin1String marker : WholePageMarkers) {
                 if (rest.startsWith(marker, Qt::CaseInsensitive)) {

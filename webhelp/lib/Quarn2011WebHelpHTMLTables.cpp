@@ -437,8 +437,8 @@ void CreateTableAppend(QString& Out, qint32 Rows, qint32 Columns,
     // grows; the lengths lie in the tables themselves.
     const qsizetype fills = std::max<qsizetype>(SpaceCellHTML.size(), 12);
     qsizetype room = Out.size() + TableTags.size() + 64;
-    const qsizetype perCell = Font.size() + kFontEnd.size() + kCellEnd.size() + 16 +
-                              (SpaceColumns ? fills + 16 : 0);
+    const qsizetype perCell =
+        Font.size() + kFontEnd.size() + kCellEnd.size() + 16 + (SpaceColumns ? fills + 16 : 0);
     for (qint32 r = 1; r <= Rows; ++r) {
         room += RowTags.size() + 16;
         for (qint32 c = 1; c <= Columns; ++c) {

@@ -245,19 +245,18 @@ TEST_F(Quarn2011WebHelpTableRunTest, WritesTheFamilyOfPagesOfATable)
 // recorded; QUARN_WRITE_GOLDENS records them instead.
 TEST_F(Quarn2011WebHelpTableRunTest, WritesTheSortedPagesOfARicherTable)
 {
-    HostTable table = hostTable(
-        {u"Id"_s, u"Name"_s, u"City<br>Town"_s, u"Amount"_s, u"Part"_s},
-        {{u"7"_s, u"<B>Adams</B>"_s, u"York"_s, u"12.50"_s, u"1"_s},
-         {u"3"_s, u"Baker"_s, u"Leeds"_s, u"7"_s, u"2"_s},
-         {u"11"_s, u"Baker"_s, u"Leeds"_s, u"1.25"_s, u"2.2"_s},
-         {u"5"_s, u"Clark &amp; Son"_s, u"Leeds"_s, u"0"_s, u"2.3"_s},
-         {u"2"_s, u"M\u00FCller"_s, u"Hull"_s, u"30.25"_s, u"3"_s},
-         {u"9"_s, u"adams"_s, u"york"_s, u"4"_s, u"4"_s},
-         {u"1"_s, u"Evans"_s, QString(), u"2.75"_s, u"4.2"_s},
-         {u"8"_s, u"Zeta"_s, u"Bath"_s, u"<I>6</I>"_s, u"5.1"_s},
-         {u"4"_s, u"Young"_s, u"Hull"_s, u"10"_s, u"6"_s},
-         {u"6"_s, u"Clark &amp; Son"_s, u"Bath"_s, u"3"_s, u"7"_s}},
-        {true, false, false, true, false});
+    HostTable table = hostTable({u"Id"_s, u"Name"_s, u"City<br>Town"_s, u"Amount"_s, u"Part"_s},
+                                {{u"7"_s, u"<B>Adams</B>"_s, u"York"_s, u"12.50"_s, u"1"_s},
+                                 {u"3"_s, u"Baker"_s, u"Leeds"_s, u"7"_s, u"2"_s},
+                                 {u"11"_s, u"Baker"_s, u"Leeds"_s, u"1.25"_s, u"2.2"_s},
+                                 {u"5"_s, u"Clark &amp; Son"_s, u"Leeds"_s, u"0"_s, u"2.3"_s},
+                                 {u"2"_s, u"M\u00FCller"_s, u"Hull"_s, u"30.25"_s, u"3"_s},
+                                 {u"9"_s, u"adams"_s, u"york"_s, u"4"_s, u"4"_s},
+                                 {u"1"_s, u"Evans"_s, QString(), u"2.75"_s, u"4.2"_s},
+                                 {u"8"_s, u"Zeta"_s, u"Bath"_s, u"<I>6</I>"_s, u"5.1"_s},
+                                 {u"4"_s, u"Young"_s, u"Hull"_s, u"10"_s, u"6"_s},
+                                 {u"6"_s, u"Clark &amp; Son"_s, u"Bath"_s, u"3"_s, u"7"_s}},
+                                {true, false, false, true, false});
     table.tags = platform::StringTable(table.rows, table.columns);
     table.tags.setValue(2, 2, u"BGCOLOR=\"#FFEEEE\""_s);
     table.tags.setValue(5, 3, u"ALIGN=\"CENTER\""_s);
@@ -287,8 +286,8 @@ TEST_F(Quarn2011WebHelpTableRunTest, WritesTheSortedPagesOfARicherTable)
         qint16 column;
         const char* order;
         bool expose;
-    } sorted[] = {{1, "N", false}, {2, "X", false}, {3, "S", true}, {4, "N", false},
-                  {5, "N", false}};
+    } sorted[] = {
+        {1, "N", false}, {2, "X", false}, {3, "S", true}, {4, "N", false}, {5, "N", false}};
     for (const auto& column : sorted) {
         control->setPageTableColumnSort(column.column, true);
         control->setPageTableColumnOrder(column.column, QString::fromLatin1(column.order));
@@ -299,16 +298,16 @@ TEST_F(Quarn2011WebHelpTableRunTest, WritesTheSortedPagesOfARicherTable)
     control->PageTableHeaderLinksShow(true, false, true, false);
     // The host sorts the names by their length, the longest first on the way
     // down, retitles the descending pages and brackets the group totals.
-    QObject::connect(control.get(), &W::SortExternal, control.get(),
-                     [](qint32 number, QStringList& values, QList<qint32>& pointers, bool sortUp,
-                        bool& done) {
-                         std::stable_sort(pointers.begin() + 1, pointers.begin() + 1 + number,
-                                          [&](qint32 a, qint32 b) {
-                                              return sortUp ? values[a].size() < values[b].size()
-                                                            : values[a].size() > values[b].size();
-                                          });
-                         done = true;
-                     });
+    QObject::connect(
+        control.get(), &W::SortExternal, control.get(),
+        [](qint32 number, QStringList& values, QList<qint32>& pointers, bool sortUp, bool& done) {
+            std::stable_sort(pointers.begin() + 1, pointers.begin() + 1 + number,
+                             [&](qint32 a, qint32 b) {
+                                 return sortUp ? values[a].size() < values[b].size()
+                                               : values[a].size() > values[b].size();
+                             });
+            done = true;
+        });
     QObject::connect(control.get(), &W::PageCreateTableTitle, control.get(),
                      [](const QString& type, QString& title, QString&, const QString& sortBy,
                         bool sortUp, qint32) {
@@ -316,8 +315,9 @@ TEST_F(Quarn2011WebHelpTableRunTest, WritesTheSortedPagesOfARicherTable)
                              title += u" by "_s + sortBy + u", down"_s;
                          }
                      });
-    QObject::connect(control.get(), &W::PageCreateTableTotalFormat, control.get(),
-                     [](qint32, const QString&, QString& total) { total = u"["_s + total + u"]"_s; });
+    QObject::connect(
+        control.get(), &W::PageCreateTableTotalFormat, control.get(),
+        [](qint32, const QString&, QString& total) { total = u"["_s + total + u"]"_s; });
     log.entries.clear();
 
     ASSERT_TRUE(run(u"orders.htm"_s, table)) << error.toStdString();
@@ -339,22 +339,21 @@ TEST_F(Quarn2011WebHelpTableRunTest, HandlersReadAndSetEachSortedPagesTableAsItI
     // Per message, the part as the handler found it.
     QList<std::pair<QString, QString>> seen;
     int citySaves = 0;
-    QObject::connect(control.get(), &W::PageCreateProgress, control.get(),
-                     [&](const QString& message, qint32) {
-                         if (!message.startsWith(u"Creating Table"_s) &&
-                             !message.startsWith(u"Saving Page"_s)) {
-                             return;
-                         }
-                         seen.append({message, control->HelpPart2()});
-                         // The descending page by City.
-                         if (message == u"Saving Page - City"_s && ++citySaves == 2) {
-                             control->setHelpPart2(replaced);
-                         }
-                     });
+    QObject::connect(
+        control.get(), &W::PageCreateProgress, control.get(), [&](const QString& message, qint32) {
+            if (!message.startsWith(u"Creating Table"_s) && !message.startsWith(u"Saving Page"_s)) {
+                return;
+            }
+            seen.append({message, control->HelpPart2()});
+            // The descending page by City.
+            if (message == u"Saving Page - City"_s && ++citySaves == 2) {
+                control->setHelpPart2(replaced);
+            }
+        });
     ASSERT_TRUE(run(u"t.htm"_s, salesTable())) << error.toStdString();
 
-    const QStringList pages = {u"t.htm"_s,     u"t_1_U.htm"_s, u"t_1_D.htm"_s,
-                               u"t_2_U.htm"_s, u"t_2_D.htm"_s};
+    const QStringList pages = {u"t.htm"_s, u"t_1_U.htm"_s, u"t_1_D.htm"_s, u"t_2_U.htm"_s,
+                               u"t_2_D.htm"_s};
     const QStringList sorted = {u"Name"_s, u"Name"_s, u"City"_s, u"City"_s};
     // The main page's "Creating Table" and "Saving Page", then each sorted page's.
     ASSERT_EQ(seen.size(), 2 * pages.size());

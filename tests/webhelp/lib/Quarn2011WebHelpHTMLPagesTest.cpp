@@ -223,9 +223,11 @@ TEST(HTMLPages, PiecesMakeThePageOfTheirJoinedText)
     HelpPageTemplate blank = programOnly();
     blank.PageBodyPrefix = " ";
     const HelpPageTemplate* templates[] = {&plain, &framed, &narrow, &blank};
-    const QStringList words = {"a ",   "  ",     "\r\n",   "<B>x</B>", "<bo", "dy>", "</",
-                               "html>", "<h",    "ead>",   "word ",    "<",   "<TD>", "\r",
-                               "\n",    "&nbsp;", "<BODY>", "longer words go here ", ""};
+    const QStringList words = {
+        "a ",   "  ",    "\r\n", "<B>x</B>", "<bo",    "dy>",
+        "</",   "html>", "<h",   "ead>",     "word ",  "<",
+        "<TD>", "\r",    "\n",   "&nbsp;",   "<BODY>", "longer words go here ",
+        ""};
     std::mt19937 random(7);
     std::uniform_int_distribution<qsizetype> pick(0, words.size() - 1);
     for (int n = 0; n < 600; ++n) {

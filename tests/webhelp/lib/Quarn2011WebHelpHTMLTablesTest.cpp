@@ -192,8 +192,7 @@ TEST(HTMLTables, RowsHandedOutMakeTheTableOfTheArrays)
             : m_values(values), m_tags(tags)
         {
         }
-        void Cells(qint32 Row, qint32 Columns, const QString** Texts,
-                   const QString** Tags) override
+        void Cells(qint32 Row, qint32 Columns, const QString** Texts, const QString** Tags) override
         {
             // Copies of their own, each row's replacing the last.
             m_texts.assign(size_t(Columns) + 1, QString());
@@ -215,8 +214,8 @@ TEST(HTMLTables, RowsHandedOutMakeTheTableOfTheArrays)
         std::vector<QString> m_tagTexts;
     };
 
-    const QStringList values = {"", "", "x", "12.5", "<B>b</B>", "&nbsp;", "<FONT>f</FONT>",
-                                "long text of a cell"};
+    const QStringList values = {
+        "", "", "x", "12.5", "<B>b</B>", "&nbsp;", "<FONT>f</FONT>", "long text of a cell"};
     const QStringList tags = {"",
                               "",
                               "",
