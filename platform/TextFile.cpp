@@ -15,6 +15,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform::TextFile {
 
 namespace {
@@ -227,6 +231,45 @@ bool holdsInvalidUtf8(const QByteArray& bytes)
     return false;
 }
 
+// Whether Bytes, read as Windows-1252, are the characters from Text on (as
+// many as there are bytes). Sixteen ASCII bytes are compared at once.
+bool holdsWindows1252(const QByteArray& bytes, const char16_t* text)
+{
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype size = bytes.size();
+    qsizetype at = 0;
+    const auto one = [&](qsizetype i) {
+        return Windows1252::charFromByte(data[i]).unicode() == text[i];
+    };
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; at + 16 <= size; at += 16) {
+        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        if (_mm_movemask_epi8(sixteen) != 0) {
+            for (qsizetype i = at; i < at + 16; ++i) {
+                if (!one(i)) {
+                    return false;
+                }
+            }
+            continue;
+        }
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at + 8));
+        const __m128i same = _mm_and_si128(_mm_cmpeq_epi16(_mm_unpacklo_epi8(sixteen, zero), low),
+                                           _mm_cmpeq_epi16(_mm_unpackhi_epi8(sixteen, zero), high));
+        if (_mm_movemask_epi8(same) != 0xFFFF) {
+            return false;
+        }
+    }
+#endif
+    for (; at < size; ++at) {
+        if (!one(at)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Windows-1252 bytes of the text. Where those bytes happen to form valid
 // UTF-8 ("\u00C3\u00A9" is C3 A9, the UTF-8 of "\u00E9"), a reader would take
 // them for UTF-8 and get another text back; such a text is written as UTF-8
@@ -373,20 +416,8 @@ Status holdsText(const QString& path, QStringView text, bool& holds, ErrorKind k
         holds = decode(bytes).text == text;
         return status;
     }
-    // Windows-1252, one character a byte, the mark's bytes too: compared a
-    // piece at a time.
-    if (bytes.size() != text.size()) {
-        return status;
-    }
-    constexpr qsizetype piece = 16384;
-    for (qsizetype at = 0; at < bytes.size(); at += piece) {
-        const qsizetype size = std::min(piece, bytes.size() - at);
-        if (Windows1252::decode(QByteArray::fromRawData(bytes.constData() + at, size)) !=
-            text.sliced(at, size)) {
-            return status;
-        }
-    }
-    holds = true;
+    // Windows-1252, one character a byte, the mark's bytes too.
+    holds = bytes.size() == text.size() && holdsWindows1252(bytes, text.utf16());
     return status;
 }
 
