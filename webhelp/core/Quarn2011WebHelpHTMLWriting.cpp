@@ -205,7 +205,7 @@ QString Quarn2011WebHelp::CreateLinkTitleSplit(const QString& Hyperlink,
 
 QString Quarn2011WebHelp::CreateZeroBlank(const QString& Value)
 {
-    return HelperSubs::CreateZeroBlank(Value, DecimalDelimiter());
+    return HelperSubs::CreateZeroBlank(Value, m_DecimalDelimiter);
 }
 
 QString Quarn2011WebHelp::CreateTable(qint32 Rows, qint32 Columns,

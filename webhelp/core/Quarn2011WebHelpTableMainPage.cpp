@@ -337,9 +337,9 @@ bool Quarn2011WebHelp::PageCreateTableRecordPage(const Work::TableRun& Run, cons
                 tags = tags.isEmpty() ? width : width + QLatin1Char(' ') + tags;
                 pendingWidth[column].clear();
             }
-            work.TableText.setValue(workRow, cell, cellText);
-            work.TableTag.setValue(workRow, cell, tags);
+            work.TableText.setValue(workRow, cell, std::move(cellText));
             work.TableTagPlain.setValue(workRow, cell, tags);
+            work.TableTag.setValue(workRow, cell, std::move(tags));
             PageCreateTableCellColour(work.TableTag, workRow, records, cell, column);
         };
 

@@ -278,14 +278,21 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
     const auto placeOf = [&work](qint32 row) { return work.RowSubRecord.value(row); };
     // Per record-starting body row, the rows that continue its record, in
     // page order; they name their first row by their place in the record.
-    QList<QList<qint32>> continuations(lastBody + 1);
-    for (qint32 row = firstBody; row <= lastBody; ++row) {
-        const qint32 subRecord = placeOf(row).SubRecord;
-        const qint32 first = row - (subRecord - 1);
-        if (subRecord > 1 && first >= firstBody && placeOf(first).SubRecord == 1) {
-            continuations[first] << row;
+    // Made for the first page that is made at all: a rerun keeps them all.
+    QList<QList<qint32>> continuations;
+    const auto findContinuations = [&] {
+        if (!continuations.isEmpty()) {
+            return;
         }
-    }
+        continuations.resize(lastBody + 1);
+        for (qint32 row = firstBody; row <= lastBody; ++row) {
+            const qint32 subRecord = placeOf(row).SubRecord;
+            const qint32 first = row - (subRecord - 1);
+            if (subRecord > 1 && first >= firstBody && placeOf(first).SubRecord == 1) {
+                continuations[first] << row;
+            }
+        }
+    };
 
     platform::PacedYield yield;
     const auto release = [&work] {
@@ -386,6 +393,7 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
 
                 if (!items.Prepared) {
                     items.Prepared = true;
+                    findContinuations();
                     const qsizetype reserve = lastBody - firstBody + 2;
                     items.Pointers.reserve(reserve);
                     items.Rows.reserve(reserve);

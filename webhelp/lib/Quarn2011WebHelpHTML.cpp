@@ -520,22 +520,22 @@ QString CreateString(const QString& InputString, bool Bold, bool Italic, bool Un
     }
     const Quarn2011WebHelpSubs::EntityTableData& table = Quarn2011WebHelpSubs::EntityTable();
     const qint32 rows = std::clamp(table.Count, 0, Quarn2011WebHelpSubs::EntityTableData::Rows);
-    // The ASCII characters the table holds, so that most characters are
-    // told apart without a walk over the table.
+    // The ASCII characters the table holds, but blanks, digits and letters,
+    // which are never looked up: most characters are told apart by a bit.
     quint64 asciiHeld[2] = {0, 0};
     for (qint32 row = 0; row < rows; ++row) {
         const QString& character = table.Characters[row];
-        if (character.size() == 1 && character.front().unicode() < 128) {
-            const char16_t unit = character.front().unicode();
-            asciiHeld[unit / 64] |= quint64(1) << (unit % 64);
+        if (character.size() != 1) {
+            continue;
+        }
+        const QChar c = character.front();
+        if (c.unicode() < 128 && c != u' ' && !isDigit(c) && !(c >= u'a' && c <= u'z') &&
+            !(c >= u'A' && c <= u'Z')) {
+            asciiHeld[c.unicode() / 64] |= quint64(1) << (c.unicode() % 64);
         }
     }
-    // The row of the table whose character c is, or -1; blanks, digits and
-    // ASCII letters are never looked up.
+    // The row of the table whose character c is, or -1.
     const auto entityOf = [&](QChar c) {
-        if (c == u' ' || isDigit(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) {
-            return -1;
-        }
         if (c.unicode() < 128 && (asciiHeld[c.unicode() / 64] >> (c.unicode() % 64) & 1) == 0) {
             return -1;
         }
