@@ -45,6 +45,10 @@ namespace Quarn2011WebHelpHTML {
 struct HelpPageTemplate;
 }
 
+namespace Quarn2011WebHelpSort {
+struct TextSortKeys;
+}
+
 namespace platform {
 class AbstractBrowserComponent;
 class Form;
@@ -2221,6 +2225,11 @@ private:
                           qint32 NumberSort, bool SortUp);
     void SortTextInRun(const QStringList& TextValues, QList<qint32>& Pointers, qint32 NumberSort,
                        bool SortUp);
+    // The same with keys made once for a column's two pages: Keys is made
+    // from TextValues when it does not stand in the order of Pointers (as
+    // its last sort left them), and stays in the order this sort leaves.
+    void SortTextKeysInRun(Quarn2011WebHelpSort::TextSortKeys& Keys, const QStringList& TextValues,
+                           QList<qint32>& Pointers, qint32 NumberSort, bool SortUp);
     // One sort: SortStart, the passes (from two values on), which call their
     // argument after each pass and end when it returns true, and SortFinish
     // unless they ended so.

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QScopeGuard>
 
+#include <algorithm>
+
 namespace Sort = Quarn2011WebHelpSort;
 
 namespace {
@@ -97,6 +99,22 @@ void Quarn2011WebHelp::SortTextInRun(const QStringList& TextValues, QList<qint32
 {
     SortRun(NumberSort, false,
             runPasses(Sort::TextKeys(TextValues, Pointers, NumberSort), Pointers, SortUp));
+}
+
+void Quarn2011WebHelp::SortTextKeysInRun(Sort::TextSortKeys& Keys, const QStringList& TextValues,
+                                         QList<qint32>& Pointers, qint32 NumberSort, bool SortUp)
+{
+    const qsizetype count = std::clamp<qsizetype>(NumberSort, 0, Pointers.size() - 1);
+    bool inOrder = qsizetype(Keys.entries.size()) == count;
+    for (qsizetype i = 0; inOrder && i < count; ++i) {
+        inOrder = Keys.entries[size_t(i)].pointer == Pointers.at(i + 1);
+    }
+    if (!inOrder) {
+        Keys = Sort::TextKeys(TextValues, Pointers, NumberSort);
+    }
+    SortRun(NumberSort, false, [&Keys, &Pointers, SortUp](const std::function<bool()>& passDone) {
+        return !Sort::SortThenPasses(Keys.entries, Pointers, SortUp, passDone);
+    });
 }
 
 void Quarn2011WebHelp::SortRun(qint32 NumberSort, bool ClearStopFlag, const SortPasses& passes)

@@ -4,6 +4,7 @@
 
 #include "platform/Runtime.h"
 #include "platform/Waits.h"
+#include "webhelp/generators/Quarn2011WebHelpSort.h"
 #include "webhelp/generators/Quarn2011WebHelpTableNames.h"
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
@@ -50,6 +51,8 @@ struct SortItems {
     QList<qint32> Rows;
     // The cell's plain text per item: the text key and the group value.
     QStringList Plain;
+    // Plain folded once for the column's two pages.
+    Quarn2011WebHelpSort::TextSortKeys TextKeys;
     QList<QDateTime> Dates;
     QList<double> Numbers;
 };
@@ -454,7 +457,7 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
                     break;
                 case u'S':
                     emit PageCreateProgress(QStringLiteral("Sorting Strings"), 0);
-                    SortTextInRun(items.Plain, items.Pointers, n, sortUp);
+                    SortTextKeysInRun(items.TextKeys, items.Plain, items.Pointers, n, sortUp);
                     break;
                 default: {
                     emit PageCreateProgress(QStringLiteral("Sorting External"), 0);

@@ -349,6 +349,21 @@ TEST_F(Quarn2011WebHelpSortsTest, TheResultIsThatOfAStableSortByValueThenPointer
                     sort(kind, values, pointers, count, up, inRun);
                     EXPECT_EQ(pointers, expected);
                 }
+                if (kind == Kind::Text) {
+                    // Keys made once serve the sort the other way too, and
+                    // pointers reordered since are sorted from new keys.
+                    SCOPED_TRACE(u"%1 values, keys kept, %2"_s.arg(count)
+                                     .arg(up ? u"up"_s : u"down"_s)
+                                     .toStdString());
+                    Quarn2011WebHelpSort::TextSortKeys keys;
+                    QList<qint32> pointers = start;
+                    Access::sortTextKeysInRun(*control, keys, values.texts, pointers, count, !up);
+                    Access::sortTextKeysInRun(*control, keys, values.texts, pointers, count, up);
+                    EXPECT_EQ(pointers, expected);
+                    std::shuffle(pointers.begin() + 1, pointers.end(), random);
+                    Access::sortTextKeysInRun(*control, keys, values.texts, pointers, count, up);
+                    EXPECT_EQ(pointers, expected);
+                }
             }
         }
     }
