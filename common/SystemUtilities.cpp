@@ -160,7 +160,7 @@ qint32 StringCountCharacters(const QString& InputString, const QString& CountCha
     return count;
 }
 
-QString TrimCrLf(const QString& text, Variant variant)
+QStringView TrimCrLfView(QStringView text, Variant variant)
 {
     const auto trimmed = variant == Variant::WebHelp ? isCrLfOrBlank : isControlOrBlank;
     const QStringView blanksGone = platform::blanksTrimmed(text);
@@ -172,12 +172,18 @@ QString TrimCrLf(const QString& text, Variant variant)
     while (end > begin && trimmed(blanksGone[end - 1])) {
         --end;
     }
+    return blanksGone.sliced(begin, end - begin);
+}
+
+QString TrimCrLf(const QString& text, Variant variant)
+{
+    const QStringView kept = TrimCrLfView(text, variant);
     // A text with nothing to trim is handed back shared: whole pages pass
     // through here.
-    if (end - begin == text.size()) {
+    if (kept.size() == text.size()) {
         return text;
     }
-    return blanksGone.sliced(begin, end - begin).toString();
+    return kept.toString();
 }
 
 QVariant QueryValue(qint32 KeyArea, const QString& KeyName, const QString& ValueName)

@@ -52,6 +52,8 @@ qint32 StringCountCharacters(const QString& InputString, const QString& CountCha
 // Blanks removed at both ends, then every control character (codes 0 to 32);
 // the web-help copy removes only CR, LF and blanks there and keeps tabs.
 QString TrimCrLf(const QString& text, Variant variant = Variant::Register);
+// The part of the text that TrimCrLf keeps, without a copy.
+QStringView TrimCrLfView(QStringView text, Variant variant = Variant::Register);
 
 // A value of the registry: a string as stored, an expandable string with its
 // %VAR% expanded, a number as a Long; "" for anything else, a missing key or

@@ -74,6 +74,17 @@ QString ReadFile(const QString& FilePath, QString& ErrorText, qint32 MaxCharacte
     return text;
 }
 
+bool FileHoldsText(const QString& FilePath, const QString& Text, QString& ErrorText) {
+    ErrorText.clear();
+    bool holds = false;
+    const platform::Status status = platform::TextFile::holdsText(FilePath, Text, holds);
+    if (!status) {
+        ErrorText = status.description;
+        return false;
+    }
+    return holds;
+}
+
 namespace {
 
 // The tests of ReadFileFull, in its order: the path to read, or "" with

@@ -26,6 +26,10 @@ namespace common {
 // member passes 0 and keeps ErrorText as its last file error).
 QString ReadFile(const QString& FilePath, QString& ErrorText, qint32 MaxCharacters = 0);
 
+// Whether ReadFile would give Text, found without a text of the file's own;
+// ErrorText as ReadFile sets it.
+bool FileHoldsText(const QString& FilePath, const QString& Text, QString& ErrorText);
+
 // ReadFile with the checks and texts of a reader: an empty path, a missing
 // folder or file, an empty file, a read error. A name without "/" is read from
 // RunDirectory. ReadErrorText gets ReadFile's error text.

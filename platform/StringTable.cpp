@@ -21,24 +21,10 @@ void StringTable::resize(qsizetype lastRow, qsizetype lastColumn)
     m_cells = std::move(cells);
 }
 
-const QString& StringTable::at(qsizetype row, qsizetype column) const
+const QString& StringTable::outside()
 {
-    static const QString outside;
-    return contains(row, column) ? m_cells.at(row * m_columns + column) : outside;
-}
-
-bool StringTable::setValue(qsizetype row, qsizetype column, const QString& text)
-{
-    return setValue(row, column, QString(text));
-}
-
-bool StringTable::setValue(qsizetype row, qsizetype column, QString&& text)
-{
-    if (!contains(row, column)) {
-        return false;
-    }
-    m_cells[row * m_columns + column] = std::move(text);
-    return true;
+    static const QString none;
+    return none;
 }
 
 } // namespace platform

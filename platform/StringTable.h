@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 namespace platform {
 
 // A two-dimensional array of texts addressed (row, column), as the original's
@@ -28,15 +30,35 @@ public:
     void resize(qsizetype lastRow, qsizetype lastColumn);
 
     QString value(qsizetype row, qsizetype column) const { return at(row, column); }
-    // The same without a copy: for a walk over many cells.
-    const QString& at(qsizetype row, qsizetype column) const;
+    // The same without a copy: for a walk over many cells. Inline, as the
+    // table pages read every cell of tables of a million cells.
+    const QString& at(qsizetype row, qsizetype column) const
+    {
+        return contains(row, column) ? m_cells.constData()[row * m_columns + column] : outside();
+    }
     // False, and nothing changes, outside the bounds.
-    bool setValue(qsizetype row, qsizetype column, const QString& text);
-    bool setValue(qsizetype row, qsizetype column, QString&& text);
+    bool setValue(qsizetype row, qsizetype column, const QString& text)
+    {
+        if (!contains(row, column)) {
+            return false;
+        }
+        m_cells[row * m_columns + column] = text;
+        return true;
+    }
+    bool setValue(qsizetype row, qsizetype column, QString&& text)
+    {
+        if (!contains(row, column)) {
+            return false;
+        }
+        m_cells[row * m_columns + column] = std::move(text);
+        return true;
+    }
 
     friend bool operator==(const StringTable& a, const StringTable& b) = default;
 
 private:
+    static const QString& outside();
+
     qsizetype m_rows = 0;
     qsizetype m_columns = 0;
     QList<QString> m_cells;

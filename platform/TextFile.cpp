@@ -15,6 +15,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform::TextFile {
 
 namespace {
@@ -183,6 +187,89 @@ QByteArray asciiWithReferences(QStringView text)
     return bytes;
 }
 
+// Whether Bytes (holding a byte beyond ASCII) hold a sequence that no UTF-8
+// reader accepts: a byte that cannot start a sequence, or a start not
+// followed by what it needs (overlong, surrogate and beyond-U+10FFFF forms
+// included). It looks only as far as the first such sequence, which in
+// Windows-1252 text is mostly its first letter beyond ASCII; text that
+// passes may still be refused by the decoder, which has the last word.
+bool holdsInvalidUtf8(const QByteArray& bytes)
+{
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype size = bytes.size();
+    const auto continues = [&](qsizetype at, unsigned char low, unsigned char high) {
+        return at < size && data[at] >= low && data[at] <= high;
+    };
+    for (qsizetype i = 0; i < size;) {
+        const unsigned char lead = data[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        qsizetype length = 0;
+        bool wellFormed = false;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            wellFormed = continues(i + 1, 0x80, 0xBF);
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
+            const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
+            wellFormed = continues(i + 1, low, high) && continues(i + 2, 0x80, 0xBF);
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
+            const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
+            wellFormed = continues(i + 1, low, high) && continues(i + 2, 0x80, 0xBF) &&
+                         continues(i + 3, 0x80, 0xBF);
+        }
+        if (!wellFormed) {
+            return true;
+        }
+        i += length;
+    }
+    return false;
+}
+
+// Whether Bytes, read as Windows-1252, are the characters from Text on (as
+// many as there are bytes). Sixteen ASCII bytes are compared at once.
+bool holdsWindows1252(const QByteArray& bytes, const char16_t* text)
+{
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype size = bytes.size();
+    qsizetype at = 0;
+    const auto one = [&](qsizetype i) {
+        return Windows1252::charFromByte(data[i]).unicode() == text[i];
+    };
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; at + 16 <= size; at += 16) {
+        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        if (_mm_movemask_epi8(sixteen) != 0) {
+            for (qsizetype i = at; i < at + 16; ++i) {
+                if (!one(i)) {
+                    return false;
+                }
+            }
+            continue;
+        }
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at + 8));
+        const __m128i same = _mm_and_si128(_mm_cmpeq_epi16(_mm_unpacklo_epi8(sixteen, zero), low),
+                                           _mm_cmpeq_epi16(_mm_unpackhi_epi8(sixteen, zero), high));
+        if (_mm_movemask_epi8(same) != 0xFFFF) {
+            return false;
+        }
+    }
+#endif
+    for (; at < size; ++at) {
+        if (!one(at)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Windows-1252 bytes of the text. Where those bytes happen to form valid
 // UTF-8 ("\u00C3\u00A9" is C3 A9, the UTF-8 of "\u00E9"), a reader would take
 // them for UTF-8 and get another text back; such a text is written as UTF-8
@@ -190,7 +277,7 @@ QByteArray asciiWithReferences(QStringView text)
 QByteArray windows1252Unambiguous(QStringView text, bool html)
 {
     QByteArray bytes = html ? Windows1252::encodeWithReferences(text) : Windows1252::encode(text);
-    if (!hasNonAscii(bytes) || !isValidUtf8(bytes)) {
+    if (!hasNonAscii(bytes) || holdsInvalidUtf8(bytes) || !isValidUtf8(bytes)) {
         return bytes;
     }
     return html ? asciiWithReferences(text) : encodeUtf8(text);
@@ -305,6 +392,32 @@ Status readDecoded(const QString& path, Decoded& decoded, ErrorKind kind)
     QByteArray bytes;
     const Status status = readBytes(path, bytes, kind);
     decoded = status.ok() ? decode(bytes) : Decoded{};
+    return status;
+}
+
+Status holdsText(const QString& path, QStringView text, bool& holds, ErrorKind kind)
+{
+    holds = false;
+    QByteArray bytes;
+    const Status status = readBytes(path, bytes, kind);
+    if (!status.ok()) {
+        return status;
+    }
+    // decode's rules, step by step.
+    const bool mark = bytes.startsWith(kUtf8Bom);
+    const QByteArray body = mark ? QByteArray::fromRawData(bytes.constData() + kUtf8Bom.size(),
+                                                           bytes.size() - kUtf8Bom.size())
+                                 : QByteArray::fromRawData(bytes.constData(), bytes.size());
+    if (!hasNonAscii(body)) {
+        holds = text == QLatin1StringView(body);
+        return status;
+    }
+    if (!holdsInvalidUtf8(body)) {
+        holds = decode(bytes).text == text;
+        return status;
+    }
+    // Windows-1252, one character a byte, the mark's bytes too.
+    holds = bytes.size() == text.size() && holdsWindows1252(bytes, text.utf16());
     return status;
 }
 

@@ -50,6 +50,11 @@ Status readBytes(const QString& path, QByteArray& bytes, ErrorKind kind = ErrorK
                  FileKinds kinds = FileKinds::Any);
 Status readText(const QString& path, QString& text, ErrorKind kind = ErrorKind::Runtime);
 Status readDecoded(const QString& path, Decoded& decoded, ErrorKind kind = ErrorKind::Runtime);
+// Whether the file reads as `text`, as readText reads it, compared where it
+// lies in the file's bytes: a page of megabytes is not decoded into a text
+// of its own first. False, with the read's failure, when it cannot be read.
+Status holdsText(const QString& path, QStringView text, bool& holds,
+                 ErrorKind kind = ErrorKind::Runtime);
 
 // Replaces the file atomically (a temporary file in the same folder, then a
 // rename); an existing file keeps its permissions and a read-only file is

@@ -3,13 +3,16 @@
 same 17 pages are written with Python's standard library: the main page in
 record order and, per column, the page sorted up and the page sorted down.
 
-Usage: table_pages.py FILE FOLDER
+Usage: table_pages.py FILE FOLDER [again]
 
 Column types are inferred from the values: integer, decimal, ISO date, else
 case-folded text; sorts are stable; cells are HTML-escaped; header cells link
-to the sorted pages. Every run writes into an emptied FOLDER. Prints the mean
-time in milliseconds from the read to the last page, and the characters of
-the 17 pages.
+to the sorted pages. Every run writes into an emptied FOLDER. With "again"
+the runs after the first go over its pages as the project's rerun does: the
+main page is made and compared with its file, written only when it differs,
+and while it is unchanged every sorted page on disk is kept unmade. Prints the
+mean time in milliseconds from the read to the last page, and the characters
+of the 17 pages.
 """
 import csv
 import datetime
@@ -53,7 +56,21 @@ def page(title, names, links, rows):
     return "".join(parts)
 
 
-def run(path, folder):
+def write(path, text):
+    with open(path, "w", encoding="cp1252", errors="xmlcharrefreplace", newline="") as out:
+        out.write(text)
+
+
+def unchanged(path, text):
+    """The file holds the text already: it is read back as it was written."""
+    try:
+        with open(path, encoding="cp1252", newline="") as old:
+            return old.read() == text.encode("cp1252", "xmlcharrefreplace").decode("cp1252")
+    except OSError:
+        return False
+
+
+def run(path, folder, again=False):
     with open(path, newline="", encoding="utf-8") as file:
         records = list(csv.reader(file))
     names, records = records[0], records[1:]
@@ -62,34 +79,44 @@ def run(path, folder):
     size = 0
     text = page("Table", names, links, cells)
     size += len(text)
-    with open(os.path.join(folder, "t.htm"), "w", encoding="cp1252", errors="xmlcharrefreplace",
-              newline="") as out:
-        out.write(text)
+    main = os.path.join(folder, "t.htm")
+    rebuild = not (again and unchanged(main, text))
+    if rebuild:
+        write(main, text)
     for c in range(len(names)):
+        sorted_pages = [os.path.join(folder, "t_%d_%s.htm" % (c + 1, suffix)) for suffix in "UD"]
+        # A page on disk is kept while the main page is unchanged.
+        kept = [not rebuild and os.path.exists(p) for p in sorted_pages]
+        size += sum(os.path.getsize(p) for p, keep in zip(sorted_pages, kept) if keep)
+        if all(kept):
+            continue
         key = key_of([r[c] for r in records])
         keys = [key(r[c]) for r in records]
         order = sorted(range(len(records)), key=keys.__getitem__)
-        for suffix, items in (("U", order), ("D", sorted(range(len(records)),
-                                                          key=keys.__getitem__, reverse=True))):
+        for target, keep, items in zip(sorted_pages, kept,
+                                       (order, sorted(range(len(records)), key=keys.__getitem__,
+                                                      reverse=True))):
+            if keep:
+                continue
             text = page("Table by " + names[c], names, links, [cells[i] for i in items])
             size += len(text)
-            with open(os.path.join(folder, "t_%d_%s.htm" % (c + 1, suffix)), "w",
-                      encoding="cp1252", errors="xmlcharrefreplace", newline="") as out:
-                out.write(text)
+            write(target, text)
     return size
 
 
 def main():
     path, folder = sys.argv[1], sys.argv[2]
+    again = sys.argv[3:4] == ["again"]
     # Emptying the folder is not timed: the project's run starts from an
-    # empty one too.
+    # empty one too. A rerun starts from the pages of the first run.
     runs, spent, size = 0, 0.0, 0
     first = True
     while first or spent < MIN_SECONDS:
-        shutil.rmtree(folder, ignore_errors=True)
-        os.makedirs(folder)
+        if first or not again:
+            shutil.rmtree(folder, ignore_errors=True)
+            os.makedirs(folder)
         start = time.perf_counter()
-        size = run(path, folder)
+        size = run(path, folder, again and not first)
         if first:
             first = False  # warm up, as the benchmark library does
             continue

@@ -255,6 +255,87 @@ TEST(TextFile, AppendsInAReadableEncoding)
     EXPECT_EQ(text, QStringLiteral("caf\u00E9 cr\u00E8me \u03A9"));
 }
 
+// Windows-1252 bytes stay unless, every sequence in them well formed, they
+// read as UTF-8: a first misfit settles it, wherever it stands and
+// whichever rule it breaks.
+TEST(TextFile, KeepsWindows1252BytesThatDoNotReadAsUtf8)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool readAsUtf8;
+    } cases[] = {
+        {"two bytes", "caf\xC3\xA9", true},
+        {"three bytes", "price \xE2\x82\xAC 5", true},
+        {"four bytes", "\xF0\x9F\x98\x80!", true},
+        {"forms of every length", "\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", true},
+        {"a letter alone", "caf\xE9 t", false},
+        {"overlong two", "\xC0\xA9 x", false},
+        {"overlong three", "\xE0\x80\x80", false},
+        {"surrogate", "\xED\xA0\x80", false},
+        {"beyond the last code point", "\xF4\xA0\x80\x80", false},
+        {"no such start", "\xF5\x80\x80\x80", false},
+        {"continuation first", "\xA9\xC3\xA9", false},
+        {"cut off at the end", "caf\xC3", false},
+        {"a misfit after good forms", "\xC3\xA9\xE2\x82\xAC \xE9", false},
+    };
+    quarntest::TempDir dir;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        // A file of its own: one that holds UTF-8 already stays UTF-8.
+        const QString path = dir.file(QString::fromLatin1(row.name) + QStringLiteral(".txt"));
+        const QString text = Windows1252::decode(row.bytes);
+        ASSERT_TRUE(TextFile::writeText(path, text).ok());
+        EXPECT_EQ(readAll(path), row.readAsUtf8 ? text.toUtf8() : row.bytes);
+        QString back;
+        ASSERT_TRUE(TextFile::readText(path, back).ok());
+        EXPECT_EQ(back, text);
+    }
+}
+
+// A file holds a text exactly when it reads as that text: in every encoding
+// a file may have, for the text itself and for texts one character off.
+TEST(TextFile, HoldsTheTextItReadsAs)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {
+        {"ascii", "<P>plain</P>\r\n"},
+        {"windows-1252", "caf\xE9 \x80 cr\xE8me"},
+        {"utf-8", "caf\xC3\xA9 \xE2\x82\xAC"},
+        {"mark and ascii", "\xEF\xBB\xBFplain"},
+        {"mark and utf-8", "\xEF\xBB\xBF\xC3\xA9t\xC3\xA9"},
+        {"mark on windows-1252", QByteArray("\xEF\xBB\xBF") + "caf\xE9"},
+        {"windows-1252 like utf-8", "\xC3\xA9t\xC3\xA9 \xE9"},
+        {"empty", ""},
+        {"longer than a piece", QByteArray(40000, 'x') + "\xE9" + QByteArray(9000, 'y')},
+    };
+    quarntest::TempDir dir;
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        const QString path = dir.file(QString::fromLatin1(file.name) + QStringLiteral(".htm"));
+        writeAll(path, file.bytes);
+        QString read;
+        ASSERT_TRUE(TextFile::readText(path, read).ok());
+        QString changedLast = read;
+        if (!changedLast.isEmpty()) {
+            changedLast.back() = QChar(changedLast.back().unicode() ^ 1);
+        }
+        const QString variants[] = {read, read + QStringLiteral("x"),
+                                    read.chopped(read.isEmpty() ? 0 : 1), changedLast,
+                                    QStringLiteral("x") + read};
+        for (const QString& text : variants) {
+            bool holds = !(text == read);
+            ASSERT_TRUE(TextFile::holdsText(path, text, holds).ok());
+            EXPECT_EQ(holds, text == read) << text.left(40).toStdString();
+        }
+    }
+    bool holds = true;
+    EXPECT_FALSE(TextFile::holdsText(dir.file("missing.htm"), QString(), holds).ok());
+    EXPECT_FALSE(holds);
+}
+
 TEST(TextFile, MakesCrLfLineEnds)
 {
     EXPECT_EQ(TextFile::toCrLf(u"a\nb\r\nc\rd\n\n"), "a\r\nb\r\nc\r\nd\r\n\r\n");

@@ -45,6 +45,10 @@ namespace Quarn2011WebHelpHTML {
 struct HelpPageTemplate;
 }
 
+namespace Quarn2011WebHelpSort {
+struct TextSortKeys;
+}
+
 namespace platform {
 class AbstractBrowserComponent;
 class Form;
@@ -1675,6 +1679,14 @@ private:
     // reports its start, the page writer and its end. The search results
     // page is built with it too.
     QString HelpPageInternalBuild(const QString& Part1, const QString& Part2, const QString& Part3);
+    // The same into Page, in the memory Page holds where that is enough.
+    void HelpPageBuildInto(QString& Page, const QString& Part1, const QString& Part2,
+                           const QString& Part3);
+    // CreatePage of the text that Pieces make one after the other, into Page.
+    void CreatePageInto(QString& Page, std::span<const QStringView> Pieces);
+    // The memory of the page a table run saved last, which its next page
+    // is built in; released with the run's work state.
+    QString m_HelpPageBuffer;
     // HelpPageLoadInternal's steps after its checks, which the search results
     // page shares: the page of the three parts with the robots value
     // "NoIndex" becomes HelpPageInternal and goes into the next work file,
@@ -2222,6 +2234,11 @@ private:
                           qint32 NumberSort, bool SortUp);
     void SortTextInRun(const QStringList& TextValues, QList<qint32>& Pointers, qint32 NumberSort,
                        bool SortUp);
+    // The same with keys made once for a column's two pages: Keys is made
+    // from TextValues when it does not stand in the order of Pointers (as
+    // its last sort left them), and stays in the order this sort leaves.
+    void SortTextKeysInRun(Quarn2011WebHelpSort::TextSortKeys& Keys, const QStringList& TextValues,
+                           QList<qint32>& Pointers, qint32 NumberSort, bool SortUp);
     // One sort: SortStart, the passes (from two values on), which call their
     // argument after each pass and end when it returns true, and SortFinish
     // unless they ended so.
@@ -2292,6 +2309,12 @@ private:
     // body pattern's by PatternRow and Cell.
     void PageCreateTableCellColour(platform::StringTable& Tags, qint32 Row, qint32 PatternRow,
                                    qint32 Cell, qint32 Column) const;
+    // The same on one cell's attributes.
+    void PageCreateTableCellColourTags(QString& Tags, qint32 PatternRow, qint32 Cell,
+                                       qint32 Column) const;
+    // Whether a cell at PatternRow, Cell and Column can take a background at
+    // all; one that cannot keeps its attributes as they are.
+    bool PageCreateTableCellColours(qint32 PatternRow, qint32 Cell, qint32 Column) const;
     // The column's colour on a cell that has none.
     void PageCreateTableColumnColour(platform::StringTable& Tags, qint32 Row, qint32 Cell,
                                      qint32 Column) const;
@@ -2402,6 +2425,8 @@ private:
     // then released.
     bool PageCreateTableSortedPages(const Quarn2011WebHelpTableWork::TableRun& Run,
                                     bool RebuildAll, QString& ErrorMessage);
+    // A sorted page's rows as its table is made from them.
+    class SortedPageRows;
     // HelpPageSaveInternal for a page of the table run, its outcome in
     // Result; the first text of a page built but not written is kept in the
     // work state for the run's result. False when the save refused the page.

@@ -4,6 +4,7 @@
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 #include "webhelp/lib/Quarn2011WebHelpSubs.h"
 
+#include <QMetaMethod>
 #include <QScopeGuard>
 
 namespace HTML = Quarn2011WebHelpHTML;
@@ -204,7 +205,7 @@ QString Quarn2011WebHelp::CreateLinkTitleSplit(const QString& Hyperlink,
 
 QString Quarn2011WebHelp::CreateZeroBlank(const QString& Value)
 {
-    return HelperSubs::CreateZeroBlank(Value, DecimalDelimiter());
+    return HelperSubs::CreateZeroBlank(Value, m_DecimalDelimiter);
 }
 
 QString Quarn2011WebHelp::CreateTable(qint32 Rows, qint32 Columns,
@@ -246,11 +247,24 @@ HTML::HelpPageTemplate Quarn2011WebHelp::helpPageTemplate() const
 
 QString Quarn2011WebHelp::CreatePage(const QString& Page)
 {
+    QString page;
+    const QStringView pieces[] = {Page};
+    CreatePageInto(page, pieces);
+    return page;
+}
+
+void Quarn2011WebHelp::CreatePageInto(QString& Page, std::span<const QStringView> Pieces)
+{
     // The wrapper's pre state belongs to this one page, so a page built from
     // a handler during the wrapper's yields cannot disturb it.
     bool pre = false;
     QString body;
-    const QString page = HTML::CreatePage(pre, Page, helpPageTemplate(), body);
+    // The BODY element, a copy of the whole page but its head, is made only
+    // where a handler or PageBody takes it.
+    const bool bodyWanted =
+        m_PageBody.isEmpty() ||
+        isSignalConnected(QMetaMethod::fromSignal(&Quarn2011WebHelp::PageCreateBody));
+    HTML::CreatePageInto(Page, pre, Pieces, helpPageTemplate(), bodyWanted ? &body : nullptr);
     if (!body.isEmpty()) {
         // The page is already made: a handler's changes reach PageBody only.
         emit PageCreateBody(body);
@@ -258,7 +272,6 @@ QString Quarn2011WebHelp::CreatePage(const QString& Page)
             m_PageBody = body;
         }
     }
-    return page;
 }
 
 QString Quarn2011WebHelp::CreateHeader(const QString& Title, const QString& Author,

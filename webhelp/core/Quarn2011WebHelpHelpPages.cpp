@@ -27,7 +27,7 @@ namespace {
 constexpr qint32 kIndexStep = 500;
 
 constexpr char kNoHelpPage[] = "No Help Page defined.";
-constexpr char kPartEnd[] = "\r\n\r\n";
+constexpr QStringView kPartEnd = u"\r\n\r\n";
 constexpr char kRobotsInternal[] = "NoIndex";
 
 // How long page printing waits for a page to load, and for its print.
@@ -181,10 +181,20 @@ bool Quarn2011WebHelp::HelpPageSaveInternal(const QString& FilePath, QString& Er
     if (m_HelpRefreshURL.isEmpty() && m_HelpRefresh >= 1) {
         m_HelpRefreshTarget = Subs::FileName(path);
     }
-    const QString page = HelpPageInternalBuild(m_HelpPart1, m_HelpPart2, m_HelpPart3);
-    const QString old = Subs::FileExists(path) ? ReadFile(path) : QString();
+    // A table run builds each page in the memory of the one before.
+    QString page = std::exchange(m_HelpPageBuffer, QString());
+    const auto keep = qScopeGuard([this, &page] {
+        if (m_TableWork) {
+            m_HelpPageBuffer = std::move(page);
+        }
+    });
+    HelpPageBuildInto(page, m_HelpPart1, m_HelpPart2, m_HelpPart3);
+    // The file is compared where it lies; the read's outcome is the last
+    // file error, as a read of it would leave.
+    const bool unchanged =
+        Subs::FileExists(path) && Subs::FileHoldsText(path, page, m_LastFileError);
     result.BytesWritten = page.size();
-    if (page == old) {
+    if (unchanged) {
         return true;
     }
     QString error;
@@ -205,18 +215,30 @@ bool Quarn2011WebHelp::HelpPageExists(const QString& HelpPage)
 QString Quarn2011WebHelp::HelpPageInternalBuild(const QString& Part1, const QString& Part2,
                                                 const QString& Part3)
 {
+    QString page;
+    HelpPageBuildInto(page, Part1, Part2, Part3);
+    return page;
+}
+
+void Quarn2011WebHelp::HelpPageBuildInto(QString& Page, const QString& Part1, const QString& Part2,
+                                         const QString& Part3)
+{
     emit PageCreateProgress(QStringLiteral("InternalBuild - Start"), 0);
-    QString body;
-    for (const QString* part : {&Part1, &Part2, &Part3}) {
-        const QString trimmed = Subs::TrimCrLf(*part);
+    // The parts as they stand now, held while the page is made of them: a
+    // handler of the events below may set others.
+    const QString parts[] = {Part1, Part2, Part3};
+    QStringView pieces[6];
+    size_t count = 0;
+    for (const QString& part : parts) {
+        const QStringView trimmed = Subs::TrimCrLfView(part);
         if (!trimmed.isEmpty()) {
-            body += trimmed + QLatin1String(kPartEnd);
+            pieces[count++] = trimmed;
+            pieces[count++] = kPartEnd;
         }
     }
     emit PageCreateProgress(QStringLiteral("InternalBuild - CreatePage"), 0);
-    const QString page = CreatePage(body);
+    CreatePageInto(Page, std::span<const QStringView>(pieces, count));
     emit PageCreateProgress(QStringLiteral("InternalBuild - Finish"), 0);
-    return page;
 }
 
 void Quarn2011WebHelp::helpTimerArm(const QString& Path)

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QScopeGuard>
 
+#include <algorithm>
+
 namespace Sort = Quarn2011WebHelpSort;
 
 namespace {
@@ -31,6 +33,27 @@ std::function<bool(const std::function<bool()>&)> shellPasses(Sort::TextSortKeys
     return [owned = std::move(keys), &Pointers,
             SortUp](const std::function<bool()>& passDone) mutable {
         return !Sort::ShellSort(owned.entries, Pointers, SortUp, passDone);
+    };
+}
+
+// The same for a sort of the table run, whose pointers no host reads
+// between the passes: the order at once, then the passes' steps.
+template <class Key>
+std::function<bool(const std::function<bool()>&)> runPasses(Sort::SortEntries<Key>&& keys,
+                                                            QList<qint32>& Pointers, bool SortUp)
+{
+    return [entries = std::move(keys), &Pointers,
+            SortUp](const std::function<bool()>& passDone) mutable {
+        return !Sort::SortThenPasses(entries, Pointers, SortUp, passDone);
+    };
+}
+
+std::function<bool(const std::function<bool()>&)> runPasses(Sort::TextSortKeys&& keys,
+                                                            QList<qint32>& Pointers, bool SortUp)
+{
+    return [owned = std::move(keys), &Pointers,
+            SortUp](const std::function<bool()>& passDone) mutable {
+        return !Sort::SortThenPasses(owned.entries, Pointers, SortUp, passDone);
     };
 }
 
@@ -61,21 +84,37 @@ void Quarn2011WebHelp::SortDateInRun(const QList<QDateTime>& DateValues, QList<q
                                      qint32 NumberSort, bool SortUp)
 {
     SortRun(NumberSort, false,
-            shellPasses(Sort::DateKeys(DateValues, Pointers, NumberSort), Pointers, SortUp));
+            runPasses(Sort::DateKeys(DateValues, Pointers, NumberSort), Pointers, SortUp));
 }
 
 void Quarn2011WebHelp::SortNumericInRun(const QList<double>& NumericValues, QList<qint32>& Pointers,
                                         qint32 NumberSort, bool SortUp)
 {
     SortRun(NumberSort, false,
-            shellPasses(Sort::NumericKeys(NumericValues, Pointers, NumberSort), Pointers, SortUp));
+            runPasses(Sort::NumericKeys(NumericValues, Pointers, NumberSort), Pointers, SortUp));
 }
 
 void Quarn2011WebHelp::SortTextInRun(const QStringList& TextValues, QList<qint32>& Pointers,
                                      qint32 NumberSort, bool SortUp)
 {
     SortRun(NumberSort, false,
-            shellPasses(Sort::TextKeys(TextValues, Pointers, NumberSort), Pointers, SortUp));
+            runPasses(Sort::TextKeys(TextValues, Pointers, NumberSort), Pointers, SortUp));
+}
+
+void Quarn2011WebHelp::SortTextKeysInRun(Sort::TextSortKeys& Keys, const QStringList& TextValues,
+                                         QList<qint32>& Pointers, qint32 NumberSort, bool SortUp)
+{
+    const qsizetype count = std::clamp<qsizetype>(NumberSort, 0, Pointers.size() - 1);
+    bool inOrder = qsizetype(Keys.entries.size()) == count;
+    for (qsizetype i = 0; inOrder && i < count; ++i) {
+        inOrder = Keys.entries[size_t(i)].pointer == Pointers.at(i + 1);
+    }
+    if (!inOrder) {
+        Keys = Sort::TextKeys(TextValues, Pointers, NumberSort);
+    }
+    SortRun(NumberSort, false, [&Keys, &Pointers, SortUp](const std::function<bool()>& passDone) {
+        return !Sort::SortThenPasses(Keys.entries, Pointers, SortUp, passDone);
+    });
 }
 
 void Quarn2011WebHelp::SortRun(qint32 NumberSort, bool ClearStopFlag, const SortPasses& passes)

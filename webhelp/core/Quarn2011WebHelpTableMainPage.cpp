@@ -337,9 +337,9 @@ bool Quarn2011WebHelp::PageCreateTableRecordPage(const Work::TableRun& Run, cons
                 tags = tags.isEmpty() ? width : width + QLatin1Char(' ') + tags;
                 pendingWidth[column].clear();
             }
-            work.TableText.setValue(workRow, cell, cellText);
-            work.TableTag.setValue(workRow, cell, tags);
+            work.TableText.setValue(workRow, cell, std::move(cellText));
             work.TableTagPlain.setValue(workRow, cell, tags);
+            work.TableTag.setValue(workRow, cell, std::move(tags));
             PageCreateTableCellColour(work.TableTag, workRow, records, cell, column);
         };
 
@@ -430,13 +430,10 @@ bool Quarn2011WebHelp::PageCreateTableRecordPage(const Work::TableRun& Run, cons
     const QString font = PageFontStart(qwhFontTable);
     const QString fontEnd = PageFontEnd(qwhFontTable);
     // The builder's own font rule: an empty table font gives cells no font.
-    const QString table =
-        HTML::CreateTable(rowCounter, cells, work.TableText, work.TableTag, m_PageTableSpace, font,
-                          PageCreateTableAttributes(), QString(), m_PageTableSpaceHTML, QString());
-    QString body;
-    body.reserve(font.size() + table.size() + fontEnd.size());
-    body += font;
-    body += table;
+    QString body = font;
+    HTML::CreateTableAppend(body, rowCounter, cells, work.TableText, work.TableTag,
+                            m_PageTableSpace, font, PageCreateTableAttributes(), QString(),
+                            m_PageTableSpaceHTML, QString());
     body += fontEnd;
     m_HelpPart2 = std::move(body);
     QString footer = PageCreateBlock(m_PageFooter, qwhFontFooter);

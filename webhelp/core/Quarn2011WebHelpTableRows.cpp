@@ -222,7 +222,7 @@ void Quarn2011WebHelp::PageCreateTableCell(const QString& Text, QString& CellTex
                                            bool AddLeftRight)
 {
     QString text = m_PageTableZeroBlank ? CreateZeroBlank(Text) : Text;
-    if (platform::trimBlanks(text).isEmpty()) {
+    if (platform::blanksTrimmed(text).isEmpty()) {
         CellText.clear();
         if (!hasBackground(CellTags)) {
             CellTags.clear();
@@ -235,7 +235,17 @@ void Quarn2011WebHelp::PageCreateTableCell(const QString& Text, QString& CellTex
     if (m_PageTableBold) {
         text = HTML::CreateStringBold(text);
     }
-    CellText = AddLeftRight ? m_PageTableAddLeft + text + m_PageTableAddRight : text;
+    if (AddLeftRight) {
+        // One text for the three: every cell of a table page is made here.
+        QString cell;
+        cell.reserve(m_PageTableAddLeft.size() + text.size() + m_PageTableAddRight.size());
+        cell += m_PageTableAddLeft;
+        cell += text;
+        cell += m_PageTableAddRight;
+        CellText = std::move(cell);
+    } else {
+        CellText = text;
+    }
     if (!CellTags.isEmpty()) {
         return;
     }
@@ -267,34 +277,70 @@ void Quarn2011WebHelp::PageCreateTableCellColour(platform::StringTable& Tags, qi
                                                  qint32 PatternRow, qint32 Cell,
                                                  qint32 Column) const
 {
+    if (!PageCreateTableCellColours(PatternRow, Cell, Column)) {
+        return;
+    }
     QString tags = Tags.value(Row, Cell);
     if (hasBackground(tags)) {
         return;
     }
-    if (inColumns(Column) && !m_PageTableColumns[size_t(Column)].Color.isEmpty()) {
-        HTML::AddHTMLTag(tags, QStringLiteral("BGCOLOR"), m_PageTableColumns[size_t(Column)].Color);
-    }
-    if (!hasBackground(tags)) {
-        const bool oddRow = PatternRow % 2 != 0;
-        const bool oddCell = Cell % 2 != 0;
-        switch (m_PageTableBodyPattern) {
-        case qwhPatternRows:
-            oddRow ? PageCreateTableBodyColour(tags) : PageCreateTableBodyColour2(tags);
-            break;
-        case qwhPatternColumns:
-            oddCell ? PageCreateTableBodyColour(tags) : PageCreateTableBodyColour2(tags);
-            break;
-        case qwhPatternCheckers:
-            oddRow == oddCell ? PageCreateTableBodyColour(tags) : PageCreateTableBodyColour2(tags);
-            break;
-        case qwhPatternAll:
-            PageCreateTableBodyColour(tags);
-            break;
-        case qwhPatternNone:
-            break;
-        }
-    }
+    PageCreateTableCellColourTags(tags, PatternRow, Cell, Column);
     Tags.setValue(Row, Cell, tags);
+}
+
+void Quarn2011WebHelp::PageCreateTableCellColourTags(QString& Tags, qint32 PatternRow, qint32 Cell,
+                                                     qint32 Column) const
+{
+    if (hasBackground(Tags)) {
+        return;
+    }
+    if (inColumns(Column) && !m_PageTableColumns[size_t(Column)].Color.isEmpty()) {
+        HTML::AddHTMLTag(Tags, QStringLiteral("BGCOLOR"), m_PageTableColumns[size_t(Column)].Color);
+    }
+    if (hasBackground(Tags)) {
+        return;
+    }
+    const bool oddRow = PatternRow % 2 != 0;
+    const bool oddCell = Cell % 2 != 0;
+    switch (m_PageTableBodyPattern) {
+    case qwhPatternRows:
+        oddRow ? PageCreateTableBodyColour(Tags) : PageCreateTableBodyColour2(Tags);
+        break;
+    case qwhPatternColumns:
+        oddCell ? PageCreateTableBodyColour(Tags) : PageCreateTableBodyColour2(Tags);
+        break;
+    case qwhPatternCheckers:
+        oddRow == oddCell ? PageCreateTableBodyColour(Tags) : PageCreateTableBodyColour2(Tags);
+        break;
+    case qwhPatternAll:
+        PageCreateTableBodyColour(Tags);
+        break;
+    case qwhPatternNone:
+        break;
+    }
+}
+
+bool Quarn2011WebHelp::PageCreateTableCellColours(qint32 PatternRow, qint32 Cell,
+                                                  qint32 Column) const
+{
+    if (inColumns(Column) && !m_PageTableColumns[size_t(Column)].Color.isEmpty()) {
+        return true;
+    }
+    const bool oddRow = PatternRow % 2 != 0;
+    const bool oddCell = Cell % 2 != 0;
+    switch (m_PageTableBodyPattern) {
+    case qwhPatternRows:
+        return paintsBody(oddRow ? m_PageTableBodyColor : m_PageTableBodyColor2);
+    case qwhPatternColumns:
+        return paintsBody(oddCell ? m_PageTableBodyColor : m_PageTableBodyColor2);
+    case qwhPatternCheckers:
+        return paintsBody(oddRow == oddCell ? m_PageTableBodyColor : m_PageTableBodyColor2);
+    case qwhPatternAll:
+        return paintsBody(m_PageTableBodyColor);
+    case qwhPatternNone:
+        break;
+    }
+    return false;
 }
 
 void Quarn2011WebHelp::PageCreateTableColumnColour(platform::StringTable& Tags, qint32 Row,
@@ -450,6 +496,7 @@ void Quarn2011WebHelp::PageCreateTableClear()
 {
     m_TableWork.reset();
     m_SeparatePageFields = 0;
+    m_HelpPageBuffer = QString();
 }
 
 QString Quarn2011WebHelp::PageCreateTableHeaderLinkText(const QString& Text, const QString& Size)

@@ -16,14 +16,6 @@ namespace Work = Quarn2011WebHelpTableWork;
 
 namespace {
 
-// A column name as a plain text on one line.
-QString plainName(const QString& Name)
-{
-    QString name = Name;
-    name.replace(QStringLiteral("<BR>"), QStringLiteral(" "));
-    return HTML::TextFromHTML(name);
-}
-
 QString anchorText(const QString& Anchor)
 {
     if (Anchor.isEmpty()) {
@@ -113,7 +105,7 @@ bool Quarn2011WebHelp::PageCreateTable(const QString& FilePath, const QString& T
         csvPath = FileExtensionChange(fullPath, QStringLiteral(".csv"));
         QStringList names(NumberColumns + 1);
         for (qint32 column = 1; column <= NumberColumns; ++column) {
-            names[column] = plainName(ColumnNames.value(column));
+            names[column] = Names::PlainColumnName(ColumnNames.value(column));
         }
         // Every cell, hidden, blank and zero ones too: the copy is the data.
         // Values go as they are: the copy is meant for spreadsheets.

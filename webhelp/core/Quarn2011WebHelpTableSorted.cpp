@@ -4,6 +4,8 @@
 
 #include "platform/Runtime.h"
 #include "platform/Waits.h"
+#include "webhelp/generators/Quarn2011WebHelpSort.h"
+#include "webhelp/generators/Quarn2011WebHelpTableNames.h"
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
@@ -12,6 +14,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -48,6 +51,8 @@ struct SortItems {
     QList<qint32> Rows;
     // The cell's plain text per item: the text key and the group value.
     QStringList Plain;
+    // Plain folded once for the column's two pages.
+    Quarn2011WebHelpSort::TextSortKeys TextKeys;
     QList<QDateTime> Dates;
     QList<double> Numbers;
 };
@@ -67,9 +72,7 @@ bool Quarn2011WebHelp::PageCreateTableSortable(qint32 NumberColumns) const
 
 QString Quarn2011WebHelp::PageCreateTableDisplayName(const QStringList& ColumnNames, qint32 Column)
 {
-    QString name = ColumnNames.value(Column);
-    name.replace(QStringLiteral("<BR>"), QStringLiteral(" "), Qt::CaseInsensitive);
-    return HTML::TextFromHTML(name);
+    return Quarn2011WebHelpTableNames::PlainColumnName(ColumnNames.value(Column));
 }
 
 bool Quarn2011WebHelp::PageCreateTableSave(const QString& PagePath, QString& ErrorMessage,
@@ -94,6 +97,143 @@ void Quarn2011WebHelp::PageCreateTableReportKept(const QString& PagePath)
     emit PageCreated(PagePath);
     emit PageCreated2(PagePath, false, false, QFileInfo(PagePath).size());
 }
+
+// A sorted page is made straight from the main page's work tables: its body
+// rows are the main page's, in the sort's order and coloured by their new
+// places, and only its own rows (the header rows, the total rows and the
+// repeated header) lie in the sorted page's tables.
+class Quarn2011WebHelp::SortedPageRows : public HTML::TableRows {
+public:
+    SortedPageRows(const Quarn2011WebHelp& control, const Work::TableWorkState& work,
+                   const QList<qint32>& columnOf, qint32 firstBody)
+        : m_control(control), m_work(work), m_columnOf(columnOf), m_firstBody(firstBody),
+          m_scratch(size_t(columnOf.size()))
+    {
+        const qsizetype cells = columnOf.size() - 1;
+        for (const bool odd : {false, true}) {
+            std::vector<bool>& colours = m_colours[odd ? 1 : 0];
+            colours.assign(size_t(cells) + 1, false);
+            for (qint32 cell = 1; cell <= cells; ++cell) {
+                colours[size_t(cell)] =
+                    control.PageCreateTableCellColours(odd ? 1 : 2, cell, columnOf.value(cell));
+            }
+        }
+    }
+
+    // The page's rows from the first: a body row of the main page (above 0)
+    // with the record count it is coloured by, or one of the page's own rows
+    // (below 0).
+    struct Row {
+        qint32 source;
+        qint32 records;
+    };
+    std::vector<Row> rows;
+
+    // Sorted by a sub-record column, each row of a record shows the record's
+    // own values in the other columns.
+    void showRecordValues(const std::vector<bool>* subRecordCells)
+    {
+        m_subRecordCells = subRecordCells;
+    }
+    // The texts that stand for the cells of the sorted column on this page,
+    // by body row; a null text stands for none.
+    void replaceSortedCells(qint32 sortCell, const QStringList* texts)
+    {
+        m_sortCell = sortCell;
+        m_sortedTexts = texts;
+    }
+
+    // The text a body row shows in a cell.
+    const QString& text(qint32 row, qint32 cell) const
+    {
+        if (cell == m_sortCell && m_sortedTexts && row < m_sortedTexts->size() &&
+            !m_sortedTexts->at(row).isNull()) {
+            return m_sortedTexts->at(row);
+        }
+        return m_work.TableText.at(sourceOf(row, cell), cell);
+    }
+
+    void Cells(qint32 Row, qint32 Columns, const QString** Texts, const QString** Tags) override
+    {
+        prefetch(Row, Columns);
+        const auto& [source, records] = rows[size_t(Row - 1)];
+        if (source < 0) {
+            for (qint32 cell = 1; cell <= Columns; ++cell) {
+                Texts[cell] = &m_work.SortPageText.at(-source, cell);
+                Tags[cell] = &m_work.SortPageTag.at(-source, cell);
+            }
+            return;
+        }
+        const std::vector<bool>& colours = m_colours[records % 2 != 0 ? 1 : 0];
+        for (qint32 cell = 1; cell <= Columns; ++cell) {
+            Texts[cell] = &text(source, cell);
+            const QString& plain = m_work.TableTagPlain.at(sourceOf(source, cell), cell);
+            if (size_t(cell) >= colours.size() || !colours[size_t(cell)]) {
+                Tags[cell] = &plain;
+                continue;
+            }
+            QString& tags = m_scratch[size_t(cell)];
+            tags = plain;
+            m_control.PageCreateTableCellColourTags(tags, records, cell, m_columnOf.value(cell));
+            Tags[cell] = &tags;
+        }
+    }
+
+private:
+    // The page visits the main page's rows in the sort's order, a row of
+    // scattered memory each time: the texts of a row some rows ahead are
+    // fetched while this one is written, their cells before their characters.
+    void prefetch(qint32 Row, qint32 Columns) const
+    {
+        constexpr size_t cellsAhead = 16;
+        constexpr size_t charactersAhead = 8;
+        const size_t row = size_t(Row - 1);
+        if (row + cellsAhead < rows.size() && rows[row + cellsAhead].source > 0) {
+            const qint32 source = rows[row + cellsAhead].source;
+            for (const platform::StringTable* table : {&m_work.TableText, &m_work.TableTagPlain}) {
+                const char* first = reinterpret_cast<const char*>(&table->at(source, 1));
+                const char* last = reinterpret_cast<const char*>(&table->at(source, Columns));
+                for (const char* line = first; line <= last + sizeof(QString); line += 64) {
+                    __builtin_prefetch(line);
+                }
+            }
+        }
+        if (row + charactersAhead < rows.size() && rows[row + charactersAhead].source > 0) {
+            const qint32 source = rows[row + charactersAhead].source;
+            for (qint32 cell = 1; cell <= Columns; ++cell) {
+                __builtin_prefetch(m_work.TableText.at(source, cell).constData());
+            }
+        }
+    }
+
+    // The main-page row whose cell a body row shows.
+    qint32 sourceOf(qint32 row, qint32 cell) const
+    {
+        if (!m_subRecordCells ||
+            (size_t(cell) < m_subRecordCells->size() && (*m_subRecordCells)[size_t(cell)])) {
+            return row;
+        }
+        const qint32 subRecord = m_work.RowSubRecord.value(row).SubRecord;
+        const qint32 first = row - (subRecord - 1);
+        if (subRecord <= 1 || first < m_firstBody ||
+            m_work.RowSubRecord.value(first).SubRecord != 1) {
+            return row;
+        }
+        return first;
+    }
+
+    const Quarn2011WebHelp& m_control;
+    const Work::TableWorkState& m_work;
+    const QList<qint32>& m_columnOf;
+    qint32 m_firstBody;
+    const std::vector<bool>* m_subRecordCells = nullptr;
+    qint32 m_sortCell = 0;
+    const QStringList* m_sortedTexts = nullptr;
+    // Per cell, whether a background can come on an even and an odd record.
+    std::array<std::vector<bool>, 2> m_colours;
+    // The coloured attributes of the row at hand.
+    std::vector<QString> m_scratch;
+};
 
 bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, bool RebuildAll,
                                                   QString& ErrorMessage)
@@ -120,6 +260,9 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
         return column >= 1 && column <= TableOptions::kColumns &&
                m_PageTableColumns[size_t(column)].SubRecord;
     };
+    const auto totalColumn = [this](qint32 column) {
+        return PageTableColumnNumericTotal(column) || PageTableColumnTimeTotal(column);
+    };
     // The column of every cell; 0 for the record-number cell.
     QList<qint32> columnOf(1, 0);
     columnOf.reserve(cells + 1);
@@ -131,22 +274,31 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
             columnOf << column;
         }
     }
+    std::vector<bool> subRecordCells(size_t(columnOf.size()), false);
+    for (qsizetype each = 1; each < columnOf.size(); ++each) {
+        subRecordCells[size_t(each)] = subRecordColumn(columnOf[each]);
+    }
     const auto placeOf = [&work](qint32 row) { return work.RowSubRecord.value(row); };
     // Per record-starting body row, the rows that continue its record, in
     // page order; they name their first row by their place in the record.
-    QList<QList<qint32>> continuations(lastBody + 1);
-    for (qint32 row = firstBody; row <= lastBody; ++row) {
-        const qint32 subRecord = placeOf(row).SubRecord;
-        const qint32 first = row - (subRecord - 1);
-        if (subRecord > 1 && first >= firstBody && placeOf(first).SubRecord == 1) {
-            continuations[first] << row;
+    // Made for the first page that is made at all: a rerun keeps them all.
+    QList<QList<qint32>> continuations;
+    const auto findContinuations = [&] {
+        if (!continuations.isEmpty()) {
+            return;
         }
-    }
+        continuations.resize(lastBody + 1);
+        for (qint32 row = firstBody; row <= lastBody; ++row) {
+            const qint32 subRecord = placeOf(row).SubRecord;
+            const qint32 first = row - (subRecord - 1);
+            if (subRecord > 1 && first >= firstBody && placeOf(first).SubRecord == 1) {
+                continuations[first] << row;
+            }
+        }
+    };
 
     platform::PacedYield yield;
     const auto release = [&work] {
-        work.SortSourceText = {};
-        work.SortSourceTag = {};
         work.SortPageText = {};
         work.SortPageTag = {};
     };
@@ -166,12 +318,15 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
     const QString tableFont = PageFontStart(qwhFontTable);
     const QString tableFontEnd = PageFontEnd(qwhFontTable);
     const QString tableAttributes = PageCreateTableAttributes();
-    // The body rows, the header block and the total rows; sort groups grow
-    // the tables as they come, as break groups do on the main page.
-    const qint32 capacity = layout.Rows + PageCreateTableSpaceRowCount(m_PageTableHeaderAbove) +
-                            PageCreateTableSpaceRowCount(m_PageTableHeaderBelow) + 1 +
-                            PageCreateTableSpaceRowCount(m_PageTableTotalAbove) +
-                            PageCreateTableSpaceRowCount(m_PageTableTotalBelow) + 1 + 20;
+    // The page's own rows: the header block and the total rows; sort groups
+    // grow the tables as they come, as break groups do on the main page.
+    const qint32 ownCapacity = firstBody + PageCreateTableSpaceRowCount(m_PageTableHeaderAbove) +
+                               PageCreateTableSpaceRowCount(m_PageTableHeaderBelow) + 1 +
+                               PageCreateTableSpaceRowCount(m_PageTableTotalAbove) +
+                               PageCreateTableSpaceRowCount(m_PageTableTotalBelow) + 1 + 20;
+    // Each page's table is made in the buffer of the page before the last,
+    // so that pages of megabytes do not take fresh memory one after another.
+    QString spareBody;
 
     qint32 cell = PageTableRecordNumberShown() ? 1 : 0;
     for (qint32 column = 1; column <= optionColumns; ++column) {
@@ -183,16 +338,18 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
             const qint32 sortCell = cell;
             const bool bySubRecord = subRecordColumn(column);
             const QString displayName = PageCreateTableDisplayName(Run.ColumnNames, column);
-            work.SortPageText = platform::StringTable(capacity, numberColumns + 1);
-            work.SortPageTag = platform::StringTable(capacity, numberColumns + 1);
+            work.SortPageText = platform::StringTable(ownCapacity, numberColumns + 1);
+            work.SortPageTag = platform::StringTable(ownCapacity, numberColumns + 1);
             work.Totals.SortTotalsOn =
-                PageTableColumnNumericTotal(column) || PageTableColumnTimeTotal(column)
-                    ? m_PageTableTotalSortSplit
-                    : m_PageTableTotalSort;
+                totalColumn(column) ? m_PageTableTotalSortSplit : m_PageTableTotalSort;
             const bool sortTotalsOn = work.Totals.SortTotalsOn;
             const QString& order = m_PageTableColumns[size_t(column)].Order;
             const QChar orderType = order.isEmpty() ? QChar() : order.at(0).toUpper();
             SortItems items;
+            SortedPageRows page(*this, work, columnOf, firstBody);
+            if (bySubRecord) {
+                page.showRecordValues(&subRecordCells);
+            }
 
             for (const bool sortUp : {true, false}) {
                 if (headers && PageTableRecordNumberShown()) {
@@ -227,37 +384,19 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
                 m_CurrentCreatePage = pagePath;
                 PageCreateTableTitles(QStringLiteral("Sort"), Run.Title, QString(), displayName,
                                       sortUp, Run.TopAnchorText, 0);
+                page.rows.clear();
+                page.rows.reserve(size_t(layout.Rows) + 8);
                 for (qint32 row = 1; row < firstBody; ++row) {
                     for (qint32 each = 1; each <= cells; ++each) {
                         work.SortPageText.setValue(row, each, work.TableText.at(row, each));
                         work.SortPageTag.setValue(row, each, work.TableTag.at(row, each));
                     }
+                    page.rows.push_back({-row, 0});
                 }
 
                 if (!items.Prepared) {
                     items.Prepared = true;
-                    work.SortSourceText = work.TableText;
-                    work.SortSourceTag = work.TableTagPlain;
-                    if (bySubRecord) {
-                        // Each row of a record shows the record's own values.
-                        for (qint32 row = firstBody; row <= lastBody; ++row) {
-                            const qint32 subRecord = placeOf(row).SubRecord;
-                            const qint32 first = row - (subRecord - 1);
-                            if (subRecord <= 1 || first < firstBody ||
-                                placeOf(first).SubRecord != 1) {
-                                continue;
-                            }
-                            for (qint32 each = 1; each <= cells; ++each) {
-                                if (subRecordColumn(columnOf.value(each))) {
-                                    continue;
-                                }
-                                work.SortSourceText.setValue(row, each,
-                                                             work.TableText.at(first, each));
-                                work.SortSourceTag.setValue(row, each,
-                                                            work.TableTagPlain.at(first, each));
-                            }
-                        }
-                    }
+                    findContinuations();
                     const qsizetype reserve = lastBody - firstBody + 2;
                     items.Pointers.reserve(reserve);
                     items.Rows.reserve(reserve);
@@ -273,7 +412,7 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
                         ++items.Count;
                         items.Pointers << items.Count;
                         items.Rows << row;
-                        items.Plain << HTML::TextFromHTML(work.SortSourceText.at(row, sortCell));
+                        items.Plain << HTML::TextFromHTML(page.text(row, sortCell));
                     }
                     if (orderType == u'D' || orderType == u'T') {
                         items.Dates.reserve(items.Count + 1);
@@ -287,8 +426,8 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
                         items.Numbers.reserve(items.Count + 1);
                         items.Numbers << 0.0;
                         for (qint32 item = 1; item <= items.Count; ++item) {
-                            items.Numbers << ValueFromHTML(
-                                work.SortSourceText.at(items.Rows.at(item), sortCell));
+                            items.Numbers
+                                << ValueFromHTML(page.text(items.Rows.at(item), sortCell));
                         }
                     }
                 }
@@ -318,7 +457,7 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
                     break;
                 case u'S':
                     emit PageCreateProgress(QStringLiteral("Sorting Strings"), 0);
-                    SortTextInRun(items.Plain, items.Pointers, n, sortUp);
+                    SortTextKeysInRun(items.TextKeys, items.Plain, items.Pointers, n, sortUp);
                     break;
                 default: {
                     emit PageCreateProgress(QStringLiteral("Sorting External"), 0);
@@ -344,22 +483,22 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
 
                 // The first row of each value carries the anchor that links
                 // from other tables lead to.
-                QList<std::pair<qint32, QString>> savedTexts;
+                QStringList anchored;
                 if (sortUp && m_PageTableColumns[size_t(column)].Expose) {
                     work.LastExposeAnchor.clear();
+                    anchored.resize(lastBody + 1);
                     const QString prefix = Run.ColumnNames.value(column) + QLatin1Char('.');
                     for (qint32 i = 1; i <= n; ++i) {
                         const qint32 row = items.Rows.at(items.Pointers.at(i));
-                        const QString text = work.SortSourceText.at(row, sortCell);
-                        savedTexts.append({row, text});
+                        const QString& text = page.text(row, sortCell);
                         const QString anchorName = CreateAnchorName(text);
                         if (!platform::equalsNoCase(anchorName, work.LastExposeAnchor)) {
-                            work.SortSourceText.setValue(
-                                row, sortCell, HTML::CreateAnchor(prefix + anchorName) + text);
+                            anchored[row] = HTML::CreateAnchor(prefix + anchorName) + text;
                             work.LastExposeAnchor = anchorName;
                         }
                     }
                 }
+                page.replaceSortedCells(sortCell, anchored.isEmpty() ? nullptr : &anchored);
 
                 emit PageCreateProgress(QStringLiteral("Creating Page - ") + displayName, 0);
                 qint32 records = 0;
@@ -367,26 +506,30 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
                 QString groupValue;
                 PageCreateTableTotalsReset(true);
                 const bool subRecordTotals = bySubRecord && (m_PageTableTotal || sortTotalsOn);
+                const bool adding = m_PageTableTotal || sortTotalsOn;
+                // The page's own rows made since `from`, in their place.
+                const auto ownRows = [&page](qint32 from, qint32 to) {
+                    for (qint32 row = from + 1; row <= to; ++row) {
+                        page.rows.push_back({-row, 0});
+                    }
+                };
                 const auto copyRow = [&](qint32 source, bool startsRecord) {
-                    const qint32 target = ++rowCounter;
-                    Work::GrowToHold(work.SortPageText, target, cells);
-                    Work::GrowToHold(work.SortPageTag, target, cells);
+                    page.rows.push_back({source, records});
+                    if (!adding) {
+                        return;
+                    }
                     for (qint32 each = 1; each <= cells; ++each) {
-                        const QString& text = work.SortSourceText.at(source, each);
                         const qint32 cellColumn = columnOf.value(each);
-                        work.SortPageText.setValue(target, each, text);
-                        work.SortPageTag.setValue(target, each,
-                                                  work.SortSourceTag.at(source, each));
-                        if (cellColumn >= 1) {
-                            if (!bySubRecord) {
-                                PageCreateTableTotalsAdd(cellColumn, text, true);
-                            } else if (subRecordTotals) {
-                                PageCreateTableTotalsAddSorted(
-                                    cellColumn, text, subRecordColumn(cellColumn) || startsRecord);
-                            }
+                        if (cellColumn < 1 || !totalColumn(cellColumn)) {
+                            continue;
                         }
-                        PageCreateTableCellColour(work.SortPageTag, target, records, each,
-                                                  cellColumn);
+                        const QString& text = page.text(source, each);
+                        if (!bySubRecord) {
+                            PageCreateTableTotalsAdd(cellColumn, text, true);
+                        } else if (subRecordTotals) {
+                            PageCreateTableTotalsAddSorted(
+                                cellColumn, text, subRecordColumn(cellColumn) || startsRecord);
+                        }
                     }
                 };
                 for (qint32 i = 1; i <= n; ++i) {
@@ -395,9 +538,11 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
                     if (sortTotalsOn) {
                         const QString& value = items.Plain.at(item);
                         if (i > 1 && !platform::equalsNoCase(value, groupValue)) {
+                            const qint32 from = rowCounter;
                             PageCreateTableTotalGroup(
                                 TableTotalKind::Sort, rowCounter, numberColumns, Run.ColumnNames,
                                 Run.ColumnRight, work.SortPageText, work.SortPageTag, nullptr);
+                            ownRows(from, rowCounter);
                             PageCreateTableTotalsReset(false);
                         }
                         groupValue = value;
@@ -411,6 +556,7 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
                     }
                 }
 
+                const qint32 ownFrom = rowCounter;
                 if (totals) {
                     const bool lastGroup = sortTotalsOn && n >= 1;
                     if (lastGroup) {
@@ -450,18 +596,21 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
                     PageCreateTableHeaderLinks(true, false, 4, Run.CSVPath, rowCounter, cells,
                                                work.SortPageText, work.SortPageTag, unusedPlain);
                 }
+                ownRows(ownFrom, rowCounter);
 
                 emit PageCreateProgress(QStringLiteral("Creating Table - ") + displayName, 0);
                 yield();
-                const QString table = HTML::CreateTable(
-                    rowCounter, cells, work.SortPageText, work.SortPageTag, m_PageTableSpace,
-                    tableFont, tableAttributes, QString(), m_PageTableSpaceHTML, QString());
-                QString body;
-                body.reserve(tableFont.size() + table.size() + tableFontEnd.size());
+                // Sized as the last page's table, which this one matches but
+                // for its total rows.
+                QString body = std::move(spareBody);
+                body.resize(0);
+                body.reserve(std::max(m_HelpPart2.size() + 4096, body.capacity()));
                 body += tableFont;
-                body += table;
+                HTML::CreateTableAppend(body, qint32(page.rows.size()), cells, page,
+                                        m_PageTableSpace, tableFont, tableAttributes, QString(),
+                                        m_PageTableSpaceHTML, QString());
                 body += tableFontEnd;
-                m_HelpPart2 = std::move(body);
+                spareBody = std::exchange(m_HelpPart2, std::move(body));
                 emit PageCreateProgress(QStringLiteral("Saving Page - ") + displayName, 0);
                 HelpPageSaveResult saved;
                 if (!PageCreateTableSave(pagePath, ErrorMessage, saved)) {
@@ -471,9 +620,7 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
                 emit StatusTextChange(QStringLiteral("Slow"));
                 emit PageCreated(pagePath);
                 emit PageCreated2(pagePath, saved.NewFile, saved.ErrorFound, saved.BytesWritten);
-                for (const auto& [row, text] : std::as_const(savedTexts)) {
-                    work.SortSourceText.setValue(row, sortCell, text);
-                }
+                page.replaceSortedCells(0, nullptr);
             }
         }
         if (stopped()) {

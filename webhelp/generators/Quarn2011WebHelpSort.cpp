@@ -93,6 +93,27 @@ bool shellSort(SortEntries<Key>& Entries, QList<qint32>& Pointers,
     return true;
 }
 
+template <bool Up, class Key>
+bool sortThenPasses(SortEntries<Key>& Entries, QList<qint32>& Pointers,
+                    const std::function<bool()>& passDone)
+{
+    // a goes before b when the pair (b, a) would be out of order: the order
+    // of the pairs, with the pointer among equal keys, is total.
+    std::sort(Entries.begin(), Entries.end(), [](const SortEntry<Key>& a, const SortEntry<Key>& b) {
+        return outOfOrder<Up>(b, a);
+    });
+    const qsizetype count = qsizetype(Entries.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        Pointers[i + 1] = Entries[size_t(i)].pointer;
+    }
+    for (qsizetype gap = count / 2; gap >= 1; gap /= 2) {
+        if (passDone()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 SortEntries<quint64> DateKeys(const QList<QDateTime>& Values, const QList<qint32>& Pointers,
@@ -177,5 +198,18 @@ template bool ShellSort<quint64>(SortEntries<quint64>&, QList<qint32>&, bool,
                                  const std::function<bool()>&);
 template bool ShellSort<TextKey>(SortEntries<TextKey>&, QList<qint32>&, bool,
                                  const std::function<bool()>&);
+
+template <class Key>
+bool SortThenPasses(SortEntries<Key>& Entries, QList<qint32>& Pointers, bool SortUp,
+                    const std::function<bool()>& passDone)
+{
+    return SortUp ? sortThenPasses<true>(Entries, Pointers, passDone)
+                  : sortThenPasses<false>(Entries, Pointers, passDone);
+}
+
+template bool SortThenPasses<quint64>(SortEntries<quint64>&, QList<qint32>&, bool,
+                                      const std::function<bool()>&);
+template bool SortThenPasses<TextKey>(SortEntries<TextKey>&, QList<qint32>&, bool,
+                                      const std::function<bool()>&);
 
 } // namespace Quarn2011WebHelpSort

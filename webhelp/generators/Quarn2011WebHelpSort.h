@@ -65,4 +65,17 @@ extern template bool ShellSort<quint64>(SortEntries<quint64>&, QList<qint32>&, b
 extern template bool ShellSort<TextKey>(SortEntries<TextKey>&, QList<qint32>&, bool,
                                         const std::function<bool()>&);
 
+// The order ShellSort ends with, reached at once (a comparison sort under the
+// same order, which leaves no two entries tied), then passDone after each of
+// ShellSort's passes, Pointers ordered all the while: for a sort whose
+// pointers nobody reads between its passes. False when passDone ended it.
+template <class Key>
+bool SortThenPasses(SortEntries<Key>& Entries, QList<qint32>& Pointers, bool SortUp,
+                    const std::function<bool()>& passDone);
+
+extern template bool SortThenPasses<quint64>(SortEntries<quint64>&, QList<qint32>&, bool,
+                                             const std::function<bool()>&);
+extern template bool SortThenPasses<TextKey>(SortEntries<TextKey>&, QList<qint32>&, bool,
+                                             const std::function<bool()>&);
+
 } // namespace Quarn2011WebHelpSort

@@ -1,5 +1,6 @@
 #include "webhelp/generators/Quarn2011WebHelpTableNames.h"
 
+#include "webhelp/lib/Quarn2011WebHelpHTML.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
 #include <QSet>
@@ -87,6 +88,13 @@ QString TwinPagePath(const QString& FilePath)
         twin.insert(dot < 0 ? twin.size() : dot, mark);
     }
     return folder + twin;
+}
+
+QString PlainColumnName(const QString& Name)
+{
+    QString name = Name;
+    name.replace(QStringLiteral("<BR>"), QStringLiteral(" "), Qt::CaseInsensitive);
+    return Quarn2011WebHelpHTML::TextFromHTML(name);
 }
 
 QString RecordPageFileName(const QString& FilePath, qint32 Record)

@@ -27,6 +27,10 @@ QString SortPageFileName(const QString& FilePath, const QString& Key, const QStr
 // without one gets "_D" before its last "." or at its end, so that the twin
 // never takes the main page's own file.
 QString TwinPagePath(const QString& FilePath);
+// A column name as one line of plain text, as the run's CSV copy and the
+// sorted pages' messages and titles show it: every "<BR>", in any letter
+// case, a blank, then the markup gone.
+QString PlainColumnName(const QString& Name);
 // The separate page of Record: "_Rec_Num_" and the number put in.
 QString RecordPageFileName(const QString& FilePath, qint32 Record);
 // A record page with its fields in another order: Order ("_Name_U",

@@ -105,11 +105,10 @@ struct TableWorkState {
     QList<qint32> RowRecord;
     // Per work row of the record-order page.
     QList<SubRecordPlace> RowSubRecord;
-    // The sorted page being built, and the main page's rows it is made from.
+    // The sorted page's own rows (its header block and total rows): its body
+    // rows are read from the main page's tables where they lie.
     platform::StringTable SortPageText;
     platform::StringTable SortPageTag;
-    platform::StringTable SortSourceText;
-    platform::StringTable SortSourceTag;
     QString LastExposeAnchor;
     TableTotals Totals;
     RecordPageLayout MainPage;

@@ -27,6 +27,12 @@ bool isCrLfOrBlank(QChar c)
 }
 
 // The web-help TrimCrLf: blanks, CR and LF off both ends; other control characters stay.
+// What trimCrLf takes off the ends of a text.
+bool trimmedAtEnd(QChar c)
+{
+    return c == u' ' || c == u'\r' || c == u'\n';
+}
+
 QString trimCrLf(QStringView text)
 {
     return common::TrimCrLf(text.toString(), common::Variant::WebHelp);
@@ -514,6 +520,44 @@ QString CreateString(const QString& InputString, bool Bold, bool Italic, bool Un
     }
     const Quarn2011WebHelpSubs::EntityTableData& table = Quarn2011WebHelpSubs::EntityTable();
     const qint32 rows = std::clamp(table.Count, 0, Quarn2011WebHelpSubs::EntityTableData::Rows);
+    // The ASCII characters the table holds, but blanks, digits and letters,
+    // which are never looked up: most characters are told apart by a bit.
+    quint64 asciiHeld[2] = {0, 0};
+    for (qint32 row = 0; row < rows; ++row) {
+        const QString& character = table.Characters[row];
+        if (character.size() != 1) {
+            continue;
+        }
+        const QChar c = character.front();
+        if (c.unicode() < 128 && c != u' ' && !isDigit(c) && !(c >= u'a' && c <= u'z') &&
+            !(c >= u'A' && c <= u'Z')) {
+            asciiHeld[c.unicode() / 64] |= quint64(1) << (c.unicode() % 64);
+        }
+    }
+    // The row of the table whose character c is, or -1.
+    const auto entityOf = [&](QChar c) {
+        if (c.unicode() < 128 && (asciiHeld[c.unicode() / 64] >> (c.unicode() % 64) & 1) == 0) {
+            return -1;
+        }
+        for (qint32 row = 0; row < rows; ++row) {
+            const QString& character = table.Characters[row];
+            if (character.size() == 1 && character.front() == c) {
+                return row;
+            }
+        }
+        return -1;
+    };
+    const QStringView input(InputString);
+    const qsizetype size = input.size();
+    qsizetype at = 0;
+    while (at < size && entityOf(input[at]) < 0) {
+        ++at;
+    }
+    // A text with nothing to replace or wrap is handed back as it is: every
+    // cell of a table may pass through here.
+    if (at == size && !Bold && !Italic && !Underline) {
+        return InputString;
+    }
     QString out;
     out.reserve(InputString.size() + 16);
     if (Bold) {
@@ -525,21 +569,19 @@ QString CreateString(const QString& InputString, bool Bold, bool Italic, bool Un
     if (Underline) {
         out += QStringLiteral("<U>");
     }
-    for (const QChar c : InputString) {
-        const bool plain = c == u' ' || isDigit(c) || (c >= u'a' && c <= u'z') ||
-                           (c >= u'A' && c <= u'Z');
-        qint32 row = 0;
-        if (!plain) {
-            while (row < rows && table.Characters[row] != QStringView(&c, 1)) {
-                ++row;
-            }
+    // Runs of characters that stay go over whole.
+    qsizetype from = 0;
+    while (at < size) {
+        const qint32 row = entityOf(input[at]);
+        if (row < 0) {
+            ++at;
+            continue;
         }
-        if (!plain && row < rows) {
-            out += table.Entities[row];
-        } else {
-            out += c;
-        }
+        out += input.sliced(from, at - from);
+        out += table.Entities[row];
+        from = ++at;
     }
+    out += input.sliced(from);
     if (Underline) {
         out += QStringLiteral("</U>");
     }
@@ -793,6 +835,24 @@ qint32 ExtractAllSingleTagValues(const QString& InputString, const QString& TagN
 
 QString TextFromHTML(const QString& Text)
 {
+    // Most cells of a table are plain already: no tag, no "&nbsp;", no run
+    // of blanks and nothing to trim at either end. They come back as they are.
+    const qsizetype size = Text.size();
+    if (size > 0 && !trimmedAtEnd(Text.front()) && !trimmedAtEnd(Text.back())) {
+        const QStringView text(Text);
+        qsizetype at = 0;
+        for (char16_t before = 0; at < size; ++at) {
+            const char16_t c = text[at].unicode();
+            if (c == u'<' || (c == u' ' && before == u' ') ||
+                (c == u'&' && text.sliced(at).startsWith(u"&nbsp;"))) {
+                break;
+            }
+            before = c;
+        }
+        if (at == size) {
+            return Text;
+        }
+    }
     QString text = Text;
     text.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
     const QString walked = trimCrLf(walkTags(trimCrLf(text), QString()));

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <span>
+
 namespace Quarn2011WebHelpHelperSubs {
 struct LocalFileTest;
 }
@@ -200,6 +202,29 @@ QString CreateTable(qint32 Rows, qint32 Columns, const platform::StringTable& Ce
                     const QString& RowTags = QString(), const QString& SpaceCellHTML = QString(),
                     const QString& EmptyCellHTML = QString());
 
+// The cells of a table handed out one row at a time, for a table whose rows
+// lie elsewhere than in two arrays.
+class TableRows {
+public:
+    virtual ~TableRows() = default;
+    // Points Texts[1] to Texts[Columns] and Tags[1] to Tags[Columns] at the
+    // cells of Row (from 1); they stay valid until the next call.
+    virtual void Cells(qint32 Row, qint32 Columns, const QString** Texts, const QString** Tags) = 0;
+};
+// CreateTable of the rows Cells hands out, appended to Out (which the caller
+// may have sized for it); nothing when Rows or Columns is below 1.
+void CreateTableAppend(QString& Out, qint32 Rows, qint32 Columns, TableRows& Cells,
+                       bool SpaceColumns, const QString& Font, const QString& TableTags,
+                       const QString& RowTags, const QString& SpaceCellHTML,
+                       const QString& EmptyCellHTML);
+
+// CreateTable of the two arrays, appended to Out, which is sized for it first.
+void CreateTableAppend(QString& Out, qint32 Rows, qint32 Columns,
+                       const platform::StringTable& CellValues,
+                       const platform::StringTable& CellTags, bool SpaceColumns,
+                       const QString& Font, const QString& TableTags, const QString& RowTags,
+                       const QString& SpaceCellHTML, const QString& EmptyCellHTML);
+
 // Wrapping
 
 // A cell text with "<BR>" breaks put in so that no line is wider than
@@ -218,6 +243,9 @@ QString FormatCellLine(const QString& Line, qint32 Width, const QString& Separat
 // Widths below 40 and pages over 50,000 characters come back unchanged.
 // Yields to the event loop after every line but the last.
 QString CreatePageWrap(bool& Pre, const QString& PageText, qint32 Width, const QString& LineEnd);
+// Whether CreatePageWrap changes anything of a page of Length characters at
+// Width: pages under 40 columns or of more than 50000 characters stay whole.
+bool CreatePageWraps(qsizetype Length, qint32 Width);
 // One line of page source wrapped as CreatePageWrap does, Pre carried in and out.
 QString HTMLLineWrap(bool& Pre, const QString& Line, qint32 Width);
 // Appends Piece to the line being built (CurrentLine) and moves whole lines
@@ -278,6 +306,11 @@ QString CreateBody(const HelpPageTemplate& Template, const QString& Body,
 // receives the page's BODY element.
 QString CreatePage(bool& Pre, const QString& Page, const HelpPageTemplate& Template,
                    QString& BodyElement);
+// CreatePage of the text that Pieces make one after the other, written into
+// Out in memory Out already holds where that is enough; BodyElement, when
+// given, as CreatePage sets it.
+void CreatePageInto(QString& Out, bool& Pre, std::span<const QStringView> Pieces,
+                    const HelpPageTemplate& Template, QString* BodyElement);
 
 // The help index: entries 1 to Count of five parallel lists, in the order
 // they were added.

@@ -302,10 +302,15 @@ QString LineNext(QString& Text, const QString& LineEnd)
     return line;
 }
 
+bool CreatePageWraps(qsizetype Length, qint32 Width)
+{
+    return Width >= PageWidthMinimum && Length <= PageLengthMaximum;
+}
+
 QString CreatePageWrap(bool& Pre, const QString& PageText, qint32 Width, const QString& LineEnd)
 {
     Pre = false;
-    if (Width < PageWidthMinimum || PageText.size() > PageLengthMaximum) {
+    if (!CreatePageWraps(PageText.size(), Width)) {
         return PageText;
     }
     QString out;

@@ -256,6 +256,11 @@ QString TrimCrLf(const QString& InputString)
     return common::TrimCrLf(InputString, Variant::WebHelp);
 }
 
+QStringView TrimCrLfView(QStringView InputString)
+{
+    return common::TrimCrLfView(InputString, Variant::WebHelp);
+}
+
 QString ReadFile(const QString& FilePath, qint32 MaxCharacters, QString& ErrorMessage)
 {
     return common::ReadFile(FilePath, ErrorMessage, MaxCharacters);
@@ -849,19 +854,27 @@ QString CreateLinkTitleSplit(const QString& Hyperlink, const QString& Descriptio
 
 QString CreateZeroBlank(const QString& Value, const QString& DecimalDelimiter)
 {
-    const QString value = platform::trimBlanks(Value);
+    const QStringView value = platform::blanksTrimmed(Value);
     if (value.isEmpty()) {
         return QString();
     }
-    QString digits = value;
-    qsizetype delimiters = 0;
-    if (!DecimalDelimiter.isEmpty()) {
-        delimiters = digits.count(DecimalDelimiter);
-        digits.remove(DecimalDelimiter);
+    // Zero: at most one delimiter (occurrences counted as they may overlap),
+    // every character outside the delimiters "0". Read in place, as every
+    // cell of a table page passes here.
+    const bool delimited = !DecimalDelimiter.isEmpty();
+    if (delimited && value.count(DecimalDelimiter) > 1) {
+        return Value;
     }
-    const bool zero = delimiters <= 1 && std::all_of(digits.cbegin(), digits.cend(),
-                                                     [](QChar c) { return c == u'0'; });
-    return zero ? QString() : Value;
+    for (qsizetype at = 0; at < value.size();) {
+        if (delimited && value.sliced(at).startsWith(DecimalDelimiter)) {
+            at += DecimalDelimiter.size();
+        } else if (value[at] == u'0') {
+            ++at;
+        } else {
+            return Value;
+        }
+    }
+    return QString();
 }
 
 } // namespace Quarn2011WebHelpHelperSubs

@@ -94,10 +94,13 @@ using common::WaitMilliSeconds;
 using common::WaitSeconds;
 // Blanks, CR and LF off both ends; tabs and other control characters stay.
 QString TrimCrLf(const QString& InputString);
+// The part of the text that TrimCrLf keeps, without a copy.
+QStringView TrimCrLfView(QStringView InputString);
 
 // Whole text files. ReadFile keeps the first MaxCharacters characters when
 // that is above 0 (0 reads all); ErrorMessage is "" or the error's text.
 QString ReadFile(const QString& FilePath, qint32 MaxCharacters, QString& ErrorMessage);
+using common::FileHoldsText;
 using common::WriteFile;
 
 // Form metrics and layout.

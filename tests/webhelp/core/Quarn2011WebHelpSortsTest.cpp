@@ -63,17 +63,23 @@ protected:
                          });
     }
 
-    void sort(Kind kind, const Values& values, QList<qint32>& pointers, qint32 count, bool up)
+    // The host's sort, or with inRun the table run's own, which comes to
+    // its order at once and then makes the same passes.
+    void sort(Kind kind, const Values& values, QList<qint32>& pointers, qint32 count, bool up,
+              bool inRun = false)
     {
         switch (kind) {
         case Kind::Numeric:
-            control->SortNumeric(values.numbers, pointers, count, up);
+            inRun ? Access::sortNumericInRun(*control, values.numbers, pointers, count, up)
+                  : control->SortNumeric(values.numbers, pointers, count, up);
             break;
         case Kind::Date:
-            control->SortDate(values.dates, pointers, count, up);
+            inRun ? Access::sortDateInRun(*control, values.dates, pointers, count, up)
+                  : control->SortDate(values.dates, pointers, count, up);
             break;
         case Kind::Text:
-            control->SortText(values.texts, pointers, count, up);
+            inRun ? Access::sortTextInRun(*control, values.texts, pointers, count, up)
+                  : control->SortText(values.texts, pointers, count, up);
             break;
         }
     }
@@ -173,16 +179,20 @@ TEST_F(Quarn2011WebHelpSortsTest, OnePassPerHalvingOfTheGap)
     const Values values = fromNumbers({9, 8, 7, 6, 5, 4, 3, 2, 1, 0});
     for (const auto& row : rows) {
         for (const Kind kind : {Kind::Numeric, Kind::Date, Kind::Text}) {
-            SCOPED_TRACE(u"%1, %2"_s.arg(QLatin1String(row.name), QLatin1String(nameOf(kind)))
-                             .toStdString());
-            QList<qint32> pointers(11);
-            std::iota(pointers.begin(), pointers.end(), 0);
-            const QList<qint32> before = pointers;
-            events.clear();
-            sort(kind, values, pointers, row.count, true);
-            EXPECT_EQ(events, row.events);
-            if (row.count < 2) {
-                EXPECT_EQ(pointers, before);
+            for (const bool inRun : {false, true}) {
+                SCOPED_TRACE(u"%1, %2%3"_s
+                                 .arg(QLatin1String(row.name), QLatin1String(nameOf(kind)),
+                                      inRun ? u", in a run"_s : QString())
+                                 .toStdString());
+                QList<qint32> pointers(11);
+                std::iota(pointers.begin(), pointers.end(), 0);
+                const QList<qint32> before = pointers;
+                events.clear();
+                sort(kind, values, pointers, row.count, true, inRun);
+                EXPECT_EQ(events, row.events);
+                if (row.count < 2) {
+                    EXPECT_EQ(pointers, before);
+                }
             }
         }
     }
@@ -324,18 +334,36 @@ TEST_F(Quarn2011WebHelpSortsTest, TheResultIsThatOfAStableSortByValueThenPointer
                 return 0;
             };
             for (const bool up : {true, false}) {
-                SCOPED_TRACE(u"%1 values, %2, %3"_s.arg(count)
-                                 .arg(QLatin1String(nameOf(kind)))
-                                 .arg(up ? u"up"_s : u"down"_s)
-                                 .toStdString());
                 QList<qint32> expected = start;
                 std::stable_sort(expected.begin() + 1, expected.end(), [&](qint32 a, qint32 b) {
                     const int c = order(a, b);
                     return up ? c < 0 || (c == 0 && a < b) : c > 0 || (c == 0 && a > b);
                 });
-                QList<qint32> pointers = start;
-                sort(kind, values, pointers, count, up);
-                EXPECT_EQ(pointers, expected);
+                for (const bool inRun : {false, true}) {
+                    SCOPED_TRACE(u"%1 values, %2, %3%4"_s.arg(count)
+                                     .arg(QLatin1String(nameOf(kind)))
+                                     .arg(up ? u"up"_s : u"down"_s)
+                                     .arg(inRun ? u", in a run"_s : QString())
+                                     .toStdString());
+                    QList<qint32> pointers = start;
+                    sort(kind, values, pointers, count, up, inRun);
+                    EXPECT_EQ(pointers, expected);
+                }
+                if (kind == Kind::Text) {
+                    // Keys made once serve the sort the other way too, and
+                    // pointers reordered since are sorted from new keys.
+                    SCOPED_TRACE(u"%1 values, keys kept, %2"_s.arg(count)
+                                     .arg(up ? u"up"_s : u"down"_s)
+                                     .toStdString());
+                    Quarn2011WebHelpSort::TextSortKeys keys;
+                    QList<qint32> pointers = start;
+                    Access::sortTextKeysInRun(*control, keys, values.texts, pointers, count, !up);
+                    Access::sortTextKeysInRun(*control, keys, values.texts, pointers, count, up);
+                    EXPECT_EQ(pointers, expected);
+                    std::shuffle(pointers.begin() + 1, pointers.end(), random);
+                    Access::sortTextKeysInRun(*control, keys, values.texts, pointers, count, up);
+                    EXPECT_EQ(pointers, expected);
+                }
             }
         }
     }

@@ -531,6 +531,24 @@ TEST_F(Quarn2011WebHelpTableRowsTest, SortedPagesAreNamedAfterTheMainPageAndTheC
     }
     EXPECT_EQ(keys, QStringList({u"3"_s, u"x"_s, u"3-2"_s, u"4"_s, u"5"_s}));
 
+    // A column name on one line: every break, in any case, one blank.
+    const struct {
+        const char* name;
+        QString columnName, expected;
+    } plain[] = {
+        {"capitals", u"Unit<BR>Price"_s, u"Unit Price"_s},
+        {"lower case", u"Unit<br>Price"_s, u"Unit Price"_s},
+        {"mixed case", u"Unit<Br>Pri<bR>ce"_s, u"Unit Pri ce"_s},
+        {"markup around the break", u"<B>Qty</B><br>(pcs)"_s, u"Qty (pcs)"_s},
+        {"a non-breaking space", u"Fish&nbsp;and<br>Chips"_s, u"Fish and Chips"_s},
+        {"no break", u"Amount"_s, u"Amount"_s},
+        {"empty", QString(), QString()},
+    };
+    for (const auto& row : plain) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Names::PlainColumnName(row.columnName), row.expected);
+    }
+
     // The record pages and their sorted variants.
     const struct {
         QString path;

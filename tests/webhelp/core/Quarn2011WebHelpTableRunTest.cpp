@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -144,6 +145,32 @@ protected:
                                         table.names, table.right, table.values, table.tags, error);
     }
 
+    // Every file of the run and its whole event log against the family
+    // recorded in tests/fixtures/tables/`name`; QUARN_WRITE_GOLDENS records
+    // them instead.
+    void expectRecordedFamily(const QString& name)
+    {
+        const QString family = quarntest::fixture(u"tables/"_s + name);
+        if (qEnvironmentVariableIsSet("QUARN_WRITE_GOLDENS")) {
+            QDir(family).removeRecursively();
+            QDir().mkpath(family);
+            for (const QString& file : files()) {
+                quarntest::writeAll(family + u"/"_s + file, bytes(file));
+            }
+            quarntest::writeAll(family + u"/events.log"_s,
+                                (log.entries.join(u'\n') + u'\n').toUtf8());
+        }
+        QStringList expectedFiles = QDir(family).entryList(QDir::Files, QDir::Name);
+        expectedFiles.removeAll(u"events.log"_s);
+        EXPECT_EQ(files(), expectedFiles);
+        for (const QString& file : std::as_const(expectedFiles)) {
+            SCOPED_TRACE(file.toStdString());
+            EXPECT_EQ(bytes(file), quarntest::readAll(family + u"/"_s + file));
+        }
+        EXPECT_EQ(log.entries.join(u'\n') + u'\n',
+                  QString::fromUtf8(quarntest::readAll(family + u"/events.log"_s)));
+    }
+
     // Whenever PageCreateProgress says `message`, `act` runs (once unless
     // every time is asked for).
     void onProgress(const QString& message, std::function<void()> act, bool everyTime = false)
@@ -198,26 +225,7 @@ TEST_F(Quarn2011WebHelpTableRunTest, WritesTheFamilyOfPagesOfATable)
     log.entries.clear();
 
     ASSERT_TRUE(run(u"sales.htm"_s, salesTable())) << error.toStdString();
-
-    const QString family = quarntest::fixture(u"tables/family"_s);
-    const bool record = qEnvironmentVariableIsSet("QUARN_WRITE_GOLDENS");
-    if (record) {
-        QDir(family).removeRecursively();
-        QDir().mkpath(family);
-        for (const QString& name : files()) {
-            quarntest::writeAll(family + u"/"_s + name, bytes(name));
-        }
-        quarntest::writeAll(family + u"/events.log"_s, (log.entries.join(u'\n') + u'\n').toUtf8());
-    }
-    QStringList expectedFiles = QDir(family).entryList(QDir::Files, QDir::Name);
-    expectedFiles.removeAll(u"events.log"_s);
-    EXPECT_EQ(files(), expectedFiles);
-    for (const QString& name : std::as_const(expectedFiles)) {
-        SCOPED_TRACE(name.toStdString());
-        EXPECT_EQ(bytes(name), quarntest::readAll(family + u"/"_s + name));
-    }
-    EXPECT_EQ(log.entries.join(u'\n') + u'\n',
-              QString::fromUtf8(quarntest::readAll(family + u"/events.log"_s)));
+    expectRecordedFamily(u"family"_s);
 
     // What the run leaves: the work state gone, the last page built current,
     // the mark of a run cleared.
@@ -226,6 +234,146 @@ TEST_F(Quarn2011WebHelpTableRunTest, WritesTheFamilyOfPagesOfATable)
     QString again;
     EXPECT_TRUE(control->PageCreateSimple(u"after.htm"_s, {}, u"x"_s, again))
         << again.toStdString();
+}
+
+// The sorted pages of a table with most of what a sorted page can carry: the
+// record-number column and its twin, spacing columns, a body pattern and a
+// column colour, host attributes, group and grand totals, sub-records sorted
+// as blocks and by their own column, anchors on the first row of each value,
+// header-link bars and the repeated header; a host sorts one column itself,
+// and retitles and totals what it is asked to. Every file and event as
+// recorded; QUARN_WRITE_GOLDENS records them instead.
+TEST_F(Quarn2011WebHelpTableRunTest, WritesTheSortedPagesOfARicherTable)
+{
+    HostTable table = hostTable({u"Id"_s, u"Name"_s, u"City<br>Town"_s, u"Amount"_s, u"Part"_s},
+                                {{u"7"_s, u"<B>Adams</B>"_s, u"York"_s, u"12.50"_s, u"1"_s},
+                                 {u"3"_s, u"Baker"_s, u"Leeds"_s, u"7"_s, u"2"_s},
+                                 {u"11"_s, u"Baker"_s, u"Leeds"_s, u"1.25"_s, u"2.2"_s},
+                                 {u"5"_s, u"Clark &amp; Son"_s, u"Leeds"_s, u"0"_s, u"2.3"_s},
+                                 {u"2"_s, u"M\u00FCller"_s, u"Hull"_s, u"30.25"_s, u"3"_s},
+                                 {u"9"_s, u"adams"_s, u"york"_s, u"4"_s, u"4"_s},
+                                 {u"1"_s, u"Evans"_s, QString(), u"2.75"_s, u"4.2"_s},
+                                 {u"8"_s, u"Zeta"_s, u"Bath"_s, u"<I>6</I>"_s, u"5.1"_s},
+                                 {u"4"_s, u"Young"_s, u"Hull"_s, u"10"_s, u"6"_s},
+                                 {u"6"_s, u"Clark &amp; Son"_s, u"Bath"_s, u"3"_s, u"7"_s}},
+                                {true, false, false, true, false});
+    table.tags = platform::StringTable(table.rows, table.columns);
+    table.tags.setValue(2, 2, u"BGCOLOR=\"#FFEEEE\""_s);
+    table.tags.setValue(5, 3, u"ALIGN=\"CENTER\""_s);
+    control->setPageAnchorTop(u"top"_s);
+    control->setPageAnchorBottom(u"bottom"_s);
+    control->setPageTableRecordNumber(true);
+    control->setPageTableRecordNumberSort(true);
+    control->setPageTableHeaderRNName(u"No."_s);
+    control->setPageTableSpace(true);
+    control->setPageTableBodyPattern(qwhPatternRows);
+    control->setPageTableBodyColor(u"#EEEEFF"_s);
+    control->setPageTableBodyColor2(u"silver"_s);
+    control->setPageTableColumnColor(4, u"#FFFFDD"_s);
+    control->setPageTableHeaderBGColor(u"#CCCCCC"_s);
+    control->setPageTableHeaderRepeat(true);
+    control->setPageTableHeaderSpace(true);
+    control->setPageTableColumnRecord(5);
+    control->setPageTableColumnSubRecord(5, true);
+    control->setPageTableColumnTotal(4, true);
+    control->setPageTableTotal(true);
+    control->setPageTableTotalLegend(u"Total"_s);
+    control->setPageTableTotalSort(true);
+    control->setPageTableTotalSortLegend(u"Group"_s);
+    control->setPageTableTotalSortColour(u"#DDDDDD"_s);
+    control->setPageTableTotalColumn(1);
+    const struct {
+        qint16 column;
+        const char* order;
+        bool expose;
+    } sorted[] = {
+        {1, "N", false}, {2, "X", false}, {3, "S", true}, {4, "N", false}, {5, "N", false}};
+    for (const auto& column : sorted) {
+        control->setPageTableColumnSort(column.column, true);
+        control->setPageTableColumnOrder(column.column, QString::fromLatin1(column.order));
+        control->setPageTableColumnExpose(column.column, column.expose);
+    }
+    QString linkError;
+    ASSERT_TRUE(control->PageTableHeaderLinksAdd(u"Home"_s, u"index.htm"_s, linkError));
+    control->PageTableHeaderLinksShow(true, false, true, false);
+    // The host sorts the names by their length, the longest first on the way
+    // down, retitles the descending pages and brackets the group totals.
+    QObject::connect(
+        control.get(), &W::SortExternal, control.get(),
+        [](qint32 number, QStringList& values, QList<qint32>& pointers, bool sortUp, bool& done) {
+            std::stable_sort(pointers.begin() + 1, pointers.begin() + 1 + number,
+                             [&](qint32 a, qint32 b) {
+                                 return sortUp ? values[a].size() < values[b].size()
+                                               : values[a].size() > values[b].size();
+                             });
+            done = true;
+        });
+    QObject::connect(control.get(), &W::PageCreateTableTitle, control.get(),
+                     [](const QString& type, QString& title, QString&, const QString& sortBy,
+                        bool sortUp, qint32) {
+                         if (type == u"Sort"_s && !sortUp) {
+                             title += u" by "_s + sortBy + u", down"_s;
+                         }
+                     });
+    QObject::connect(
+        control.get(), &W::PageCreateTableTotalFormat, control.get(),
+        [](qint32, const QString&, QString& total) { total = u"["_s + total + u"]"_s; });
+    log.entries.clear();
+
+    ASSERT_TRUE(run(u"orders.htm"_s, table)) << error.toStdString();
+    expectRecordedFamily(u"sorted-family"_s);
+}
+
+// A sorted page's table stands in HelpPart2 once it is made, until the
+// next page's is: a handler reads the last page's while the next is
+// prepared, reads each page's own while it is saved, and what it sets
+// there is what that page's file holds; the page after is made as ever.
+TEST_F(Quarn2011WebHelpTableRunTest, HandlersReadAndSetEachSortedPagesTableAsItIsSaved)
+{
+    plainCells();
+    for (qint16 column = 1; column <= 2; ++column) {
+        control->setPageTableColumnSort(column, true);
+        control->setPageTableColumnOrder(column, u"S"_s);
+    }
+    const QString replaced = u"<P>Set by the host</P>"_s;
+    // Per message, the part as the handler found it.
+    QList<std::pair<QString, QString>> seen;
+    int citySaves = 0;
+    QObject::connect(
+        control.get(), &W::PageCreateProgress, control.get(), [&](const QString& message, qint32) {
+            if (!message.startsWith(u"Creating Table"_s) && !message.startsWith(u"Saving Page"_s)) {
+                return;
+            }
+            seen.append({message, control->HelpPart2()});
+            // The descending page by City.
+            if (message == u"Saving Page - City"_s && ++citySaves == 2) {
+                control->setHelpPart2(replaced);
+            }
+        });
+    ASSERT_TRUE(run(u"t.htm"_s, salesTable())) << error.toStdString();
+
+    const QStringList pages = {u"t.htm"_s, u"t_1_U.htm"_s, u"t_1_D.htm"_s, u"t_2_U.htm"_s,
+                               u"t_2_D.htm"_s};
+    const QStringList sorted = {u"Name"_s, u"Name"_s, u"City"_s, u"City"_s};
+    // The main page's "Creating Table" and "Saving Page", then each sorted page's.
+    ASSERT_EQ(seen.size(), 2 * pages.size());
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        SCOPED_TRACE(pages[page].toStdString());
+        const auto& [creating, before] = seen[2 * page];
+        const auto& [saving, part] = seen[2 * page + 1];
+        EXPECT_EQ(saving, page == 0 ? u"Saving Page"_s : u"Saving Page - "_s + sorted[page - 1]);
+        EXPECT_TRUE(part.startsWith(u"<TABLE"_s)) << part.left(40).toStdString();
+        EXPECT_EQ(QString::fromLatin1(bytes(pages[page])).contains(part), page < 4);
+        if (page > 0) {
+            EXPECT_EQ(creating, u"Creating Table - "_s + sorted[page - 1]);
+            // The page before's part, as it was saved (the host's on the last).
+            EXPECT_EQ(before, seen[2 * page - 1].second);
+        }
+    }
+    const QString last = QString::fromLatin1(bytes(u"t_2_D.htm"_s));
+    EXPECT_TRUE(last.contains(replaced));
+    EXPECT_FALSE(last.contains(u"<TABLE"_s));
+    EXPECT_EQ(control->HelpPart2(), replaced);
 }
 
 // The checks in their order; nothing raised before the CSV copy, and a CSV
@@ -400,6 +548,37 @@ TEST_F(Quarn2011WebHelpTableRunTest, CopiesTheTableAsCSVBesideTheMainPage)
                                  "Adams,York,7\r\n"
                                  "Clark,Leeds & Hull,0\r\n"
                                  "Baker,=York,30.25\r\n");
+}
+
+// A break in a column name, in any letter case, is one blank both in the CSV
+// copy's names line and in the sorted pages' messages and titles.
+TEST_F(Quarn2011WebHelpTableRunTest, TheCSVCopyAndTheSortedPagesNameAColumnAlike)
+{
+    HostTable table = salesTable();
+    table.names = {QString(), u"Na<br>me"_s, u"City<BR>Town"_s, u"<B>Amount</B><bR>(EUR)"_s};
+    control->setPageTableAddExcel(true);
+    for (qint16 column = 1; column <= 3; ++column) {
+        control->setPageTableColumnSort(column, true);
+        control->setPageTableColumnOrder(column, u"S"_s);
+    }
+    ASSERT_TRUE(run(u"t.htm"_s, table)) << error.toStdString();
+
+    EXPECT_TRUE(bytes(u"t.csv"_s).startsWith("Na me,City Town,Amount (EUR)\r\n"));
+    QStringList sortedBy;
+    for (const QString& entry : std::as_const(log.entries)) {
+        if (entry.startsWith(u"Title Sort"_s) || entry.startsWith(u"Progress Sorting Up"_s) ||
+            entry.startsWith(u"Progress Sorting Down"_s)) {
+            sortedBy << entry;
+        }
+    }
+    QStringList expected;
+    for (const QString& name : {u"Na me"_s, u"City Town"_s, u"Amount (EUR)"_s}) {
+        expected << u"Progress Sorting Up - "_s + name + u" 0"_s
+                 << u"Title Sort [Sales] [] "_s + name + u" 1 0"_s
+                 << u"Progress Sorting Down - "_s + name + u" 0"_s
+                 << u"Title Sort [Sales] [] "_s + name + u" 0 0"_s;
+    }
+    EXPECT_EQ(sortedBy, expected);
 }
 
 // The twin lies beside the main page under its own name, each linking to

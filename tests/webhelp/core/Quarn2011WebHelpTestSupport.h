@@ -69,6 +69,12 @@ struct Quarn2011WebHelpTestAccess {
     {
         control.SortTextInRun(Values, Pointers, NumberSort, SortUp);
     }
+    static void sortTextKeysInRun(W& control, Quarn2011WebHelpSort::TextSortKeys& Keys,
+                                  const QStringList& Values, QList<qint32>& Pointers,
+                                  qint32 NumberSort, bool SortUp)
+    {
+        control.SortTextKeysInRun(Keys, Values, Pointers, NumberSort, SortUp);
+    }
     static qint32 lastProgress(const W& control) { return control.m_LastProgress; }
     static qint32 lastProgressMax(const W& control) { return control.m_LastProgressMax; }
     static bool clockRunning(const W& control) { return control.m_ClockRunning; }

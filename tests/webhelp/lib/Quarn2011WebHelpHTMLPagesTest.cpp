@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 using namespace Quarn2011WebHelpHTML;
 using Quarn2011WebHelpHelperSubs::LocalFileTest;
 
@@ -203,6 +206,55 @@ TEST(HTMLPages, PageWrappedAtTheTemplateWidth)
     const QString whole = "<BODY>" + words + "</BODY>";
     EXPECT_NE(CreatePage(pre, whole, narrow, body), whole);
     EXPECT_TRUE(body.isEmpty());
+}
+
+// A page made of pieces is the page of their text joined: however the text
+// is cut, markers, blanks and line ends across the cuts included, with
+// and without prefix, suffix, help font and wrapping, small pages and large.
+TEST(HTMLPages, PiecesMakeThePageOfTheirJoinedText)
+{
+    HelpPageTemplate plain = programOnly();
+    HelpPageTemplate framed = programOnly();
+    framed.PageBodyPrefix = " \r\n<H1>P</H1>";
+    framed.PageBodySuffix = "<P>S</P> ";
+    framed.HelpFont = "<FONT SIZE=\"2\">";
+    HelpPageTemplate narrow = framed;
+    narrow.HelpPageWidth = 40;
+    HelpPageTemplate blank = programOnly();
+    blank.PageBodyPrefix = " ";
+    const HelpPageTemplate* templates[] = {&plain, &framed, &narrow, &blank};
+    const QStringList words = {
+        "a ",   "  ",    "\r\n", "<B>x</B>", "<bo",    "dy>",
+        "</",   "html>", "<h",   "ead>",     "word ",  "<",
+        "<TD>", "\r",    "\n",   "&nbsp;",   "<BODY>", "longer words go here ",
+        ""};
+    std::mt19937 random(7);
+    std::uniform_int_distribution<qsizetype> pick(0, words.size() - 1);
+    for (int n = 0; n < 600; ++n) {
+        const HelpPageTemplate& layout = *templates[n % 4];
+        // Every tenth text is long enough to stay unwrapped.
+        const int count = n % 10 == 9 ? 4000 : int(pick(random)) % 9;
+        QStringList texts;
+        for (int i = 0; i < count; ++i) {
+            texts << words[pick(random)];
+        }
+        const QString joined = texts.join(QString());
+        SCOPED_TRACE(joined.left(200).toStdString());
+        std::vector<QStringView> pieces(texts.cbegin(), texts.cend());
+        bool pre = true;
+        QString body;
+        const QString page = CreatePage(pre, joined, layout, body);
+        QString out = QStringLiteral("stale");
+        bool outPre = true;
+        QString outBody = QStringLiteral("stale");
+        CreatePageInto(out, outPre, pieces, layout, &outBody);
+        ASSERT_EQ(out, page);
+        ASSERT_EQ(outBody, body);
+        ASSERT_EQ(outPre, pre);
+        // Without the body element asked for, the page is the same.
+        CreatePageInto(out, outPre, pieces, layout, nullptr);
+        ASSERT_EQ(out, page);
+    }
 }
 
 HelpIndex

@@ -5,6 +5,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <random>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +179,78 @@ TEST(HTMLTables, LargeTablesYieldAndKeepEveryRow)
     EXPECT_EQ(table.count(QStringLiteral("<TR>")), rows);
     EXPECT_TRUE(table.contains(QStringLiteral("<TD>120</TD>")));
     EXPECT_TRUE(table.endsWith(RowEnd + "</TABLE>"));
+}
+
+// Rows handed out one at a time make the table the same rows make from
+// arrays: spans, spacers, empty and attribute-only rows, fonts, and a row's
+// texts that live only until the next row is asked for.
+TEST(HTMLTables, RowsHandedOutMakeTheTableOfTheArrays)
+{
+    class Handed : public TableRows {
+    public:
+        Handed(const platform::StringTable& values, const platform::StringTable& tags)
+            : m_values(values), m_tags(tags)
+        {
+        }
+        void Cells(qint32 Row, qint32 Columns, const QString** Texts, const QString** Tags) override
+        {
+            // Copies of their own, each row's replacing the last.
+            m_texts.assign(size_t(Columns) + 1, QString());
+            m_tagTexts.assign(size_t(Columns) + 1, QString());
+            for (qint32 c = 1; c <= Columns; ++c) {
+                m_texts[size_t(c)] = m_values.at(Row, c);
+                m_tagTexts[size_t(c)] = m_tags.at(Row, c);
+                m_texts[size_t(c)].detach();
+                m_tagTexts[size_t(c)].detach();
+                Texts[c] = &m_texts[size_t(c)];
+                Tags[c] = &m_tagTexts[size_t(c)];
+            }
+        }
+
+    private:
+        const platform::StringTable& m_values;
+        const platform::StringTable& m_tags;
+        std::vector<QString> m_texts;
+        std::vector<QString> m_tagTexts;
+    };
+
+    const QStringList values = {
+        "", "", "x", "12.5", "<B>b</B>", "&nbsp;", "<FONT>f</FONT>", "long text of a cell"};
+    const QStringList tags = {"",
+                              "",
+                              "",
+                              "VALIGN=\"TOP\"",
+                              "COLSPAN=\"2\"",
+                              "COLSPAN=\"3\" BGCOLOR=\"red\"",
+                              "BGCOLOR=\"#EEEEEE\" HEIGHT=\"4\"",
+                              "  ALIGN=\"RIGHT\"  "};
+    std::mt19937 random(11);
+    std::uniform_int_distribution<qsizetype> value(0, values.size() - 1);
+    std::uniform_int_distribution<qsizetype> tag(0, tags.size() - 1);
+    for (int n = 0; n < 300; ++n) {
+        const qint32 rows = 1 + n % 7;
+        const qint32 columns = 1 + (n / 7) % 5;
+        platform::StringTable texts(rows, columns);
+        platform::StringTable attributes(rows, columns);
+        for (qint32 r = 1; r <= rows; ++r) {
+            for (qint32 c = 1; c <= columns; ++c) {
+                texts.setValue(r, c, values[value(random)]);
+                attributes.setValue(r, c, tags[tag(random)]);
+            }
+        }
+        const bool space = n % 2 == 0;
+        const QString font = n % 3 == 0 ? QStringLiteral("<FONT>") : QString();
+        const QString tableTags = n % 5 == 0 ? QStringLiteral("BORDER=\"1\"") : QString();
+        const QString rowTags = n % 4 == 0 ? QStringLiteral("BGCOLOR=\"blue\"") : QString();
+        SCOPED_TRACE(n);
+        const QString expected =
+            CreateTable(rows, columns, texts, attributes, space, font, tableTags, rowTags);
+        QString out = QStringLiteral("before");
+        Handed handed(texts, attributes);
+        CreateTableAppend(out, rows, columns, handed, space, font, tableTags, rowTags, QString(),
+                          QString());
+        ASSERT_EQ(out, QStringLiteral("before") + expected);
+    }
 }
 
 } // namespace

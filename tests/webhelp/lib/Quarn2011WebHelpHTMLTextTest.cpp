@@ -36,6 +36,7 @@ TEST_F(HTMLText, CreateStringWritesEntitiesAndWraps)
         {"blank kept", "a b", false, false, false, "a b"},
         {"all three", "x", true, true, true, "<B><I><U>x</U></I></B>"},
         {"bold only", "x", true, false, false, "<B>x</B>"},
+        {"entities inside the tags", "<x>", true, false, false, "<B>&lt;x&gt;</B>"},
         {"italic and underline", "x", false, true, true, "<I><U>x</U></I>"},
         {"empty gives no tags", "", true, true, true, ""},
         {"euro and quotes", "\u20AC5 \"q\"", false, false, false, "&euro;5 &quot;q&quot;"},

@@ -194,6 +194,8 @@ TEST_F(HTMLWriters, AnchorNamesAndZeroBlanks)
         {"0", ".", ""},        {" 0.00 ", ".", ""},     {"000", ".", ""},      {".", ".", ""},
         {"   ", ".", ""},      {"0.0.0", ".", "0.0.0"}, {"-0", ".", "-0"},     {"0.5", ".", "0.5"},
         {" 12 ", ".", " 12 "}, {"0,00", ",", ""},       {"0.00", ",", "0.00"}, {"0", "", ""},
+        // A delimiter of two characters, its occurrences counted as they overlap.
+        {"0..0", "..", ""},    {"...", "..", "..."},    {"000", "00", "000"},
     };
     for (const auto& row : zeros) {
         SCOPED_TRACE(row.value);
