@@ -28,6 +28,8 @@ constexpr long kBufferSize = 256 * 1024;
 // How much of a chunked download is read ahead of the caller before the
 // transfer pauses.
 constexpr qsizetype kReadAhead = 1024 * 1024;
+// How much of a download is collected before it goes to the file.
+constexpr size_t kWriteBatch = 256 * 1024;
 constexpr int kPollMilliseconds = 100;
 
 CURL* easyOf(void* handle) {
@@ -75,6 +77,41 @@ public:
 
 private:
     bool m_lastWasCr = false;
+};
+
+// libcurl hands a download over in pieces of at most 16 KiB, and a write to
+// the file costs about as much for such a piece as for a large one (the file
+// system updates the file's times, and journals them, at every call): the
+// pieces are collected and written a batch at a time.
+class BatchedWriter {
+public:
+    explicit BatchedWriter(AtomicFile& file) : m_file(file) { m_pending.reserve(kWriteBatch); }
+
+    bool write(const char* data, size_t size) {
+        if (m_pending.size() + size > kWriteBatch && !flush()) {
+            return false;
+        }
+        if (size >= kWriteBatch) {
+            return m_file.write(data, qint64(size));
+        }
+        m_pending.insert(m_pending.end(), data, data + size);
+        return true;
+    }
+
+    bool flush() {
+        if (m_pending.empty()) {
+            return true;
+        }
+        const bool written = m_file.write(m_pending.data(), qint64(m_pending.size()));
+        m_pending.clear();
+        return written;
+    }
+
+    void discard() { m_pending.clear(); }
+
+private:
+    AtomicFile& m_file;
+    std::vector<char> m_pending;
 };
 
 size_t headerCallback(char* data, size_t size, size_t count, void* connection) {
@@ -593,19 +630,21 @@ Status FtpConnection::getFile(const QString& remoteFile, const QString& localFil
     if (const Status status = file.open(); !status.ok()) {
         return status;
     }
+    BatchedWriter writer(file);
     Job job;
     job.path = wirePath(remoteFile);
     // The type goes in a command of its own, so that libcurl does not turn
     // the CR LF of ASCII mode into LF.
     job.prequote = {typeCommand(ascii)};
-    job.sink = [this, &file](const char* data, size_t size) -> size_t {
-        if (!file.write(data, qint64(size))) {
+    job.sink = [this, &file, &writer](const char* data, size_t size) -> size_t {
+        if (!writer.write(data, size)) {
             m_localStatus = file.status();
             return 0;
         }
         return size;
     };
-    job.restart = [&file] {
+    job.restart = [&file, &writer] {
+        writer.discard();
         file.abandon();
         file.open();
     };
@@ -613,6 +652,11 @@ Status FtpConnection::getFile(const QString& remoteFile, const QString& localFil
     if (!status.ok()) {
         file.abandon();
         return status;
+    }
+    if (!writer.flush()) {
+        const Status failed = file.status();
+        file.abandon();
+        return failed;
     }
     return file.commit();
 }

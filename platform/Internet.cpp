@@ -4,14 +4,15 @@
 #include "platform/FileSystem.h"
 #include "platform/FtpConnection.h"
 
-#include <QNetworkInterface>
 #include <QUrl>
 
 #include <curl/curl.h>
 
+#include <ifaddrs.h>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <net/if.h>
 
 namespace platform::Internet {
 
@@ -243,17 +244,25 @@ bool getConnectedState(qint32& flags) {
     if (provider) {
         return provider(flags);
     }
-    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface& interface : interfaces) {
-        const QNetworkInterface::InterfaceFlags state = interface.flags();
-        if (state.testFlag(QNetworkInterface::IsUp) &&
-            state.testFlag(QNetworkInterface::IsRunning) &&
-            !state.testFlag(QNetworkInterface::IsLoopBack)) {
-            flags = ConnectionFlag::Lan;
-            return true;
+    // The system's own list rather than Qt Network's: a program of the
+    // register control then never loads that library and the dozen it pulls in.
+    ifaddrs* interfaces = nullptr;
+    if (::getifaddrs(&interfaces) != 0) {
+        return false;
+    }
+    bool connected = false;
+    for (const ifaddrs* entry = interfaces; entry != nullptr; entry = entry->ifa_next) {
+        const unsigned state = entry->ifa_flags;
+        if ((state & IFF_UP) && (state & IFF_RUNNING) && !(state & IFF_LOOPBACK)) {
+            connected = true;
+            break;
         }
     }
-    return false;
+    ::freeifaddrs(interfaces);
+    if (connected) {
+        flags = ConnectionFlag::Lan;
+    }
+    return connected;
 }
 
 void setConnectedStateProvider(ConnectedStateProvider provider) {

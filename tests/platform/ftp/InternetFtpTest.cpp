@@ -33,6 +33,33 @@ QByteArray everyByte(int repeats) {
     return bytes;
 }
 
+// Bytes that repeat nowhere within a download, so that a piece lost, doubled
+// or moved shows.
+QByteArray unrepeatedBytes(qsizetype size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    quint32 state = 0x2545F491u;
+    for (char& byte : bytes) {
+        state = state * 1664525u + 1013904223u;
+        byte = char(state >> 24);
+    }
+    return bytes;
+}
+
+// The write calls this process has made so far (reads, sends and receives
+// not counted).
+qint64 writeCallsSoFar() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("syscw:")) {
+            return line.mid(6).trimmed().toLongLong();
+        }
+    }
+    return -1;
+}
+
 void setWriteTime(const QString& path, const QDateTime& time) {
     const timeval times[2] = {{time_t(time.toSecsSinceEpoch()), 0},
                               {time_t(time.toSecsSinceEpoch()), 0}};
@@ -144,6 +171,61 @@ TEST_F(InternetFtp, DownloadReplacesTheLocalFileOnlyWhenItIsComplete) {
         ftpPutFile(connection, m_local.file("absent.txt"), "x.txt", TransferType::Binary).number,
         SystemError::FileNotFound);
     EXPECT_FALSE(QFile::exists(m_server.file("x.txt")));
+}
+
+// libcurl hands a download over in pieces of 16 KiB; the file gets them in
+// far fewer writes, every byte in its place.
+TEST_F(InternetFtp, DownloadGoesToTheFileInLargeWrites) {
+    const Handle connection = connectTo(m_server);
+    static const struct {
+        const char* name;
+        qsizetype size;
+    } cases[] = {{"a few pieces", 40000},
+                 {"many batches and a part", 3 * 1024 * 1024 + 1234},
+                 {"exact batches", 1024 * 1024}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bytes = unrepeatedBytes(c.size);
+        quarntest::writeAll(m_server.file("big.bin"), bytes);
+        const qint64 before = writeCallsSoFar();
+        ASSERT_GE(before, 0);
+        ASSERT_TRUE(
+            ftpGetFile(connection, "big.bin", m_local.file("big.bin"), TransferType::Binary).ok());
+        const qint64 writes = writeCallsSoFar() - before;
+        EXPECT_EQ(quarntest::readAll(m_local.file("big.bin")), bytes);
+        // A write per piece would be one per 16 KiB.
+        EXPECT_LE(writes, 1 + c.size / (64 * 1024)) << writes;
+    }
+}
+
+// A file that cannot take the whole download, whether it fails in the middle
+// or only with the last bytes, fails the download and keeps the old file.
+TEST_F(InternetFtp, DownloadThatTheFileCannotTakeKeepsTheOldFile) {
+    const Handle connection = connectTo(m_server);
+    static const struct {
+        const char* name;
+        qsizetype size;
+        qint64 limit;
+    } cases[] = {{"in the middle", 3 * 1024 * 1024, 1024 * 1024},
+                 {"with the last bytes", 300 * 1024, 280 * 1024}};
+    const QString local = m_local.file("kept.bin");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        quarntest::writeAll(m_server.file("large.bin"), unrepeatedBytes(c.size));
+        quarntest::writeAll(local, "old content");
+        Status status;
+        {
+            const quarntest::FileSizeLimit limit(c.limit);
+            status = ftpGetFile(connection, "large.bin", local, TransferType::Binary);
+        }
+        EXPECT_EQ(status.number, SystemError::DiskFull);
+        EXPECT_EQ(quarntest::readAll(local), "old content");
+        EXPECT_EQ(QDir(m_local.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+    // The connection goes on as before.
+    quarntest::writeAll(m_server.file("small.txt"), "small");
+    EXPECT_TRUE(ftpGetFile(connection, "small.txt", local, TransferType::Binary).ok());
+    EXPECT_EQ(quarntest::readAll(local), "small");
 }
 
 TEST_F(InternetFtp, KeepsTheCurrentDirectoryAndSendsAbsolutePaths) {
