@@ -1,9 +1,9 @@
 #include "app/Quarn2003HelpSubs.h"
 
 #include "app/Quarn2011TLGlobals.h"
-#include "platform/FileSystem.h"
-#include "platform/Runtime.h"
-#include "platform/Screen.h"
+#include "platform/files/FileSystem.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/forms/Screen.h"
 #include "webhelp/core/Quarn2011WebHelp.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "app/Quarn2011TLSettings.h"
 
-#include "platform/Registry.h"
+#include "platform/registry/Registry.h"
 #include "register/Quarn2011Register.h"
 
 #include <algorithm>

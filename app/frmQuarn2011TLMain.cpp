@@ -3,9 +3,9 @@
 #include "app/Quarn2003HelpSubs.h"
 #include "app/Quarn2011TLGlobals.h"
 #include "app/Quarn2011TLPictures.h"
-#include "platform/Controls.h"
-#include "platform/Metrics.h"
-#include "platform/Runtime.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Metrics.h"
+#include "platform/runtime/Runtime.h"
 #include "register/Quarn2011Register.h"
 #include "webhelp/core/Quarn2011WebHelp.h"
 

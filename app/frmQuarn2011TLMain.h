@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "platform/forms/Form.h"
 #include "app/Quarn2011TLHelpPageList.h"
-#include "platform/InstanceLock.h"
+#include "platform/runtime/InstanceLock.h"
 
 #include <QList>
 #include <QString>

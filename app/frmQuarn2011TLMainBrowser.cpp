@@ -1,7 +1,7 @@
 #include "app/frmQuarn2011TLMain.h"
 
 #include "app/Quarn2003HelpSubs.h"
-#include "platform/Controls.h"
+#include "platform/forms/Controls.h"
 #include "webhelp/core/Quarn2011WebHelp.h"
 
 #include <QLineEdit>

@@ -2,8 +2,8 @@
 
 #include "app/Quarn2011TLGlobals.h"
 #include "app/frmQuarn2011VLCopy.h"
-#include "platform/Controls.h"
-#include "platform/Runtime.h"
+#include "platform/forms/Controls.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/browser/AbstractBrowserComponent.h"
 #include "register/Quarn2011Register.h"
 #include "webhelp/core/Quarn2011WebHelp.h"

@@ -1,8 +1,8 @@
 #include "app/frmQuarn2011TLMain.h"
 
 #include "app/Quarn2011TLGlobals.h"
-#include "platform/Controls.h"
-#include "platform/Runtime.h"
+#include "platform/forms/Controls.h"
+#include "platform/runtime/Runtime.h"
 #include "register/Quarn2011Register.h"
 #include "webhelp/core/Quarn2011WebHelp.h"
 

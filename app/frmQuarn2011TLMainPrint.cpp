@@ -2,8 +2,8 @@
 
 #include "app/Quarn2011TLGlobals.h"
 #include "app/frmQuarn2011VLPrint.h"
-#include "platform/Beep.h"
-#include "platform/Waits.h"
+#include "platform/runtime/Beep.h"
+#include "platform/runtime/Waits.h"
 #include "platform/browser/BrowserSettings.h"
 #include "register/Quarn2011Register.h"
 #include "webhelp/core/Quarn2011WebHelp.h"

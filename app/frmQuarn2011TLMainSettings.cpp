@@ -2,7 +2,7 @@
 
 #include "app/Quarn2011TLGlobals.h"
 #include "app/Quarn2011TLSettings.h"
-#include "platform/Registry.h"
+#include "platform/registry/Registry.h"
 #include "register/Quarn2011Register.h"
 
 #include <QAction>

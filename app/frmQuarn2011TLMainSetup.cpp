@@ -2,9 +2,9 @@
 
 #include "app/Quarn2011TLGlobals.h"
 #include "app/frmQuarn2011VLSetup.h"
-#include "platform/Metrics.h"
-#include "platform/Runtime.h"
-#include "platform/Screen.h"
+#include "platform/forms/Metrics.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/forms/Screen.h"
 #include "register/Quarn2011Register.h"
 #include "webhelp/core/Quarn2011WebHelp.h"
 

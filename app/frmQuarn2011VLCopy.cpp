@@ -2,8 +2,8 @@
 
 #include "app/Quarn2011TLGlobals.h"
 #include "app/frmQuarn2011VLMargins.h"
-#include "platform/Beep.h"
-#include "platform/Runtime.h"
+#include "platform/runtime/Beep.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/browser/AbstractBrowserComponent.h"
 #include "platform/browser/PicturePrint.h"
 #include "register/Quarn2011Register.h"

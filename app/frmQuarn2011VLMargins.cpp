@@ -1,7 +1,7 @@
 #include "app/frmQuarn2011VLMargins.h"
 
 #include "app/Quarn2011TLGlobals.h"
-#include "platform/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "register/Quarn2011Register.h"
 
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 
 #include "app/Quarn2011TLGlobals.h"
 #include "app/Quarn2011TLSubs.h"
-#include "platform/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "register/Quarn2011Register.h"
 #include "webhelp/dialogs/Quarn2011WebHelpDialogSubs.h"
 

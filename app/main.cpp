@@ -1,6 +1,6 @@
 #include "app/frmQuarn2011TLMain.h"
-#include "platform/Application.h"
-#include "platform/TerminationSignals.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/TerminationSignals.h"
 #include "webhelp/core/Quarn2011WebHelp.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // Benchmarks run by hand: ./build/bin/quarn_bench [--benchmark_filter=...]
-#include "platform/Application.h"
+#include "platform/runtime/Application.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "webhelp/editor/frmQuarn2011WebHelpHTMLFragment.h"
 
-#include "platform/Beep.h"
-#include "platform/EditBox.h"
+#include "platform/runtime/Beep.h"
+#include "platform/forms/EditBox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
-#include "platform/StringTable.h"
+#include "platform/runtime/StringTable.h"
 
 #include <QFile>
 #include <QTemporaryDir>

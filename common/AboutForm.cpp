@@ -1,7 +1,7 @@
 #include "common/AboutForm.h"
 
 #include "common/FormMetrics.h"
-#include "platform/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 #include <QLinearGradient>
 #include <QPainter>

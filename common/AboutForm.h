@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Variant.h"
-#include "platform/Form.h"
+#include "platform/forms/Form.h"
 
 #include <QPixmap>
 

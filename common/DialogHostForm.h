@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/CommonDialog.h"
-#include "platform/Form.h"
+#include "platform/forms/CommonDialog.h"
+#include "platform/forms/Form.h"
 
 namespace common {
 

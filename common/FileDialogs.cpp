@@ -2,7 +2,7 @@
 
 #include "common/DialogHostForm.h"
 #include "common/Paths.h"
-#include "platform/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 #include <limits>
 

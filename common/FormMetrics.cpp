@@ -1,10 +1,10 @@
 #include "common/FormMetrics.h"
 
-#include "platform/Controls.h"
-#include "platform/Form.h"
-#include "platform/Metrics.h"
-#include "platform/Runtime.h"
-#include "platform/Screen.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Metrics.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/forms/Screen.h"
 
 #include <QFont>
 

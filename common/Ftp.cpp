@@ -1,8 +1,8 @@
 #include "common/Ftp.h"
 
 #include "common/SystemUtilities.h"
-#include "platform/Internet.h"
-#include "platform/Runtime.h"
+#include "platform/internet/Internet.h"
+#include "platform/runtime/Runtime.h"
 
 namespace common {
 

@@ -3,11 +3,11 @@
 #include "common/FtpFind.h"
 #include "common/FtpSession.h"
 #include "common/Paths.h"
-#include "platform/FileStream.h"
-#include "platform/Internet.h"
-#include "platform/Runtime.h"
-#include "platform/Waits.h"
-#include "platform/Windows1252.h"
+#include "platform/files/FileStream.h"
+#include "platform/internet/Internet.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Waits.h"
+#include "platform/files/Windows1252.h"
 
 #include <QFileInfo>
 

@@ -2,9 +2,9 @@
 
 #include "common/FtpSession.h"
 #include "common/Paths.h"
-#include "platform/Internet.h"
-#include "platform/Runtime.h"
-#include "platform/Waits.h"
+#include "platform/internet/Internet.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Waits.h"
 
 #include <functional>
 

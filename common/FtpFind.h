@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Ftp.h"
-#include "platform/Internet.h"
+#include "platform/internet/Internet.h"
 
 #include <QDate>
 #include <QList>

@@ -2,8 +2,8 @@
 
 #include "common/Paths.h"
 #include "common/TextFiles.h"
-#include "platform/Internet.h"
-#include "platform/Runtime.h"
+#include "platform/internet/Internet.h"
+#include "platform/runtime/Runtime.h"
 
 namespace common {
 

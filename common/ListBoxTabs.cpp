@@ -1,9 +1,9 @@
 #include "common/ListBoxTabs.h"
 
 #include "common/DialogHostForm.h"
-#include "platform/ListBoxTabs.h"
-#include "platform/Metrics.h"
-#include "platform/Runtime.h"
+#include "platform/forms/ListBoxTabs.h"
+#include "platform/forms/Metrics.h"
+#include "platform/runtime/Runtime.h"
 
 #include <QListWidget>
 

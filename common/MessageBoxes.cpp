@@ -1,6 +1,6 @@
 #include "common/MessageBoxes.h"
 
-#include "platform/Dialogs.h"
+#include "platform/forms/Dialogs.h"
 
 namespace common {
 

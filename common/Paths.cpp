@@ -1,9 +1,9 @@
 #include "common/Paths.h"
 
 #include "common/SystemUtilities.h"
-#include "platform/FileSystem.h"
-#include "platform/Runtime.h"
-#include "platform/TempFolder.h"
+#include "platform/files/FileSystem.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/files/TempFolder.h"
 
 namespace common {
 

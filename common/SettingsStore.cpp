@@ -1,10 +1,10 @@
 #include "common/SettingsStore.h"
 
-#include "platform/Form.h"
-#include "platform/ProfileStrings.h"
-#include "platform/Registry.h"
-#include "platform/Runtime.h"
-#include "platform/Screen.h"
+#include "platform/forms/Form.h"
+#include "platform/registry/ProfileStrings.h"
+#include "platform/registry/Registry.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/forms/Screen.h"
 
 namespace common {
 

@@ -1,12 +1,12 @@
 #include "common/SystemUtilities.h"
 
-#include "platform/DesktopHandlers.h"
-#include "platform/ErrorTable.h"
-#include "platform/Processes.h"
-#include "platform/Registry.h"
-#include "platform/Runtime.h"
-#include "platform/SystemNames.h"
-#include "platform/Waits.h"
+#include "platform/files/DesktopHandlers.h"
+#include "platform/runtime/ErrorTable.h"
+#include "platform/runtime/Processes.h"
+#include "platform/registry/Registry.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/SystemNames.h"
+#include "platform/runtime/Waits.h"
 
 #include <limits>
 

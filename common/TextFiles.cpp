@@ -1,10 +1,10 @@
 #include "common/TextFiles.h"
 
 #include "common/Paths.h"
-#include "platform/FileSystem.h"
-#include "platform/Runtime.h"
-#include "platform/TextFile.h"
-#include "platform/Waits.h"
+#include "platform/files/FileSystem.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/files/TextFile.h"
+#include "platform/runtime/Waits.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/FileSystem.h"
-#include "platform/StringTable.h"
+#include "platform/files/FileSystem.h"
+#include "platform/runtime/StringTable.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -17,7 +17,7 @@
 
 // Whole text files, the delimited-file readers with their line reader and
 // field parser, and file tests. Files are read and written with the system's
-// text rules (platform/TextFile.h).
+// text rules (platform/files/TextFile.h).
 namespace common {
 
 // The whole text of a file; "" for an empty file. ErrorText is the error's

@@ -3,8 +3,8 @@
 #include "fuzz/FuzzSupport.h"
 
 #include "common/TextFiles.h"
-#include "platform/StringTable.h"
-#include "platform/TextFile.h"
+#include "platform/runtime/StringTable.h"
+#include "platform/files/TextFile.h"
 
 #include <QStringList>
 

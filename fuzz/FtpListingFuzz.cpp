@@ -2,7 +2,7 @@
 // reply to PWD.
 #include "fuzz/FuzzSupport.h"
 
-#include "platform/FtpListing.h"
+#include "platform/internet/FtpListing.h"
 
 #include <QDate>
 

@@ -1,7 +1,7 @@
 #include "fuzz/FuzzSupport.h"
 
-#include "platform/Application.h"
-#include "platform/TextFile.h"
+#include "platform/runtime/Application.h"
+#include "platform/files/TextFile.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 // changes the key it writes and no other.
 #include "fuzz/FuzzSupport.h"
 
-#include "platform/ProfileStrings.h"
-#include "platform/TextFile.h"
+#include "platform/registry/ProfileStrings.h"
+#include "platform/files/TextFile.h"
 
 #include <QStringList>
 

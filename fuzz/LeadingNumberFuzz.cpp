@@ -1,7 +1,7 @@
 // The leading number of any text, and the Long and Double readers on it.
 #include "fuzz/FuzzSupport.h"
 
-#include "platform/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // loads saves into bytes that load again into the same bag.
 #include "fuzz/FuzzSupport.h"
 
-#include "platform/PropertyBag.h"
+#include "platform/registry/PropertyBag.h"
 
 #include <QMetaType>
 

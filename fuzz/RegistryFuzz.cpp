@@ -3,7 +3,7 @@
 // the next.
 #include "fuzz/FuzzSupport.h"
 
-#include "platform/RegistryTree.h"
+#include "platform/registry/RegistryTree.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 // references for what their charset lacks).
 #include "fuzz/FuzzSupport.h"
 
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 
 using namespace platform;
 

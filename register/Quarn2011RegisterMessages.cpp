@@ -3,7 +3,7 @@
 
 #include "common/FileDialogs.h"
 #include "common/MessageBoxes.h"
-#include "platform/Form.h"
+#include "platform/forms/Form.h"
 #include "register/frmQuarn2011RegisterAbout.h"
 #include "register/frmQuarn2011RegisterDialog.h"
 

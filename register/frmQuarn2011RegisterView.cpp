@@ -1,6 +1,6 @@
 #include "register/frmQuarn2011RegisterView.h"
 
-#include "platform/Windows1252.h"
+#include "platform/files/Windows1252.h"
 #include "register/Quarn2011RegisterSubs.h"
 
 #include <QPlainTextEdit>

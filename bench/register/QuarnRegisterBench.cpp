@@ -11,9 +11,9 @@
 // list shows it. Errors go to standard error with exit status 1.
 #include "register/Quarn2011Register.h"
 
-#include "platform/Application.h"
-#include "platform/Internet.h"
-#include "platform/StringTable.h"
+#include "platform/runtime/Application.h"
+#include "platform/internet/Internet.h"
+#include "platform/runtime/StringTable.h"
 
 #include <QApplication>
 #include <QStringList>

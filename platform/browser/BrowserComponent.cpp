@@ -7,7 +7,7 @@
 #include "platform/browser/BrowserPrinter.h"
 #include "platform/browser/BrowserSettings.h"
 #include "platform/browser/BrowserStatusText.h"
-#include "platform/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,8 +1,8 @@
 #include "platform/browser/BrowserDownloads.h"
 
-#include "platform/Dialogs.h"
-#include "platform/ErrorTable.h"
-#include "platform/FileSystem.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/runtime/ErrorTable.h"
+#include "platform/files/FileSystem.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "platform/browser/BrowserEngine.h"
 
-#include "platform/Application.h"
+#include "platform/runtime/Application.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

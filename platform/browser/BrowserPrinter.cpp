@@ -2,7 +2,7 @@
 
 #include "platform/browser/BrowserSettings.h"
 #include "platform/browser/PdfStamp.h"
-#include "platform/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
 #include "platform/browser/BrowserSettings.h"
 
-#include "platform/Registry.h"
+#include "platform/registry/Registry.h"
 
 namespace platform {
 

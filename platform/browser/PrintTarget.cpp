@@ -1,7 +1,7 @@
 #include "platform/browser/PrintTarget.h"
 
-#include "platform/TempFolder.h"
-#include "platform/TextFile.h"
+#include "platform/files/TempFolder.h"
+#include "platform/files/TextFile.h"
 #include "platform/browser/PrintSystem.h"
 
 #include <QFile>

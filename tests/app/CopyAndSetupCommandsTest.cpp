@@ -2,7 +2,7 @@
 
 #include "app/frmQuarn2011VLCopy.h"
 #include "app/frmQuarn2011VLSetup.h"
-#include "platform/Controls.h"
+#include "platform/forms/Controls.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QApplication>

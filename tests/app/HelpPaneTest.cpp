@@ -5,7 +5,7 @@
 
 #include "app/Quarn2003HelpSubs.h"
 #include "tests/support/ScriptedDialogs.h"
-#include "platform/EditBox.h"
+#include "platform/forms/EditBox.h"
 #include "webhelp/editor/frmQuarn2011WebHelpHTMLFragment.h"
 
 #include <QApplication>

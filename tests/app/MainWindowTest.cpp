@@ -1,7 +1,7 @@
 #include "tests/app/MainWindowFixture.h"
 
-#include "platform/InstanceLock.h"
-#include "platform/Registry.h"
+#include "platform/runtime/InstanceLock.h"
+#include "platform/registry/Registry.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QAction>

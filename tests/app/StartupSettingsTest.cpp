@@ -1,5 +1,5 @@
 #include "tests/app/MainWindowFixture.h"
-#include "platform/Registry.h"
+#include "platform/registry/Registry.h"
 #include "tests/support/FileReplacements.h"
 
 #include <QRegularExpression>

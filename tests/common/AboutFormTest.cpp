@@ -1,6 +1,6 @@
 #include "common/AboutForm.h"
-#include "platform/Metrics.h"
-#include "platform/Screen.h"
+#include "platform/forms/Metrics.h"
+#include "platform/forms/Screen.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "common/DialogHostForm.h"
 #include "common/FileDialogs.h"
-#include "platform/Metrics.h"
+#include "platform/forms/Metrics.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

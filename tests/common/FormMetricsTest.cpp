@@ -1,7 +1,7 @@
 #include "common/FormMetrics.h"
-#include "platform/Form.h"
-#include "platform/Metrics.h"
-#include "platform/Screen.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Metrics.h"
+#include "platform/forms/Screen.h"
 
 #include <QLineEdit>
 #include <QPushButton>

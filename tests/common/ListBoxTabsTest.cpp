@@ -1,6 +1,6 @@
 #include "common/ListBoxTabs.h"
-#include "platform/ListBoxTabs.h"
-#include "platform/Metrics.h"
+#include "platform/forms/ListBoxTabs.h"
+#include "platform/forms/Metrics.h"
 
 #include <QListWidget>
 

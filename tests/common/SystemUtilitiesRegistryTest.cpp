@@ -1,6 +1,6 @@
 #include "common/SystemUtilities.h"
 
-#include "platform/Registry.h"
+#include "platform/registry/Registry.h"
 #include "tests/support/ConfigHome.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "register/Quarn2011Register.h"
-#include "platform/Dialogs.h"
-#include "platform/Form.h"
-#include "platform/Metrics.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Metrics.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

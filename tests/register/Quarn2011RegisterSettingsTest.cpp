@@ -1,8 +1,8 @@
 #include "register/Quarn2011Register.h"
 
-#include "platform/Form.h"
-#include "platform/Metrics.h"
-#include "platform/Screen.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Metrics.h"
+#include "platform/forms/Screen.h"
 #include "tests/support/ConfigHome.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 #include "register/Quarn2011Register.h"
 
-#include "platform/PropertyBag.h"
+#include "platform/registry/PropertyBag.h"
 #include "register/Qorn2011RegisterResources.h"
 
 #include <QLabel>

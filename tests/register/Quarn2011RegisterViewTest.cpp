@@ -1,7 +1,7 @@
 #include "register/Quarn2011Register.h"
 #include "register/frmQuarn2011RegisterView.h"
-#include "platform/ListBoxTabs.h"
-#include "platform/Metrics.h"
+#include "platform/forms/ListBoxTabs.h"
+#include "platform/forms/Metrics.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QFontMetricsF>

@@ -1,5 +1,5 @@
 #include "register/frmQuarn2011RegisterView.h"
-#include "platform/Metrics.h"
+#include "platform/forms/Metrics.h"
 #include "tests/support/TestSupport.h"
 
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/UrlReader.h"
+#include "platform/network/UrlReader.h"
 
 #include <QList>
 #include <QString>

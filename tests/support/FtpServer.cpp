@@ -1,6 +1,6 @@
 #include "tests/support/FtpServer.h"
 
-#include "platform/Internet.h"
+#include "platform/internet/Internet.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Dialogs.h"
+#include "platform/forms/Dialogs.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // The main of every test executable: a private folder for settings and
 // temporary files, the offscreen display, one QApplication for all tests, and
 // a failure for any unexpected warning of the project's own code.
-#include "platform/Application.h"
+#include "platform/runtime/Application.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "tests/support/TestSupport.h"
 
-#include "platform/Beep.h"
+#include "platform/runtime/Beep.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/StringTable.h"
+#include "platform/runtime/StringTable.h"
 
 #include <QList>
 #include <QString>

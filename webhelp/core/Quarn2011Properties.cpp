@@ -1,6 +1,6 @@
 #include "webhelp/core/Quarn2011Properties.h"
 
-#include "platform/PropertyBag.h"
+#include "platform/registry/PropertyBag.h"
 #include "webhelp/core/frmQuarn2011Properties.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 

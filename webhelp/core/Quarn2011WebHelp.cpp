@@ -1,9 +1,9 @@
 #include "webhelp/core/Quarn2011WebHelp.h"
 
 #include "platform/browser/AbstractBrowserComponent.h"
-#include "platform/Controls.h"
-#include "platform/Metrics.h"
-#include "platform/SystemInformation.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Metrics.h"
+#include "platform/runtime/SystemInformation.h"
 #include "webhelp/core/Qorn2011WebHelpResources.h"
 #include "webhelp/core/Quarn2011Properties.h"
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"

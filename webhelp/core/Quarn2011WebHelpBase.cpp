@@ -3,7 +3,7 @@
 #include "webhelp/core/Quarn2011WebHelp.h"
 
 #include "common/SettingsStore.h"
-#include "platform/Form.h"
+#include "platform/forms/Form.h"
 #include "webhelp/lib/Quarn2011WebHelpFTP.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 

@@ -4,10 +4,10 @@
 
 #include "platform/browser/AbstractBrowserComponent.h"
 #include "platform/browser/BrowserSettings.h"
-#include "platform/Beep.h"
-#include "platform/Metrics.h"
-#include "platform/Registry.h"
-#include "platform/Runtime.h"
+#include "platform/runtime/Beep.h"
+#include "platform/forms/Metrics.h"
+#include "platform/registry/Registry.h"
+#include "platform/runtime/Runtime.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -2,10 +2,10 @@
 // the search dialog's preset.
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "platform/Controls.h"
-#include "platform/Dialogs.h"
-#include "platform/Form.h"
-#include "platform/Runtime.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/Form.h"
+#include "platform/runtime/Runtime.h"
 #include "webhelp/core/frmQuarn2011WebHelpSearch.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpAttribute.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpFont.h"

@@ -1,8 +1,8 @@
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "platform/Dialogs.h"
-#include "platform/EditBox.h"
-#include "platform/Runtime.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/EditBox.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/browser/AbstractBrowserComponent.h"
 #include "webhelp/editor/frmQuarn2011WebHelpHTMLFragment.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"

@@ -1,6 +1,6 @@
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "platform/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 #include <algorithm>
 #include <span>

@@ -4,9 +4,9 @@
 #include "webhelp/core/Quarn2011WebHelp.h"
 
 #include "platform/browser/AbstractBrowserComponent.h"
-#include "platform/FileSystem.h"
-#include "platform/Runtime.h"
-#include "platform/Waits.h"
+#include "platform/files/FileSystem.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Waits.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
 #include <QEventLoop>

@@ -2,7 +2,7 @@
 // boxed pages.
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "platform/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 

@@ -1,10 +1,10 @@
 #include "webhelp/core/Quarn2011WebHelp.h"
 
 #include "platform/browser/AbstractBrowserComponent.h"
-#include "platform/Controls.h"
-#include "platform/PropertyBag.h"
-#include "platform/Runtime.h"
-#include "platform/SystemNames.h"
+#include "platform/forms/Controls.h"
+#include "platform/registry/PropertyBag.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/SystemNames.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,9 +2,9 @@
 // asynchronous read, and the finishes of the downloaded file.
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "platform/FileSystem.h"
-#include "platform/UrlReader.h"
-#include "platform/Waits.h"
+#include "platform/files/FileSystem.h"
+#include "platform/network/UrlReader.h"
+#include "platform/runtime/Waits.h"
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 

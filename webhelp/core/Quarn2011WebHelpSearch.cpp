@@ -3,9 +3,9 @@
 // the results page.
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "platform/FileSystem.h"
-#include "platform/Runtime.h"
-#include "platform/Waits.h"
+#include "platform/files/FileSystem.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Waits.h"
 #include "webhelp/core/frmQuarn2011WebHelpSearch.h"
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"

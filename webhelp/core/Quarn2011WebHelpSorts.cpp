@@ -2,7 +2,7 @@
 // sort, with progress events and a stop test after every pass.
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "platform/Waits.h"
+#include "platform/runtime/Waits.h"
 #include "webhelp/generators/Quarn2011WebHelpSort.h"
 
 #include <QDateTime>

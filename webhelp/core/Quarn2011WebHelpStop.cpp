@@ -1,9 +1,9 @@
 #include "webhelp/core/Quarn2011WebHelp.h"
 
 #include "platform/browser/AbstractBrowserComponent.h"
-#include "platform/Controls.h"
-#include "platform/Metrics.h"
-#include "platform/Runtime.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Metrics.h"
+#include "platform/runtime/Runtime.h"
 
 #include <QGroupBox>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 // rows, the header row, the title block and the header-link bars.
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "platform/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "webhelp/generators/Quarn2011WebHelpTableNames.h"
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"

@@ -3,7 +3,7 @@
 // second run (or another generator) from starting inside it.
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "platform/Waits.h"
+#include "platform/runtime/Waits.h"
 #include "webhelp/generators/Quarn2011WebHelpTableNames.h"
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 

@@ -2,8 +2,8 @@
 // per record, with navigation, and the same fields by name or by value.
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "platform/Runtime.h"
-#include "platform/Waits.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Waits.h"
 #include "webhelp/generators/Quarn2011WebHelpTableNames.h"
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"

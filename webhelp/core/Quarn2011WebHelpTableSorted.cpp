@@ -2,8 +2,8 @@
 // up ("_U") and down ("_D"), made from the main page's work tables.
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "platform/Runtime.h"
-#include "platform/Waits.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Waits.h"
 #include "webhelp/generators/Quarn2011WebHelpSort.h"
 #include "webhelp/generators/Quarn2011WebHelpTableNames.h"
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"

@@ -2,9 +2,9 @@
 
 #include "common/FormMetrics.h"
 #include "platform/browser/AbstractBrowserComponent.h"
-#include "platform/Controls.h"
-#include "platform/Metrics.h"
-#include "platform/Runtime.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Metrics.h"
+#include "platform/runtime/Runtime.h"
 #include "webhelp/core/Qorn2011WebHelpResources.h"
 
 #include <QLineEdit>

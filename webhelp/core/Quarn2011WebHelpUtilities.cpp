@@ -2,9 +2,9 @@
 #include "webhelp/core/Quarn2011WebHelp.h"
 
 #include "common/SettingsStore.h"
-#include "platform/Form.h"
-#include "platform/Runtime.h"
-#include "platform/UrlReader.h"
+#include "platform/forms/Form.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/network/UrlReader.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
 #include <QVariant>

@@ -1,9 +1,9 @@
 // Work files and the download clock of the web-help control.
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "platform/FileSystem.h"
-#include "platform/Runtime.h"
-#include "platform/Waits.h"
+#include "platform/files/FileSystem.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Waits.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "webhelp/core/frmQuarn2011Properties.h"
 
-#include "platform/Metrics.h"
-#include "platform/Runtime.h"
+#include "platform/forms/Metrics.h"
+#include "platform/runtime/Runtime.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "webhelp/dialogs/CSSValuePresets.h"
 
-#include "platform/Form.h"
+#include "platform/forms/Form.h"
 
 #include <QComboBox>
 

@@ -1,6 +1,6 @@
 #include "webhelp/dialogs/DialogHistory.h"
 
-#include "platform/Controls.h"
+#include "platform/forms/Controls.h"
 #include "webhelp/dialogs/Quarn2011WebHelpDialogSubs.h"
 
 #include <QListWidget>

@@ -1,7 +1,7 @@
 #include "webhelp/dialogs/InsertDialog.h"
 
-#include "platform/Dialogs.h"
-#include "platform/EditBox.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/EditBox.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
 #include <QPlainTextEdit>

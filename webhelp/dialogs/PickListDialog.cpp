@@ -1,6 +1,6 @@
 #include "webhelp/dialogs/PickListDialog.h"
 
-#include "platform/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
 #include <QListWidget>

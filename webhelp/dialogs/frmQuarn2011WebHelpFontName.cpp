@@ -1,7 +1,7 @@
 #include "webhelp/dialogs/frmQuarn2011WebHelpFontName.h"
 
-#include "platform/Runtime.h"
-#include "platform/Screen.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/forms/Screen.h"
 #include "webhelp/dialogs/Quarn2011WebHelpDialogSubs.h"
 
 #include <QGroupBox>

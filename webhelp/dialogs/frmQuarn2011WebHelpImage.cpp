@@ -1,6 +1,6 @@
 #include "webhelp/dialogs/frmQuarn2011WebHelpImage.h"
 
-#include "platform/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "webhelp/dialogs/Quarn2011WebHelpDialogSubs.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 

@@ -1,6 +1,6 @@
 #include "webhelp/dialogs/frmQuarn2011WebHelpInsert.h"
 
-#include "platform/EditBox.h"
+#include "platform/forms/EditBox.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
 #include <QGroupBox>

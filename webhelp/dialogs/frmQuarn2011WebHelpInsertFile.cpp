@@ -1,6 +1,6 @@
 #include "webhelp/dialogs/frmQuarn2011WebHelpInsertFile.h"
 
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 #include "webhelp/dialogs/Quarn2011WebHelpDialogSubs.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpInsertNew.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"

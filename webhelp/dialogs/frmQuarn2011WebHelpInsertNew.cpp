@@ -1,6 +1,6 @@
 #include "webhelp/dialogs/frmQuarn2011WebHelpInsertNew.h"
 
-#include "platform/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpInsertFile.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 

@@ -2,7 +2,7 @@
 // options live in the control and outlive every window.
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "platform/Controls.h"
+#include "platform/forms/Controls.h"
 #include "webhelp/editor/frmQuarn2011WebHelpHTMLFragment.h"
 
 #include <QGroupBox>

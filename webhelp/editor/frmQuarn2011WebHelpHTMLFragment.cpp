@@ -1,12 +1,12 @@
 #include "webhelp/editor/frmQuarn2011WebHelpHTMLFragment.h"
 
-#include "platform/Beep.h"
-#include "platform/Controls.h"
-#include "platform/Dialogs.h"
-#include "platform/EditBox.h"
-#include "platform/Metrics.h"
-#include "platform/Runtime.h"
-#include "platform/Waits.h"
+#include "platform/runtime/Beep.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/EditBox.h"
+#include "platform/forms/Metrics.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Waits.h"
 #include "webhelp/lib/Quarn2011WebHelpSubs.h"
 
 #include <QAction>

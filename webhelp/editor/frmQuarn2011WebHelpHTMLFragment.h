@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "platform/forms/Form.h"
 #include "webhelp/dialogs/Quarn2011WebHelpDialogSubs.h"
 #include "webhelp/editor/HTMLFragmentCommandText.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"

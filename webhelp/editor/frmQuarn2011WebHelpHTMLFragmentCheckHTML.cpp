@@ -2,9 +2,9 @@
 // Display only: the text, the selection and the undo steps stay as they were.
 #include "webhelp/editor/frmQuarn2011WebHelpHTMLFragment.h"
 
-#include "platform/Beep.h"
-#include "platform/Controls.h"
-#include "platform/EditBox.h"
+#include "platform/runtime/Beep.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/EditBox.h"
 
 #include <QLatin1String>
 

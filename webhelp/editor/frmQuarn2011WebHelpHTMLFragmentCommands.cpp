@@ -3,9 +3,9 @@
 // results only after OK, and lets the dialog go when the command ends.
 #include "webhelp/editor/frmQuarn2011WebHelpHTMLFragment.h"
 
-#include "platform/Controls.h"
-#include "platform/EditBox.h"
-#include "platform/Runtime.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/EditBox.h"
+#include "platform/runtime/Runtime.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpAddRule.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpAttribute.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpBGStyle.h"

@@ -2,8 +2,8 @@
 #include "webhelp/editor/frmQuarn2011WebHelpHTMLFragment.h"
 
 #include "common/TextFiles.h"
-#include "platform/Dialogs.h"
-#include "platform/EditBox.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/EditBox.h"
 
 #include <QPushButton>
 

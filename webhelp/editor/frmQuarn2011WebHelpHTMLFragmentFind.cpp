@@ -2,8 +2,8 @@
 // selection, one replacement and Replace All.
 #include "webhelp/editor/frmQuarn2011WebHelpHTMLFragment.h"
 
-#include "platform/Beep.h"
-#include "platform/EditBox.h"
+#include "platform/runtime/Beep.h"
+#include "platform/forms/EditBox.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpFind.h"
 
 #include <QCheckBox>

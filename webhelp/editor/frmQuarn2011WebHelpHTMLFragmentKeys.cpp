@@ -1,9 +1,9 @@
 // The edit box's own shortcuts and its context menu.
 #include "webhelp/editor/frmQuarn2011WebHelpHTMLFragment.h"
 
-#include "platform/Beep.h"
-#include "platform/EditBox.h"
-#include "platform/Metrics.h"
+#include "platform/runtime/Beep.h"
+#include "platform/forms/EditBox.h"
+#include "platform/forms/Metrics.h"
 
 #include <QAction>
 #include <QClipboard>

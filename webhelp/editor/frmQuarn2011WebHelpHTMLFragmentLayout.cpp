@@ -2,7 +2,7 @@
 // buttons of the mode stand in one column at the right edge.
 #include "webhelp/editor/frmQuarn2011WebHelpHTMLFragment.h"
 
-#include "platform/Controls.h"
+#include "platform/forms/Controls.h"
 
 #include <QLatin1String>
 

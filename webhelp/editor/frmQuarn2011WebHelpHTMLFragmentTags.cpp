@@ -2,7 +2,7 @@
 // no dialog.
 #include "webhelp/editor/frmQuarn2011WebHelpHTMLFragment.h"
 
-#include "platform/EditBox.h"
+#include "platform/forms/EditBox.h"
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 #include "webhelp/lib/Quarn2011WebHelpSubs.h"
 

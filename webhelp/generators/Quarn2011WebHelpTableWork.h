@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/StringTable.h"
+#include "platform/runtime/StringTable.h"
 #include "webhelp/generators/Quarn2011WebHelpTableOptions.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 // Character references of HTML text read as a browser reads them.
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 
-#include "platform/Windows1252.h"
+#include "platform/files/Windows1252.h"
 #include "webhelp/lib/Quarn2011WebHelpHTMLNamedReferences.h"
 
 #include <algorithm>

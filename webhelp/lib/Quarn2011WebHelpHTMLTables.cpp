@@ -1,8 +1,8 @@
 // The table builder of the HTML module.
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 
-#include "platform/Runtime.h"
-#include "platform/Waits.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Waits.h"
 
 #include <algorithm>
 #include <cmath>

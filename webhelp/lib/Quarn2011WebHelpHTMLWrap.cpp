@@ -1,8 +1,8 @@
 // Cell formatting and the wrapping of page sources, in the HTML module.
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 
-#include "platform/Runtime.h"
-#include "platform/Waits.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Waits.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 #include "webhelp/lib/Quarn2011WebHelpSubs.h"
 

@@ -2,7 +2,7 @@
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 
 #include "common/SystemUtilities.h"
-#include "platform/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "webhelp/lib/Quarn2011WebHelpSubs.h"
 
 namespace Quarn2011WebHelpHTML {

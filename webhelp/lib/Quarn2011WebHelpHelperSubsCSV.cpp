@@ -1,8 +1,8 @@
 // The delimited record file writer of the helper module.
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
-#include "platform/StringTable.h"
-#include "platform/Waits.h"
+#include "platform/runtime/StringTable.h"
+#include "platform/runtime/Waits.h"
 
 namespace Quarn2011WebHelpHelperSubs {
 

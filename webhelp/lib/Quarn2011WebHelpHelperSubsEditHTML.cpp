@@ -1,7 +1,7 @@
 // Title and META editing of HTML files on disk, in the helper module.
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
-#include "platform/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 
 namespace Quarn2011WebHelpHelperSubs {

@@ -1,8 +1,8 @@
 #include "webhelp/lib/Quarn2011WebHelpSubs.h"
 
-#include "platform/Controls.h"
-#include "platform/Form.h"
-#include "platform/Runtime.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+#include "platform/runtime/Runtime.h"
 
 #include <iterator>
 #include <span>

@@ -1,7 +1,7 @@
 // The program as a process: how it ends when a signal asks it to, and what a
 // kill during its exit leaves in the settings store.
-#include "platform/FileLock.h"
-#include "platform/RegistryTree.h"
+#include "platform/files/FileLock.h"
+#include "platform/registry/RegistryTree.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

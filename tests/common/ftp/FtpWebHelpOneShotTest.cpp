@@ -2,7 +2,7 @@
 // arguments as given, messages of their own, no session state.
 #include "common/Ftp.h"
 
-#include "platform/Internet.h"
+#include "platform/internet/Internet.h"
 #include "tests/support/FtpServer.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,7 +1,7 @@
 #include "platform/browser/BrowserComponent.h"
 #include "platform/browser/BrowserSettings.h"
 #include "platform/browser/PrintTarget.h"
-#include "platform/Registry.h"
+#include "platform/registry/Registry.h"
 #include "tests/support/browser/BrowserEngineEnvironment.h"
 #include "tests/support/browser/FakePrintSystem.h"
 #include "tests/support/HttpTestServer.h"

@@ -1,4 +1,4 @@
-#include "platform/Internet.h"
+#include "platform/internet/Internet.h"
 
 #include "tests/support/FtpServer.h"
 #include "tests/support/TestSupport.h"

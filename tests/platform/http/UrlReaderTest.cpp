@@ -1,5 +1,5 @@
-#include "platform/TempFolder.h"
-#include "platform/UrlReader.h"
+#include "platform/files/TempFolder.h"
+#include "platform/network/UrlReader.h"
 #include "tests/support/AsyncReadReports.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/TestSupport.h"

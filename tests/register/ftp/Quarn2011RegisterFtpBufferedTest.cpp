@@ -1,6 +1,6 @@
 #include "tests/register/ftp/RegisterFtpFixture.h"
 
-#include "platform/Windows1252.h"
+#include "platform/files/Windows1252.h"
 
 #include <QDir>
 #include <QFile>

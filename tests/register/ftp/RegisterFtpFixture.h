@@ -2,7 +2,7 @@
 
 #include "register/Quarn2011Register.h"
 
-#include "platform/Internet.h"
+#include "platform/internet/Internet.h"
 #include "tests/support/FtpServer.h"
 #include "tests/support/TestSupport.h"
 

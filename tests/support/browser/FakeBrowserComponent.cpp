@@ -1,6 +1,6 @@
 #include "tests/support/browser/FakeBrowserComponent.h"
 
-#include "platform/Waits.h"
+#include "platform/runtime/Waits.h"
 #include "platform/browser/BrowserSettings.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "webhelp/core/Quarn2011Properties.h"
 
-#include "platform/Controls.h"
-#include "platform/PropertyBag.h"
+#include "platform/forms/Controls.h"
+#include "platform/registry/PropertyBag.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/webhelp/dialogs/DialogTestHost.h"
 #include "webhelp/core/frmQuarn2011Properties.h"

@@ -1,7 +1,7 @@
 #include "webhelp/core/Quarn2011WebHelp.h"
 
 #include "platform/browser/AbstractBrowserComponent.h"
-#include "platform/Registry.h"
+#include "platform/registry/Registry.h"
 #include "tests/support/ConfigHome.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/browser/FakeBrowserComponent.h"

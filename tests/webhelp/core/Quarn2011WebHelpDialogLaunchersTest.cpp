@@ -1,7 +1,7 @@
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
 
-#include "platform/ListBoxTabs.h"
-#include "platform/Screen.h"
+#include "platform/forms/ListBoxTabs.h"
+#include "platform/forms/Screen.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/webhelp/dialogs/DialogTestHost.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpAttribute.h"

@@ -1,8 +1,8 @@
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "platform/Controls.h"
-#include "platform/EditBox.h"
-#include "platform/Screen.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/EditBox.h"
+#include "platform/forms/Screen.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
 #include "webhelp/editor/frmQuarn2011WebHelpHTMLFragment.h"

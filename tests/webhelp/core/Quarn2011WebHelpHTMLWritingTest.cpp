@@ -2,7 +2,7 @@
 
 #include "tests/webhelp/core/WebHelpControlFixture.h"
 
-#include "platform/StringTable.h"
+#include "platform/runtime/StringTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // the help folder, and the refresh target of the built pages.
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "platform/PropertyBag.h"
-#include "platform/Waits.h"
+#include "platform/registry/PropertyBag.h"
+#include "platform/runtime/Waits.h"
 #include "tests/support/browser/FakeBrowserComponent.h"
 #include "tests/support/TestSupport.h"
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"

@@ -5,7 +5,7 @@
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
 #include "tests/webhelp/core/WebHelpControlFixture.h"
 
-#include "platform/StringTable.h"
+#include "platform/runtime/StringTable.h"
 #include "register/Quarn2011Register.h"
 #include "tests/support/TestSupport.h"
 

@@ -2,7 +2,7 @@
 // by the real save into a temporary help folder.
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "platform/PropertyBag.h"
+#include "platform/registry/PropertyBag.h"
 #include "tests/support/TestSupport.h"
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
 

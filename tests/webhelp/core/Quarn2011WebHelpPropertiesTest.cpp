@@ -2,7 +2,7 @@
 
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
 
-#include "platform/PropertyBag.h"
+#include "platform/registry/PropertyBag.h"
 
 #include <QCoreApplication>
 #include <QDir>

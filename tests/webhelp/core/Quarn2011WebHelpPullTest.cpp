@@ -1,6 +1,6 @@
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "platform/UrlReader.h"
+#include "platform/network/UrlReader.h"
 #include "tests/support/TestSupport.h"
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
 

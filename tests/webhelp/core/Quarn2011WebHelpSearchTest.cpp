@@ -2,8 +2,8 @@
 // and the Internet query, the cache, the scoring and the results page.
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "platform/TextFile.h"
-#include "platform/Waits.h"
+#include "platform/files/TextFile.h"
+#include "platform/runtime/Waits.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"

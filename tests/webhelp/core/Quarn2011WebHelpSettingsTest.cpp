@@ -1,7 +1,7 @@
 #include "webhelp/core/Quarn2011WebHelp.h"
 
 #include "common/SettingsStore.h"
-#include "platform/Registry.h"
+#include "platform/registry/Registry.h"
 #include "tests/support/ConfigHome.h"
 #include "tests/support/TestSupport.h"
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"

@@ -3,7 +3,7 @@
 // folded keys of the text sort.
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "platform/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
 #include "webhelp/generators/Quarn2011WebHelpSort.h"
 

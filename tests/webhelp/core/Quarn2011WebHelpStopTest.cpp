@@ -2,7 +2,7 @@
 
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
 
-#include "platform/Controls.h"
+#include "platform/forms/Controls.h"
 
 #include <QApplication>
 #include <QGroupBox>

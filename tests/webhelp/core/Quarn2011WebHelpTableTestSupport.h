@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/StringTable.h"
+#include "platform/runtime/StringTable.h"
 
 #include <QString>
 #include <QStringList>

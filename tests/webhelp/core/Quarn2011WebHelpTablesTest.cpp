@@ -1,7 +1,7 @@
 // The table generator's options of each column and the header-link store.
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "platform/PropertyBag.h"
+#include "platform/registry/PropertyBag.h"
 #include "tests/webhelp/core/Quarn2011WebHelpTableTestSupport.h"
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
 

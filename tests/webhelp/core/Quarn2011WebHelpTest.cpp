@@ -2,10 +2,10 @@
 
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
 
-#include "platform/Controls.h"
-#include "platform/Metrics.h"
-#include "platform/PropertyBag.h"
-#include "platform/SystemInformation.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Metrics.h"
+#include "platform/registry/PropertyBag.h"
+#include "platform/runtime/SystemInformation.h"
 #include "tests/support/browser/FakeBrowserComponent.h"
 #include "tests/support/TestSupport.h"
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/browser/AbstractBrowserComponent.h"
-#include "platform/Controls.h"
-#include "platform/Form.h"
-#include "platform/Metrics.h"
-#include "platform/UrlReader.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Metrics.h"
+#include "platform/network/UrlReader.h"
 #include "tests/support/browser/FakeBrowserComponent.h"
 #include "tests/support/TestSupport.h"
 #include "webhelp/core/Quarn2011WebHelp.h"

@@ -2,9 +2,9 @@
 
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
 
-#include "platform/Controls.h"
-#include "platform/Metrics.h"
-#include "platform/PropertyBag.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Metrics.h"
+#include "platform/registry/PropertyBag.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
 

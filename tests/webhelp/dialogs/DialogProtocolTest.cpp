@@ -1,7 +1,7 @@
 #include "webhelp/dialogs/DialogProtocol.h"
 
-#include "platform/Metrics.h"
-#include "platform/Screen.h"
+#include "platform/forms/Metrics.h"
+#include "platform/forms/Screen.h"
 #include "tests/webhelp/dialogs/DialogTestHost.h"
 #include "webhelp/core/frmQuarn2011WebHelpOpenURL.h"
 #include "webhelp/core/frmQuarn2011WebHelpSearch.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Metrics.h"
-#include "platform/Screen.h"
+#include "platform/forms/Metrics.h"
+#include "platform/forms/Screen.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 

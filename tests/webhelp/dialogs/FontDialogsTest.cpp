@@ -1,4 +1,4 @@
-#include "platform/Screen.h"
+#include "platform/forms/Screen.h"
 #include "tests/webhelp/dialogs/DialogTestHost.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpFont.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpFontName.h"

@@ -1,4 +1,4 @@
-#include "platform/EditBox.h"
+#include "platform/forms/EditBox.h"
 #include "tests/webhelp/dialogs/DialogTestHost.h"
 #include "tests/webhelp/dialogs/InsertTyping.h"
 #include "tests/webhelp/dialogs/ListClicks.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/EditBox.h"
+#include "platform/forms/EditBox.h"
 #include "webhelp/dialogs/InsertDialog.h"
 
 #include <QApplication>

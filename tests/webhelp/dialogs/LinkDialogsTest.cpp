@@ -1,4 +1,4 @@
-#include "platform/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "tests/webhelp/dialogs/DialogTestHost.h"
 #include "tests/webhelp/dialogs/ListClicks.h"
 #include "webhelp/dialogs/DialogProtocol.h"

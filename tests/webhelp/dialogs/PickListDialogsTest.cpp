@@ -1,5 +1,5 @@
-#include "platform/Metrics.h"
-#include "platform/Screen.h"
+#include "platform/forms/Metrics.h"
+#include "platform/forms/Screen.h"
 #include "tests/webhelp/dialogs/DialogTestHost.h"
 #include "webhelp/dialogs/Quarn2011WebHelpDialogSubs.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpAttribute.h"

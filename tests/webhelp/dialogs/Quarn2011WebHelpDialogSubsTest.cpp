@@ -1,9 +1,9 @@
 #include "webhelp/dialogs/Quarn2011WebHelpDialogSubs.h"
 
-#include "platform/Controls.h"
-#include "platform/Form.h"
-#include "platform/Metrics.h"
-#include "platform/Screen.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Metrics.h"
+#include "platform/forms/Screen.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/webhelp/dialogs/DialogTestHost.h"
 

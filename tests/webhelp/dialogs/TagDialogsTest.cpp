@@ -1,4 +1,4 @@
-#include "platform/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "tests/webhelp/dialogs/DialogTestHost.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpGeneral.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpLine.h"

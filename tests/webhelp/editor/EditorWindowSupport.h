@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Controls.h"
-#include "platform/EditBox.h"
-#include "platform/Metrics.h"
-#include "platform/Screen.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/EditBox.h"
+#include "platform/forms/Metrics.h"
+#include "platform/forms/Screen.h"
 #include "tests/webhelp/editor/MarkedText.h"
 #include "webhelp/editor/frmQuarn2011WebHelpHTMLFragment.h"
 

@@ -1,8 +1,8 @@
 #include "webhelp/editor/frmQuarn2011WebHelpHTMLFragment.h"
 
-#include "platform/Beep.h"
-#include "platform/Controls.h"
-#include "platform/EditBox.h"
+#include "platform/runtime/Beep.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/EditBox.h"
 #include "tests/support/TestSupport.h"
 #include "tests/webhelp/editor/EditorWindowSupport.h"
 

@@ -1,8 +1,8 @@
 #include "webhelp/editor/frmQuarn2011WebHelpHTMLFragment.h"
 
-#include "platform/Dialogs.h"
-#include "platform/EditBox.h"
-#include "platform/Metrics.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/EditBox.h"
+#include "platform/forms/Metrics.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/webhelp/editor/EditorWindowSupport.h"
 

@@ -1,6 +1,6 @@
 #include "webhelp/editor/frmQuarn2011WebHelpHTMLFragment.h"
 
-#include "platform/EditBox.h"
+#include "platform/forms/EditBox.h"
 #include "tests/support/TestSupport.h"
 #include "tests/webhelp/dialogs/DialogTestHost.h"
 #include "tests/webhelp/editor/EditorWindowSupport.h"

@@ -1,6 +1,6 @@
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "platform/Controls.h"
+#include "platform/forms/Controls.h"
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
 #include "tests/webhelp/core/WebHelpControlFixture.h"
 #include "tests/webhelp/editor/EditorWindowSupport.h"

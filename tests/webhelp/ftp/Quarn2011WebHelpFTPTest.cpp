@@ -2,7 +2,7 @@
 // 127.0.0.1: active mode, names as given, and the control's own messages.
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "platform/Internet.h"
+#include "platform/internet/Internet.h"
 #include "tests/support/FtpServer.h"
 #include "tests/support/TestSupport.h"
 #include "tests/webhelp/core/WebHelpControlFixture.h"

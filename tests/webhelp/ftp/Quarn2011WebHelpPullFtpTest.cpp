@@ -2,7 +2,7 @@
 // on 127.0.0.1.
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "platform/Internet.h"
+#include "platform/internet/Internet.h"
 #include "tests/support/FtpServer.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/TestSupport.h"

@@ -1,7 +1,7 @@
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "platform/Internet.h"
-#include "platform/TempFolder.h"
+#include "platform/internet/Internet.h"
+#include "platform/files/TempFolder.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/TestSupport.h"
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"

@@ -1,9 +1,9 @@
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
-#include "platform/Controls.h"
-#include "platform/Form.h"
-#include "platform/Metrics.h"
-#include "platform/Registry.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Metrics.h"
+#include "platform/registry/Registry.h"
 #include "tests/support/ConfigHome.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"

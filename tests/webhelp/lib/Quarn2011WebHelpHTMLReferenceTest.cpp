@@ -3,7 +3,7 @@
 // changes) over many generated texts.
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 
-#include "platform/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "webhelp/lib/Quarn2011WebHelpSubs.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 
-#include "platform/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "webhelp/lib/Quarn2011WebHelpSubs.h"
 #include "tests/support/TestSupport.h"
 

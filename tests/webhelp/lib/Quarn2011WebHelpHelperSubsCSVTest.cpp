@@ -1,6 +1,6 @@
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
-#include "platform/StringTable.h"
+#include "platform/runtime/StringTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
