@@ -2,7 +2,7 @@
 // against the same pyftpdlib server as the tests.
 #include "register/Quarn2011Register.h"
 
-#include "tests/support/FtpServer.h"
+#include "tests/support/network/FtpServer.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -37,9 +37,18 @@ foreach(file IN LISTS platform_files)
     endforeach()
 endforeach()
 
+# Inside the web-help library no include climbs: lib/ takes only lib/, core/
+# (the class) only lib/ and core/; the member families above take both and
+# each other.
+check_files("webhelp/lib/*.h" "^[ \t]*#[ \t]*include[ \t]*\"webhelp/(core|browsing|help|editor|dialogs|generators)/")
+check_files("webhelp/lib/*.cpp" "^[ \t]*#[ \t]*include[ \t]*\"webhelp/(core|browsing|help|editor|dialogs|generators)/")
+check_files("webhelp/core/*.h" "^[ \t]*#[ \t]*include[ \t]*\"webhelp/(browsing|help|editor|dialogs|generators)/")
+check_files("webhelp/core/*.cpp" "^[ \t]*#[ \t]*include[ \t]*\"webhelp/(browsing|help|editor|dialogs|generators)/")
+
 if(failures)
     message(FATAL_ERROR "Only platform/ may include the browser engine, the print system, the PDF "
                         "library, libcurl, fontconfig or POSIX headers, and only platform/browser/ "
-                        "the engine, printing and the PDF library:"
+                        "the engine, printing and the PDF library; inside webhelp/ no include climbs from lib/ "
+                        "or core/ to a room above:"
                         "${failures}")
 endif()

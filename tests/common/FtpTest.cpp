@@ -1,6 +1,6 @@
 #include "common/Ftp.h"
 
-#include "tests/support/FtpServer.h"
+#include "tests/support/network/FtpServer.h"
 
 #include <gtest/gtest.h>
 

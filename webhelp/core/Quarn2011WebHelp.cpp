@@ -5,7 +5,6 @@
 #include "platform/forms/Metrics.h"
 #include "platform/runtime/SystemInformation.h"
 #include "webhelp/core/Qorn2011WebHelpResources.h"
-#include "webhelp/core/Quarn2011Properties.h"
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 #include "webhelp/lib/Quarn2011WebHelpSubs.h"
@@ -116,8 +115,7 @@ void Quarn2011WebHelp::createConstituentControls()
 
     SysInfo2 = new platform::SystemInformation(this);
     SysInfo2->setObjectName(QStringLiteral("SysInfo2"));
-    QZProperty = new Quarn2011Properties(this);
-    QZProperty->setObjectName(QStringLiteral("QZProperty"));
+    PropertyListCreate();
     tmrHelp = new QTimer(this);
     tmrHelp->setObjectName(QStringLiteral("tmrHelp"));
     tmrHelp->setSingleShot(true);

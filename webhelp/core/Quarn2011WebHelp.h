@@ -1,9 +1,9 @@
 #pragma once
 
-#include "webhelp/core/Quarn2011WebHelpTypes.h"
-#include "webhelp/generators/Quarn2011WebHelpPageParts.h"
-#include "webhelp/generators/Quarn2011WebHelpTableOptions.h"
-#include "webhelp/generators/Quarn2011WebHelpTableWork.h"
+#include "webhelp/lib/Quarn2011WebHelpTypes.h"
+#include "webhelp/lib/Quarn2011WebHelpPageParts.h"
+#include "webhelp/lib/Quarn2011WebHelpTableOptions.h"
+#include "webhelp/lib/Quarn2011WebHelpTableWork.h"
 
 #include <QList>
 #include <QPixmap>
@@ -1538,6 +1538,8 @@ private:
     platform::PictureBox* picTest = nullptr;
     platform::SystemInformation* SysInfo2 = nullptr;
     Quarn2011Properties* QZProperty = nullptr;
+    // Makes QZProperty (Quarn2011WebHelpToolbarActions.cpp, beside its use).
+    void PropertyListCreate();
     QTimer* tmrHelp = nullptr;
     QTimer* tmrClock = nullptr;
     platform::PictureBox* picBrowser = nullptr;

@@ -248,11 +248,6 @@ void FitCaptions(platform::Form& form)
     }
 }
 
-QString AttributeText(const QString& Name, const QString& Value)
-{
-    return QLatin1Char(' ') + Name + QStringLiteral("=\"") + Value + QLatin1Char('"');
-}
-
 qint32 ListAddSorted(QListWidget* list, const QString& text, qint32 itemData)
 {
     // The rows are sorted already: the new one goes after the last row not

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "webhelp/lib/Quarn2011WebHelpHTML.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -89,10 +91,8 @@ QString TextBoldItalic(const QString& Text, bool Bold, bool Italic, QString& Opt
 // the form grows too; where every caption fits, nothing moves.
 void FitCaptions(platform::Form& form);
 
-// An attribute as the dialogs write it into a tag: a blank, the name, "="
-// and the value in double quotes. The value stands as given: nothing is
-// escaped, and an empty one gives an empty pair of quotes.
-QString AttributeText(const QString& Name, const QString& Value);
+// The attribute text of the HTML library, by the name the dialogs call it.
+using Quarn2011WebHelpHTML::AttributeText;
 
 // Adds a row to a sorted list at its place without regard to case (after
 // the rows equal to it), with `itemData` as its Qt::UserRole data; returns

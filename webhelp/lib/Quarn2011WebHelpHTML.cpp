@@ -1043,4 +1043,9 @@ QString RemoveDoubleTag(const QString& InputString, const QString& Tag, const QS
     return out;
 }
 
+QString AttributeText(const QString& Name, const QString& Value)
+{
+    return QLatin1Char(' ') + Name + QStringLiteral("=\"") + Value + QLatin1Char('"');
+}
+
 } // namespace Quarn2011WebHelpHTML

@@ -340,4 +340,9 @@ QString CreateIndex(const HelpIndex& Index, const QString& HelpFont, bool& StopF
                     bool BottomIndex = false, const QString& IndexFont = QString(),
                     const QString& PadFont = QString());
 
+// An attribute as the dialogs write it into a tag: a blank, the name, "="
+// and the value in double quotes. The value stands as given: nothing is
+// escaped, and an empty one gives an empty pair of quotes.
+QString AttributeText(const QString& Name, const QString& Value);
+
 } // namespace Quarn2011WebHelpHTML

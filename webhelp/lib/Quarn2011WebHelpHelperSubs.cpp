@@ -15,7 +15,7 @@
 #include "platform/runtime/SystemInformation.h"
 #include "platform/files/TextFile.h"
 #include "platform/files/Windows1252.h"
-#include "webhelp/core/Quarn2011WebHelpTypes.h"
+#include "webhelp/lib/Quarn2011WebHelpTypes.h"
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 #include "webhelp/lib/frmQuarn2011BaseAbout.h"
 #include "webhelp/lib/frmQuarn2011BaseDialog.h"

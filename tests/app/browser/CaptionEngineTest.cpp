@@ -2,7 +2,7 @@
 // title after its address.
 #include "tests/app/MainWindowFixture.h"
 
-#include "tests/support/HttpTestServer.h"
+#include "tests/support/network/HttpTestServer.h"
 #include "tests/support/browser/BrowserEngineEnvironment.h"
 
 #include <QCoreApplication>

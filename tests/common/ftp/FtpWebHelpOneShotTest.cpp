@@ -3,7 +3,7 @@
 #include "common/Ftp.h"
 
 #include "platform/internet/Internet.h"
-#include "tests/support/FtpServer.h"
+#include "tests/support/network/FtpServer.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "platform/registry/Registry.h"
 #include "tests/support/browser/BrowserEngineEnvironment.h"
 #include "tests/support/browser/FakePrintSystem.h"
-#include "tests/support/HttpTestServer.h"
+#include "tests/support/network/HttpTestServer.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 #include "platform/internet/Internet.h"
 
-#include "tests/support/FtpServer.h"
+#include "tests/support/network/FtpServer.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

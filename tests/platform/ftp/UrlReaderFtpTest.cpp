@@ -1,9 +1,9 @@
 #include "platform/internet/Internet.h"
 #include "platform/files/TempFolder.h"
 #include "platform/network/UrlReader.h"
-#include "tests/support/AsyncReadReports.h"
-#include "tests/support/FtpServer.h"
-#include "tests/support/HttpTestServer.h"
+#include "tests/support/network/AsyncReadReports.h"
+#include "tests/support/network/FtpServer.h"
+#include "tests/support/network/HttpTestServer.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

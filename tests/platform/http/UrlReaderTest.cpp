@@ -1,7 +1,7 @@
 #include "platform/files/TempFolder.h"
 #include "platform/network/UrlReader.h"
-#include "tests/support/AsyncReadReports.h"
-#include "tests/support/HttpTestServer.h"
+#include "tests/support/network/AsyncReadReports.h"
+#include "tests/support/network/HttpTestServer.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "platform/browser/PrintTarget.h"
 #include "tests/support/browser/BrowserEngineEnvironment.h"
-#include "tests/support/HttpTestServer.h"
+#include "tests/support/network/HttpTestServer.h"
 #include "tests/support/TestSupport.h"
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
 

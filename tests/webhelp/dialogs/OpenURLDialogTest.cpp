@@ -1,5 +1,5 @@
 #include "tests/webhelp/dialogs/DialogTestHost.h"
-#include "webhelp/core/frmQuarn2011WebHelpOpenURL.h"
+#include "webhelp/browsing/frmQuarn2011WebHelpOpenURL.h"
 
 #include <QLineEdit>
 #include <QPushButton>

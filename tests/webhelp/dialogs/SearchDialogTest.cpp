@@ -1,5 +1,5 @@
 #include "tests/webhelp/dialogs/DialogTestHost.h"
-#include "webhelp/core/frmQuarn2011WebHelpSearch.h"
+#include "webhelp/help/frmQuarn2011WebHelpSearch.h"
 
 #include <QCheckBox>
 #include <QComboBox>

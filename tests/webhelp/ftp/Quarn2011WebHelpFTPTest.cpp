@@ -3,7 +3,7 @@
 #include "webhelp/core/Quarn2011WebHelp.h"
 
 #include "platform/internet/Internet.h"
-#include "tests/support/FtpServer.h"
+#include "tests/support/network/FtpServer.h"
 #include "tests/support/TestSupport.h"
 #include "tests/webhelp/core/WebHelpControlFixture.h"
 

@@ -3,8 +3,8 @@
 #include "webhelp/core/Quarn2011WebHelp.h"
 
 #include "platform/internet/Internet.h"
-#include "tests/support/FtpServer.h"
-#include "tests/support/HttpTestServer.h"
+#include "tests/support/network/FtpServer.h"
+#include "tests/support/network/HttpTestServer.h"
 #include "tests/support/TestSupport.h"
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/internet/Internet.h"
 #include "platform/files/TempFolder.h"
-#include "tests/support/HttpTestServer.h"
+#include "tests/support/network/HttpTestServer.h"
 #include "tests/support/TestSupport.h"
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
 

@@ -7,7 +7,7 @@
 #include "tests/support/ConfigHome.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
-#include "webhelp/core/Quarn2011WebHelpTypes.h"
+#include "webhelp/lib/Quarn2011WebHelpTypes.h"
 #include "webhelp/lib/Quarn2011BaseCallback.h"
 #include "webhelp/lib/Quarn2011WebHelpSubs.h"
 

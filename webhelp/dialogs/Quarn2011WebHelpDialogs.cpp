@@ -6,7 +6,7 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
 #include "platform/runtime/Runtime.h"
-#include "webhelp/core/frmQuarn2011WebHelpSearch.h"
+#include "webhelp/help/frmQuarn2011WebHelpSearch.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpAttribute.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpFont.h"
 #include "webhelp/dialogs/frmQuarn2011WebHelpFontName.h"

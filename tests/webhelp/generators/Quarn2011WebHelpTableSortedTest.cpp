@@ -1,7 +1,7 @@
 // The table generator's sorted pages: kept or rebuilt, the order of the
 // typed keys and of the host's sorts, exposed anchors, records with
 // sub-records, sort totals, hidden columns and a stop inside a sort.
-#include "tests/webhelp/core/Quarn2011WebHelpTableFamilyTestSupport.h"
+#include "tests/webhelp/generators/Quarn2011WebHelpTableFamilyTestSupport.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "tests/support/AsyncReadReports.h"
+#include "tests/support/network/AsyncReadReports.h"
 
 namespace quarntest {
 

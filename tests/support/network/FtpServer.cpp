@@ -1,4 +1,4 @@
-#include "tests/support/FtpServer.h"
+#include "tests/support/network/FtpServer.h"
 
 #include "platform/internet/Internet.h"
 

@@ -1,7 +1,7 @@
 // The table generator's separate record pages: their names next to the
 // main page, the navigation and its links, pages kept on a second run, the
 // fields a host reads and changes, and a stop inside a field sort.
-#include "tests/webhelp/core/Quarn2011WebHelpTableFamilyTestSupport.h"
+#include "tests/webhelp/generators/Quarn2011WebHelpTableFamilyTestSupport.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "tests/support/HttpTestServer.h"
+#include "tests/support/network/HttpTestServer.h"
 
 #include <QHostAddress>
 #include <QRandomGenerator>

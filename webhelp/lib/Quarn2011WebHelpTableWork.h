@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/runtime/StringTable.h"
-#include "webhelp/generators/Quarn2011WebHelpTableOptions.h"
+#include "webhelp/lib/Quarn2011WebHelpTableOptions.h"
 
 #include <QList>
 #include <QString>

@@ -2,10 +2,10 @@
 // header row, the title block, the page names and the header-link bars.
 #include "webhelp/core/Quarn2011WebHelp.h"
 
-#include "tests/webhelp/core/Quarn2011WebHelpTableTestSupport.h"
+#include "tests/webhelp/generators/Quarn2011WebHelpTableTestSupport.h"
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
 #include "webhelp/generators/Quarn2011WebHelpTableNames.h"
-#include "webhelp/generators/Quarn2011WebHelpTableWork.h"
+#include "webhelp/lib/Quarn2011WebHelpTableWork.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
 
-#include "webhelp/core/frmQuarn2011WebHelpSearch.h"
+#include "webhelp/help/frmQuarn2011WebHelpSearch.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 #include "webhelp/core/Quarn2011WebHelp.h"
 
 #include "platform/registry/PropertyBag.h"
-#include "tests/webhelp/core/Quarn2011WebHelpTableTestSupport.h"
+#include "tests/webhelp/generators/Quarn2011WebHelpTableTestSupport.h"
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
 
 #include <QRegularExpression>

@@ -4,8 +4,8 @@
 #include "webhelp/core/Quarn2011WebHelp.h"
 
 #include "platform/browser/AbstractBrowserComponent.h"
-#include "webhelp/core/Quarn2011Properties.h"
-#include "webhelp/core/frmQuarn2011WebHelpOpenURL.h"
+#include "webhelp/help/Quarn2011Properties.h"
+#include "webhelp/browsing/frmQuarn2011WebHelpOpenURL.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
 #include <QDateTime>
@@ -224,4 +224,10 @@ void Quarn2011WebHelp::toolbarPrintFinished(bool Success, const QString& ErrorTe
         MessageError(ErrorText.isEmpty() ? QStringLiteral("The page could not be printed.")
                                          : ErrorText);
     }
+}
+
+void Quarn2011WebHelp::PropertyListCreate()
+{
+    QZProperty = new Quarn2011Properties(this);
+    QZProperty->setObjectName(QStringLiteral("QZProperty"));
 }

@@ -1,4 +1,4 @@
-#include "webhelp/core/frmQuarn2011WebHelpSearch.h"
+#include "webhelp/help/frmQuarn2011WebHelpSearch.h"
 
 #include "platform/forms/Metrics.h"
 #include "platform/runtime/Runtime.h"

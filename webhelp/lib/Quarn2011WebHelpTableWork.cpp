@@ -1,4 +1,4 @@
-#include "webhelp/generators/Quarn2011WebHelpTableWork.h"
+#include "webhelp/lib/Quarn2011WebHelpTableWork.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "webhelp/core/Quarn2011Properties.h"
+#include "webhelp/help/Quarn2011Properties.h"
 
 #include "platform/forms/Controls.h"
 #include "platform/registry/PropertyBag.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/webhelp/dialogs/DialogTestHost.h"
-#include "webhelp/core/frmQuarn2011Properties.h"
+#include "webhelp/help/frmQuarn2011Properties.h"
 
 #include <QHeaderView>
 #include <QPushButton>

@@ -5,8 +5,8 @@
 #include "platform/forms/Screen.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
-#include "webhelp/core/frmQuarn2011Properties.h"
-#include "webhelp/core/frmQuarn2011WebHelpOpenURL.h"
+#include "webhelp/help/frmQuarn2011Properties.h"
+#include "webhelp/browsing/frmQuarn2011WebHelpOpenURL.h"
 #include "webhelp/editor/frmQuarn2011WebHelpHTMLFragment.h"
 
 #include <QDateTime>

@@ -7,7 +7,7 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
 #include "tests/webhelp/core/Quarn2011WebHelpTestSupport.h"
-#include "webhelp/core/frmQuarn2011WebHelpSearch.h"
+#include "webhelp/help/frmQuarn2011WebHelpSearch.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "platform/files/FileSystem.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Waits.h"
-#include "webhelp/core/frmQuarn2011WebHelpSearch.h"
+#include "webhelp/help/frmQuarn2011WebHelpSearch.h"
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 

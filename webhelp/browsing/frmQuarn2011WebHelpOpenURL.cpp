@@ -1,4 +1,4 @@
-#include "webhelp/core/frmQuarn2011WebHelpOpenURL.h"
+#include "webhelp/browsing/frmQuarn2011WebHelpOpenURL.h"
 
 #include "webhelp/dialogs/Quarn2011WebHelpDialogSubs.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"

@@ -1,6 +1,5 @@
-#include "webhelp/generators/Quarn2011WebHelpPageParts.h"
+#include "webhelp/lib/Quarn2011WebHelpPageParts.h"
 
-#include "webhelp/dialogs/Quarn2011WebHelpDialogSubs.h"
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 #include "webhelp/lib/Quarn2011WebHelpSubs.h"
 
@@ -15,7 +14,7 @@ const QString BlankLine = QStringLiteral("\r\n\r\n");
 
 QString attribute(const char* name, const QString& value)
 {
-    return Quarn2011WebHelpDialogSubs::AttributeText(QLatin1String(name), value);
+    return Quarn2011WebHelpHTML::AttributeText(QLatin1String(name), value);
 }
 
 const QString& orDefault(const QString& value, const QString& fallback)

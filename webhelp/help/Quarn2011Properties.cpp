@@ -1,7 +1,7 @@
-#include "webhelp/core/Quarn2011Properties.h"
+#include "webhelp/help/Quarn2011Properties.h"
 
 #include "platform/registry/PropertyBag.h"
-#include "webhelp/core/frmQuarn2011Properties.h"
+#include "webhelp/help/frmQuarn2011Properties.h"
 #include "webhelp/lib/Quarn2011WebHelpHelperSubs.h"
 
 #include <QIcon>
