@@ -243,27 +243,6 @@ void appendCrLf(QByteArray& text) {
     text += "\r\n";
 }
 
-// Whether every byte is below 0x80: such a file is read as it is, each byte
-// one character (the decoding would give the same text).
-bool isAscii(QByteArrayView bytes) {
-    const char* data = bytes.data();
-    const qsizetype size = bytes.size();
-    qsizetype i = 0;
-    for (; i + 8 <= size; i += 8) {
-        quint64 word;
-        memcpy(&word, data + i, sizeof word);
-        if ((word & 0x8080808080808080ULL) != 0) {
-            return false;
-        }
-    }
-    for (; i < size; ++i) {
-        if (uchar(data[i]) >= 0x80) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 template <typename Text>
@@ -821,7 +800,9 @@ TextFileReader::FileText TextFileReader::readForReader(const QString& RunDirecto
     }
     m_readErrorText.clear();
     FileText text;
-    if (isAscii(bytes)) {
+    // A file of ASCII bytes is read as it is, each byte one character (the
+    // decoding would give the same text).
+    if (!platform::TextFile::hasNonAscii(bytes)) {
         text.ascii = std::move(bytes);
         text.isAscii = true;
     } else {

@@ -25,10 +25,16 @@ namespace {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
 
-bool hasNonAscii(const QByteArray& bytes)
+QByteArray encodeUtf8(QStringView text)
 {
-    // Eight bytes at a time: this runs over every file read.
-    const char* data = bytes.constData();
+    return text.toUtf8();
+}
+
+} // namespace
+
+bool hasNonAscii(QByteArrayView bytes)
+{
+    const char* data = bytes.data();
     const qsizetype size = bytes.size();
     qsizetype i = 0;
     for (; i + 8 <= size; i += 8) {
@@ -45,13 +51,6 @@ bool hasNonAscii(const QByteArray& bytes)
     }
     return false;
 }
-
-QByteArray encodeUtf8(QStringView text)
-{
-    return text.toUtf8();
-}
-
-} // namespace
 
 bool isValidUtf8(const QByteArray& bytes)
 {

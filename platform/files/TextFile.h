@@ -3,6 +3,7 @@
 #include "platform/runtime/ErrorTable.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -29,6 +30,9 @@ struct Decoded {
     bool nonAscii = false;
 };
 
+// Whether some byte is 0x80 or above (looked at eight bytes at a time: this
+// runs over every file read).
+bool hasNonAscii(QByteArrayView bytes);
 bool isValidUtf8(const QByteArray& bytes);
 Decoded decode(const QByteArray& bytes);
 QString decodeText(const QByteArray& bytes);
