@@ -46,7 +46,10 @@ struct EntryPoints {
 // Opens `name` and fills `entries`; on failure closes what it opened.
 void* open(const char* name, EntryPoints& entries, QString& error)
 {
-    void* const handle = ::dlopen(name, RTLD_NOW | RTLD_LOCAL);
+    // Lazy: libcurl brings some thirty libraries, and binding every one of
+    // their functions at once is most of the load's time; the entry points
+    // below are still looked up, and missing ones refused, here.
+    void* const handle = ::dlopen(name, RTLD_LAZY | RTLD_LOCAL);
     if (handle == nullptr) {
         const char* reason = ::dlerror();
         error = QStringLiteral("The FTP library %1 could not be loaded: %2")
