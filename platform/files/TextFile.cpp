@@ -30,6 +30,8 @@ QByteArray encodeUtf8(QStringView text)
     return text.toUtf8();
 }
 
+bool holdsInvalidUtf8(const QByteArray& bytes);
+
 } // namespace
 
 bool hasNonAscii(QByteArrayView bytes)
@@ -57,6 +59,11 @@ bool isValidUtf8(const QByteArray& bytes)
     if (!hasNonAscii(bytes)) {
         return true;
     }
+    // Windows-1252 text mostly fails at its first letter beyond ASCII,
+    // before a decoder would have made a text of the whole.
+    if (holdsInvalidUtf8(bytes)) {
+        return false;
+    }
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder.decode(bytes);
     Q_UNUSED(text);
@@ -77,14 +84,16 @@ Decoded decode(const QByteArray& bytes)
         result.encoding = result.byteOrderMark ? Encoding::Utf8 : Encoding::Windows1252;
         return result;
     }
-    // The mark is gone already; a second one is the text's own character.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                     QStringDecoder::Flag::ConvertInitialBom);
-    QString text = decoder.decode(body);
-    if (!decoder.hasError()) {
-        result.text = std::move(text);
-        result.encoding = Encoding::Utf8;
-        return result;
+    if (!holdsInvalidUtf8(body)) {
+        // The mark is gone already; a second one is the text's own character.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                         QStringDecoder::Flag::ConvertInitialBom);
+        QString text = decoder.decode(body);
+        if (!decoder.hasError()) {
+            result.text = std::move(text);
+            result.encoding = Encoding::Utf8;
+            return result;
+        }
     }
     // A byte-order mark on a file that is not UTF-8 after all is text too.
     result.text = Windows1252::decode(bytes);
@@ -96,6 +105,21 @@ Decoded decode(const QByteArray& bytes)
 QString decodeText(const QByteArray& bytes)
 {
     return decode(bytes).text;
+}
+
+QString decodeBytes(const QByteArray& bytes)
+{
+    if (!hasNonAscii(bytes)) {
+        return QString::fromLatin1(bytes);
+    }
+    if (!holdsInvalidUtf8(bytes)) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = decoder.decode(bytes);
+        if (!decoder.hasError()) {
+            return text;
+        }
+    }
+    return Windows1252::decode(bytes);
 }
 
 bool isHtmlPath(const QString& path)
@@ -276,7 +300,7 @@ bool holdsWindows1252(const QByteArray& bytes, const char16_t* text)
 QByteArray windows1252Unambiguous(QStringView text, bool html)
 {
     QByteArray bytes = html ? Windows1252::encodeWithReferences(text) : Windows1252::encode(text);
-    if (!hasNonAscii(bytes) || holdsInvalidUtf8(bytes) || !isValidUtf8(bytes)) {
+    if (!hasNonAscii(bytes) || !isValidUtf8(bytes)) {
         return bytes;
     }
     return html ? asciiWithReferences(text) : encodeUtf8(text);

@@ -36,6 +36,9 @@ bool hasNonAscii(QByteArrayView bytes);
 bool isValidUtf8(const QByteArray& bytes);
 Decoded decode(const QByteArray& bytes);
 QString decodeText(const QByteArray& bytes);
+// Bytes that are no file (a name, a piece of a text): UTF-8 where they are
+// valid UTF-8, else Windows-1252; a leading byte-order mark is dropped.
+QString decodeBytes(const QByteArray& bytes);
 
 // The charset a page declares in a META ("utf-8", "windows-1252", ...), lower
 // case; "" when it declares none.
@@ -54,9 +57,10 @@ Status readBytes(const QString& path, QByteArray& bytes, ErrorKind kind = ErrorK
                  FileKinds kinds = FileKinds::Any);
 Status readText(const QString& path, QString& text, ErrorKind kind = ErrorKind::Runtime);
 Status readDecoded(const QString& path, Decoded& decoded, ErrorKind kind = ErrorKind::Runtime);
-// Whether the file reads as `text`, as readText reads it, compared where it
-// lies in the file's bytes: a page of megabytes is not decoded into a text
-// of its own first. False, with the read's failure, when it cannot be read.
+// Whether the file reads as `text`, as readText reads it. A file in ASCII or
+// Windows-1252 is compared where it lies in the file's bytes, without a text
+// of its own; a UTF-8 one is decoded first. False, with the read's failure,
+// when it cannot be read.
 Status holdsText(const QString& path, QStringView text, bool& holds,
                  ErrorKind kind = ErrorKind::Runtime);
 

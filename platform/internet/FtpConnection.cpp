@@ -527,7 +527,7 @@ void FtpConnection::takeDirectory(const QByteArray& reply) {
     QHash<QString, QByteArray> wireNames;
     QString path;
     for (const QByteArray& level : bytes.split('/')) {
-        const QString name = FtpListing::decodeName(level);
+        const QString name = TextFile::decodeBytes(level);
         if (!levels.isEmpty() && !name.isEmpty()) {
             path += QLatin1Char('/') + name;
             if (name.toUtf8() != level) {

@@ -1,7 +1,6 @@
 #include "platform/internet/FtpListing.h"
 
 #include "platform/files/TextFile.h"
-#include "platform/files/Windows1252.h"
 
 #include <QRegularExpression>
 
@@ -220,10 +219,6 @@ std::optional<FindRecord> parseListLine(QStringView line, const QDate& today) {
     return parseDosLine(line);
 }
 
-QString decodeName(const QByteArray& bytes) {
-    return TextFile::isValidUtf8(bytes) ? QString::fromUtf8(bytes) : Windows1252::decode(bytes);
-}
-
 QByteArray directoryBytesOfPwdReply(const QByteArray& reply) {
     return textAsBytes(directoryOfPwdReply(bytesAsText(reply)));
 }
@@ -243,7 +238,7 @@ std::vector<FindRecord> parseListing(const QByteArray& bytes, bool machineListin
             machineListing ? parseMlsdLine(line) : parseListLine(line, today);
         if (record) {
             record->wireName = textAsBytes(record->name);
-            record->name = decodeName(record->wireName);
+            record->name = TextFile::decodeBytes(record->wireName);
             records.push_back(std::move(*record));
         }
     }

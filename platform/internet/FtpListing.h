@@ -36,10 +36,6 @@ std::optional<FindRecord> parseListLine(QStringView line, const QDate& today);
 std::vector<FindRecord> parseListing(const QByteArray& bytes, bool machineListing,
                                      const QDate& today);
 
-// A name or path level from the server: UTF-8 where it is valid, else
-// Windows-1252.
-QString decodeName(const QByteArray& bytes);
-
 // The directory of a 257 reply as the bytes the server sent.
 QByteArray directoryBytesOfPwdReply(const QByteArray& reply);
 

@@ -19,6 +19,7 @@ constexpr std::array kSignals{SIGTERM, SIGHUP, SIGINT};
 // What the handler touches: only lock-free atomics, written before the
 // handlers go in and after they are out.
 static_assert(std::atomic<int>::is_always_lock_free);
+static_assert(std::atomic<bool>::is_always_lock_free);
 std::atomic<int> g_wakeFd{-1};
 std::array<std::atomic<bool>, kSignals.size()> g_handled{};
 std::array<struct sigaction, kSignals.size()> g_previous{};

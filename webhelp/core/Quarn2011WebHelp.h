@@ -2317,6 +2317,8 @@ private:
     // Whether a cell at PatternRow, Cell and Column can take a background at
     // all; one that cannot keeps its attributes as they are.
     bool PageCreateTableCellColours(qint32 PatternRow, qint32 Cell, qint32 Column) const;
+    // The body pattern's colour for PatternRow and Cell, or none.
+    const QString* PageCreateTableBodyColourOf(qint32 PatternRow, qint32 Cell) const;
     // The column's colour on a cell that has none.
     void PageCreateTableColumnColour(platform::StringTable& Tags, qint32 Row, qint32 Cell,
                                      qint32 Column) const;

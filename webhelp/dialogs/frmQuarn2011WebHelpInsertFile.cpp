@@ -162,7 +162,6 @@ void frmQuarn2011WebHelpInsertFile::lisInsert_Click()
     m_lastFile = path;
     cmdSave->setEnabled(false);
     StopEditing();
-    SelectionButtons();
 }
 
 void frmQuarn2011WebHelpInsertFile::txtContent_Change()

@@ -38,9 +38,19 @@ bool inColumns(qint32 Column)
 
 bool paintsBody(const QString& colour)
 {
-    const QString plain = platform::trimBlanks(colour).toUpper();
-    return !plain.isEmpty() && plain != QLatin1String("#FFFFFF") &&
-           plain != QLatin1String("FFFFFF");
+    const QStringView plain = platform::blanksTrimmed(colour);
+    if (plain.isEmpty()) {
+        return false;
+    }
+    // Asked for every body cell: ASCII, the usual colour, is compared in
+    // place; other text goes through the upper case, where a letter can
+    // become two.
+    if (QtPrivate::isAscii(plain)) {
+        return plain.compare(u"#FFFFFF", Qt::CaseInsensitive) != 0 &&
+               plain.compare(u"FFFFFF", Qt::CaseInsensitive) != 0;
+    }
+    const QString upper = plain.toString().toUpper();
+    return upper != QLatin1String("#FFFFFF") && upper != QLatin1String("FFFFFF");
 }
 
 QString wrapped(const QString& text, bool italic, bool bold)
@@ -300,23 +310,11 @@ void Quarn2011WebHelp::PageCreateTableCellColourTags(QString& Tags, qint32 Patte
     if (hasBackground(Tags)) {
         return;
     }
-    const bool oddRow = PatternRow % 2 != 0;
-    const bool oddCell = Cell % 2 != 0;
-    switch (m_PageTableBodyPattern) {
-    case qwhPatternRows:
-        oddRow ? PageCreateTableBodyColour(Tags) : PageCreateTableBodyColour2(Tags);
-        break;
-    case qwhPatternColumns:
-        oddCell ? PageCreateTableBodyColour(Tags) : PageCreateTableBodyColour2(Tags);
-        break;
-    case qwhPatternCheckers:
-        oddRow == oddCell ? PageCreateTableBodyColour(Tags) : PageCreateTableBodyColour2(Tags);
-        break;
-    case qwhPatternAll:
+    const QString* colour = PageCreateTableBodyColourOf(PatternRow, Cell);
+    if (colour == &m_PageTableBodyColor) {
         PageCreateTableBodyColour(Tags);
-        break;
-    case qwhPatternNone:
-        break;
+    } else if (colour == &m_PageTableBodyColor2) {
+        PageCreateTableBodyColour2(Tags);
     }
 }
 
@@ -326,21 +324,27 @@ bool Quarn2011WebHelp::PageCreateTableCellColours(qint32 PatternRow, qint32 Cell
     if (inColumns(Column) && !m_PageTableColumns[size_t(Column)].Color.isEmpty()) {
         return true;
     }
+    const QString* colour = PageCreateTableBodyColourOf(PatternRow, Cell);
+    return colour && paintsBody(*colour);
+}
+
+const QString* Quarn2011WebHelp::PageCreateTableBodyColourOf(qint32 PatternRow, qint32 Cell) const
+{
     const bool oddRow = PatternRow % 2 != 0;
     const bool oddCell = Cell % 2 != 0;
     switch (m_PageTableBodyPattern) {
     case qwhPatternRows:
-        return paintsBody(oddRow ? m_PageTableBodyColor : m_PageTableBodyColor2);
+        return oddRow ? &m_PageTableBodyColor : &m_PageTableBodyColor2;
     case qwhPatternColumns:
-        return paintsBody(oddCell ? m_PageTableBodyColor : m_PageTableBodyColor2);
+        return oddCell ? &m_PageTableBodyColor : &m_PageTableBodyColor2;
     case qwhPatternCheckers:
-        return paintsBody(oddRow == oddCell ? m_PageTableBodyColor : m_PageTableBodyColor2);
+        return oddRow == oddCell ? &m_PageTableBodyColor : &m_PageTableBodyColor2;
     case qwhPatternAll:
-        return paintsBody(m_PageTableBodyColor);
+        return &m_PageTableBodyColor;
     case qwhPatternNone:
         break;
     }
-    return false;
+    return nullptr;
 }
 
 void Quarn2011WebHelp::PageCreateTableColumnColour(platform::StringTable& Tags, qint32 Row,

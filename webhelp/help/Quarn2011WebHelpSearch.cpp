@@ -127,10 +127,11 @@ QString listedTitle(const QString& title)
 }
 
 // A page's file name as the link's address: a path of its own, whatever it
-// holds ("#", "%", quotes, markup), escaped for the attribute.
+// holds ("#", "%", quotes, markup). What percent-encoding leaves (letters,
+// digits, "-._~" and "%") needs no escaping in the attribute.
 QString linkTarget(const QString& fileName)
 {
-    return QString::fromLatin1(QUrl::toPercentEncoding(fileName)).toHtmlEscaped();
+    return QString::fromLatin1(QUrl::toPercentEncoding(fileName));
 }
 
 } // namespace

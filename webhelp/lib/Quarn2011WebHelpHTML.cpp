@@ -27,12 +27,6 @@ bool isCrLfOrBlank(QChar c)
 }
 
 // The web-help TrimCrLf: blanks, CR and LF off both ends; other control characters stay.
-// What trimCrLf takes off the ends of a text.
-bool trimmedAtEnd(QChar c)
-{
-    return c == u' ' || c == u'\r' || c == u'\n';
-}
-
 QString trimCrLf(QStringView text)
 {
     return common::TrimCrLf(text.toString(), common::Variant::WebHelp);
@@ -672,11 +666,6 @@ QString CreateStringJavaScript(const QString& InputString)
            QStringLiteral("');\r\n// End --></SCRIPT>");
 }
 
-QString DecodeEntities(QStringView Text)
-{
-    return decodeEntities(Text);
-}
-
 QString CreateStringURL(const QString& InputString)
 {
     struct Row {
@@ -838,7 +827,7 @@ QString TextFromHTML(const QString& Text)
     // Most cells of a table are plain already: no tag, no "&nbsp;", no run
     // of blanks and nothing to trim at either end. They come back as they are.
     const qsizetype size = Text.size();
-    if (size > 0 && !trimmedAtEnd(Text.front()) && !trimmedAtEnd(Text.back())) {
+    if (size > 0 && !isCrLfOrBlank(Text.front()) && !isCrLfOrBlank(Text.back())) {
         const QStringView text(Text);
         qsizetype at = 0;
         for (char16_t before = 0; at < size; ++at) {

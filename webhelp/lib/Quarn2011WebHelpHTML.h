@@ -56,9 +56,6 @@ QString CreateStringUnderline(const QString& InputString);
 QString CreateStringJavaScript(const QString& InputString);
 // The text with the 23 URL-reserved and unsafe characters as "%XX". "" for "".
 QString CreateStringURL(const QString& InputString);
-// The entities of this thread's entity table replaced by their characters, in
-// one pass ("&amp;lt;" gives "&lt;"); markup stays.
-QString DecodeEntities(QStringView Text);
 // Every character reference replaced by its character, in one pass, as a
 // browser reads a text: decimal and hexadecimal ones ("&#8212;", "&#x2014;",
 // the ";" optional) and the named ones of HTML ("&mdash;", and the older

@@ -14,7 +14,6 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/SystemInformation.h"
 #include "platform/files/TextFile.h"
-#include "platform/files/Windows1252.h"
 #include "webhelp/lib/Quarn2011WebHelpTypes.h"
 #include "webhelp/lib/Quarn2011WebHelpHTML.h"
 #include "webhelp/lib/frmQuarn2011BaseAbout.h"
@@ -189,12 +188,6 @@ qint32 escapedByte(QStringView text, qsizetype at)
         return -1;
     }
     return high * 16 + low;
-}
-
-QString decodedBytes(const QByteArray& bytes)
-{
-    return platform::TextFile::isValidUtf8(bytes) ? QString::fromUtf8(bytes)
-                                                  : platform::Windows1252::decode(bytes);
 }
 
 bool isAbsolute(const QString& path)
@@ -507,7 +500,7 @@ QString FilePathFromURLCharacters(const QString& FilePath, bool ConvertSlashes)
             continue;
         }
         if (!run.isEmpty()) {
-            out += decodedBytes(run);
+            out += platform::TextFile::decodeBytes(run);
             run.clear();
         }
         if (text[i] == u'%' && i + 2 < text.size()) {
@@ -519,7 +512,7 @@ QString FilePathFromURLCharacters(const QString& FilePath, bool ConvertSlashes)
         }
     }
     if (!run.isEmpty()) {
-        out += decodedBytes(run);
+        out += platform::TextFile::decodeBytes(run);
     }
     return out;
 }
