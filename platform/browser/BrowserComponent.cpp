@@ -150,7 +150,13 @@ void BrowserComponent::setUpPage()
     connect(m_page, &QWebEnginePage::renderProcessTerminated, this, [this] {
         if (!m_rendererLostPending) {
             m_rendererLostPending = true;
-            QTimer::singleShot(0, this, [this] { rendererLost(false); });
+            // Only while that page is still the one shown: a probe without
+            // answer may have replaced it meanwhile.
+            QTimer::singleShot(0, this, [this, page = QPointer<BrowserPage>(m_page)] {
+                if (page == m_page) {
+                    rendererLost(false);
+                }
+            });
         }
     });
 }
@@ -707,6 +713,8 @@ void BrowserComponent::rendererLost(bool wedged)
     m_probe = 0;
     const QUrl shown = m_page->url();
     const qint64 renderer = wedged ? m_page->renderProcessPid() : 0;
+    // The printer follows last, at either end below: a print that ends with
+    // the old page tells its host once the component stands whole again.
     replacePage();
     // A wedged renderer would run on and could be given the next page of its
     // site; the engine has no call that ends it.
@@ -729,6 +737,7 @@ void BrowserComponent::rendererLost(bool wedged)
         // Not watched again: a page that wedges every renderer would be
         // replaced for good. The host's next Stop or address is.
         whenSettled([this, target] { m_page->load(target); });
+        m_printer->setPage(m_page);
         return;
     }
     if (!shown.isEmpty()) {
@@ -739,6 +748,7 @@ void BrowserComponent::rendererLost(bool wedged)
         finishLoad(command == Command::Stop ? LoadEnd::Stopped : LoadEnd::Failed);
     }
     m_statusText->pageNotShown();
+    m_printer->setPage(m_page);
 }
 
 void BrowserComponent::replacePage()
@@ -753,7 +763,6 @@ void BrowserComponent::replacePage()
     setUpPage();
     m_page->setZoomFactor(zoom);
     m_history->watch(m_page->action(QWebEnginePage::Back), m_page->action(QWebEnginePage::Forward));
-    m_printer->setPage(m_page);
     m_downloads->setPage(m_page);
     m_refusedUrls.clear();
     m_refusalPending = false;

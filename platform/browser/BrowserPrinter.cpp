@@ -106,6 +106,9 @@ bool BrowserPrinter::print()
 void BrowserPrinter::setPage(QWebEnginePage* page)
 {
     m_page = page;
+    if (m_delivering) {
+        return;
+    }
     m_layoutTimer.stop();
     finish(false, QStringLiteral("The page could not be printed."));
 }
@@ -158,6 +161,7 @@ void BrowserPrinter::pdfReady(const QByteArray& pdf)
         }
     }
     const quint64 job = m_job;
+    m_delivering = true;
     deliverPrint(m_target, printed, m_values.title, 1, this, [this, job](const QString& error) {
         if (job == m_job) {
             finish(error.isEmpty(), error);
@@ -213,6 +217,7 @@ void BrowserPrinter::finish(bool ok, const QString& errorText)
         return;
     }
     m_printing = false;
+    m_delivering = false;
     ++m_job;
     emit finished(ok, errorText);
 }

@@ -30,7 +30,8 @@ public:
     bool isPrinting() const { return m_printing; }
     // False (and nothing happens) while a print runs.
     bool print();
-    // Prints another page from now on; a print of the old one ends, failed.
+    // Prints another page from now on; a print that still needed the old one
+    // ends, failed; one handed to the print system already goes on.
     void setPage(QWebEnginePage* page);
 
 signals:
@@ -45,6 +46,8 @@ private:
 
     QWebEnginePage* m_page = nullptr;
     bool m_printing = false;
+    // The print's document is with the print system: the page is done with.
+    bool m_delivering = false;
     // Each print's number: answers for an earlier one go nowhere.
     quint64 m_job = 0;
     QTimer m_layoutTimer;

@@ -832,6 +832,35 @@ TEST_F(BrowserComponentTest, ARendererThatEndsLeavesAFreshPageThatRefreshShowsAg
     ASSERT_TRUE(load(fileUrl(QStringLiteral("second.html"))));
 }
 
+TEST_F(BrowserComponentTest, APrintWithThePrintSystemOutlivesTheRenderersEnd)
+{
+    ASSERT_TRUE(load(fileUrl(QStringLiteral("two-pages.html"))));
+    quarntest::PrintSystemDouble system;
+    system->setPrinter(QStringLiteral("Office"));
+    system->setJobsHanging(true);
+    qsizetype from = m_log->events.size();
+    ASSERT_TRUE(m_browser->ExecWB(AbstractBrowserComponent::OLECMDID_PRINT,
+                                  AbstractBrowserComponent::OLECMDEXECOPT_DONTPROMPTUSER));
+    ASSERT_TRUE(quarntest::waitUntil([&] { return system->submissions() == 1; }));
+
+    // The page is laid out and with the print system: its renderer's end
+    // leaves the print alone.
+    for (const qint64 pid : rendererProcesses()) {
+        ::kill(pid_t(pid), SIGKILL);
+    }
+    ASSERT_TRUE(
+        m_log->waitFor(QStringLiteral("StatusTextChange The page could not be shown."), from))
+        << m_log->text().toStdString();
+    EXPECT_EQ(m_log->indexOf(QStringLiteral("PrintFinished"), from), -1)
+        << m_log->text().toStdString();
+    system->release();
+    ASSERT_TRUE(m_log->waitFor(QStringLiteral("PrintFinished"), from));
+    EXPECT_EQ(m_log->events.at(m_log->indexOf(QStringLiteral("PrintFinished"), from)),
+              QStringLiteral("PrintFinished 1 "));
+    ASSERT_EQ(system->jobs().size(), 1);
+    EXPECT_EQ(system->jobs().at(0).job.title, QStringLiteral("Two Printed Pages"));
+}
+
 TEST_F(BrowserComponentTest, AHeaderAndFooterNeverStoredPrintTheDefaults)
 {
     quarntest::TempDir dir;

@@ -24,9 +24,19 @@ void FakePrintSystem::setHanging(bool hanging)
     m_hanging = hanging;
 }
 
+void FakePrintSystem::setJobsHanging(bool hanging)
+{
+    std::lock_guard lock(m_mutex);
+    m_jobsHanging = hanging;
+}
+
 void FakePrintSystem::release()
 {
-    setHanging(false);
+    {
+        std::lock_guard lock(m_mutex);
+        m_hanging = false;
+        m_jobsHanging = false;
+    }
     m_released.notify_all();
 }
 
@@ -40,6 +50,12 @@ int FakePrintSystem::destinationQueries() const
 {
     std::lock_guard lock(m_mutex);
     return m_queries;
+}
+
+int FakePrintSystem::submissions() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_submissions;
 }
 
 void FakePrintSystem::waitWhileHanging(std::unique_lock<std::mutex>& lock)
@@ -67,7 +83,8 @@ QString FakePrintSystem::submit(const platform::PrintJob& job)
     QFile file(job.pdfFile);
     const QByteArray pdf = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     std::unique_lock lock(m_mutex);
-    waitWhileHanging(lock);
+    ++m_submissions;
+    m_released.wait(lock, [this] { return !m_hanging && !m_jobsHanging; });
     m_jobs.append({job, pdf});
     return m_refusal;
 }

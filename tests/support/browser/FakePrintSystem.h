@@ -27,11 +27,15 @@ public:
     void setPrinter(const QString& name);
     void setRefusal(const QString& reason);
     void setHanging(bool hanging);
+    // Only the hand-over of jobs hangs; the printer is still found.
+    void setJobsHanging(bool hanging);
     // Lets every waiting and later call answer.
     void release();
 
     QList<Job> jobs() const;
     int destinationQueries() const;
+    // Jobs handed over so far, taken or still waiting.
+    int submissions() const;
 
     platform::PrintDestination defaultDestination() override;
     QString submit(const platform::PrintJob& job) override;
@@ -44,6 +48,8 @@ private:
     QString m_printer;
     QString m_refusal;
     bool m_hanging = false;
+    bool m_jobsHanging = false;
+    int m_submissions = 0;
     QList<Job> m_jobs;
     int m_queries = 0;
 };
