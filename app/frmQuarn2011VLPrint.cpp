@@ -2,6 +2,7 @@
 
 #include "app/Quarn2011TLGlobals.h"
 #include "app/Quarn2011TLSubs.h"
+#include "platform/browser/BrowserSettings.h"
 #include "platform/runtime/Runtime.h"
 #include "register/Quarn2011Register.h"
 #include "webhelp/dialogs/Quarn2011WebHelpDialogSubs.h"
@@ -201,8 +202,9 @@ void frmQuarn2011VLPrint::UpdatePrintOptionStates()
 
 void frmQuarn2011VLPrint::cmdReset_Click()
 {
-    txtHeader->setText(QLatin1String(DefaultHeader));
-    txtFooter->setText(QLatin1String(DefaultFooter));
+    // The web browser's own header and footer.
+    txtHeader->setText(QLatin1String(platform::DefaultPrintHeader));
+    txtFooter->setText(QLatin1String(platform::DefaultPrintFooter));
     txtHeader->setFocus();
 }
 

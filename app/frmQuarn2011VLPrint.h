@@ -22,10 +22,6 @@ class frmQuarn2011VLPrint : public platform::Form {
 public:
     explicit frmQuarn2011VLPrint(QWidget* parent = nullptr);
 
-    // The web browser's own header and footer, which Reset puts in the boxes.
-    static constexpr char DefaultHeader[] = "&w&bPage &p of &P";
-    static constexpr char DefaultFooter[] = "&u&b&d";
-
     // The controls from the print settings, one after the other, so that
     // the enabled states follow each value as it is set.
     void LoadFromSettings();

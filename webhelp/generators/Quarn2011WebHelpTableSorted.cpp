@@ -252,10 +252,6 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
     const qint32 lastBody = layout.LastBodyRow;
     const bool headers = layout.HeaderRow > 0;
     const qint32 optionColumns = std::min(numberColumns, TableOptions::kColumns);
-    bool totals = false;
-    for (qint32 column = 1; column <= optionColumns && !totals; ++column) {
-        totals = PageTableColumnNumericTotal(column) || PageTableColumnTimeTotal(column);
-    }
     const auto subRecordColumn = [this](qint32 column) {
         return column >= 1 && column <= TableOptions::kColumns &&
                m_PageTableColumns[size_t(column)].SubRecord;
@@ -263,6 +259,10 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
     const auto totalColumn = [this](qint32 column) {
         return PageTableColumnNumericTotal(column) || PageTableColumnTimeTotal(column);
     };
+    bool totals = false;
+    for (qint32 column = 1; column <= optionColumns && !totals; ++column) {
+        totals = totalColumn(column);
+    }
     // The column of every cell; 0 for the record-number cell.
     QList<qint32> columnOf(1, 0);
     columnOf.reserve(cells + 1);
@@ -604,7 +604,7 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
                 // for its total rows.
                 QString body = std::move(spareBody);
                 body.resize(0);
-                body.reserve(std::max(m_HelpPart2.size() + 4096, body.capacity()));
+                body.reserve(m_HelpPart2.size() + 4096);
                 body += tableFont;
                 HTML::CreateTableAppend(body, qint32(page.rows.size()), cells, page,
                                         m_PageTableSpace, tableFont, tableAttributes, QString(),

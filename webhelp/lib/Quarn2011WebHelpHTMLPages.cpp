@@ -9,6 +9,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -101,7 +102,8 @@ qsizetype nextOpening(QStringView Text, qsizetype From)
 
 bool isWholePage(std::span<const QStringView> Pieces)
 {
-    constexpr qsizetype longest = 7;
+    constexpr qsizetype longest = std::ranges::max(
+        WholePageMarkers, {}, [](QLatin1String marker) { return marker.size(); }).size();
     // Every marker opens with "<": one walk from "<" to "<" rather than six
     // case-blind searches of a page that may hold megabytes of table.
     for (size_t index = 0; index < Pieces.size(); ++index) {
@@ -112,11 +114,8 @@ bool isWholePage(std::span<const QStringView> Pieces)
             if (name < text.size() && text[name] == u'/') {
                 ++name;
             }
-            if (name < text.size()) {
-                const char16_t first = char16_t(text[name].unicode() | 0x20);
-                if (first != u'h' && first != u'b') {
-                    continue;
-                }
+            if (name < text.size() && !opensMarkerName(text[name].unicode())) {
+                continue;
             }
             const QString crossing =
                 at + longest > text.size() ? piecesAhead(Pieces, index, at, longest) : QString();

@@ -107,10 +107,10 @@ QString startTag(QStringView name, QStringView Tags)
     return tag;
 }
 
+// A cell's text in the table's font, unless it is empty or in that font already.
 template <class Out>
-void appendTableCell(Out& out, QStringView Tags, QStringView Font, QStringView Cell)
+void appendCellContent(Out& out, QStringView Font, QStringView Cell)
 {
-    appendStartTag(out, u"TD", Tags);
     if (Cell.isEmpty() || Font.isEmpty() ||
         (Cell.startsWith(Font, Qt::CaseInsensitive) &&
          Cell.endsWith(kFontEnd, Qt::CaseInsensitive))) {
@@ -120,6 +120,13 @@ void appendTableCell(Out& out, QStringView Tags, QStringView Font, QStringView C
         out += Cell;
         out += kFontEnd;
     }
+}
+
+template <class Out>
+void appendTableCell(Out& out, QStringView Tags, QStringView Font, QStringView Cell)
+{
+    appendStartTag(out, u"TD", Tags);
+    appendCellContent(out, Font, Cell);
     out += kCellEnd;
 }
 
@@ -303,18 +310,10 @@ private:
         CellStart& start = m_cellStarts[size_t(c)];
         if (start.text.isNull() || !same(tags, start.tags)) {
             start.tags = tags;
-            start.text.clear();
-            appendStartTag(start.text, u"TD", tags);
+            start.text = startTag(u"TD", tags);
         }
         row += start.text;
-        if (m_font.isEmpty() || (value.startsWith(m_font, Qt::CaseInsensitive) &&
-                                 value.endsWith(kFontEnd, Qt::CaseInsensitive))) {
-            row += value;
-        } else {
-            row += m_font;
-            row += value;
-            row += kFontEnd;
-        }
+        appendCellContent(row, m_font, value);
         row += kCellAndLineEnd;
     }
 
