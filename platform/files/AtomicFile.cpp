@@ -1,7 +1,11 @@
 #include "platform/files/AtomicFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <cctype>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -29,6 +33,22 @@ bool parentExists(const QByteArray& nativePath) {
     const QByteArray parent = slash == 0 ? QByteArray("/") : nativePath.left(slash);
     struct stat st;
     return ::stat(parent.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Where open puts the temporary of the file at `target`, and what its name
+// starts with; mkostemp's six letters and digits follow.
+struct TemporaryName {
+    QByteArray folder; // "" or ending in "/"
+    QByteArray prefix;
+};
+
+TemporaryName temporaryNameOf(const QByteArray& target) {
+    const qsizetype slash = target.lastIndexOf('/');
+    QByteArray name = slash < 0 ? target : target.mid(slash + 1);
+    if (name.size() > 200) {
+        name.truncate(200);
+    }
+    return {slash < 0 ? QByteArray() : target.left(slash + 1), '.' + name + '.'};
 }
 
 } // namespace
@@ -92,13 +112,8 @@ Status AtomicFile::open() {
         }
         mode = st.st_mode & 07777;
     }
-    const qsizetype slash = m_target.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray() : m_target.left(slash + 1);
-    QByteArray name = slash < 0 ? m_target : m_target.mid(slash + 1);
-    if (name.size() > 200) {
-        name.truncate(200);
-    }
-    m_temporary = folder + '.' + name + ".XXXXXX";
+    const TemporaryName temporary = temporaryNameOf(m_target);
+    m_temporary = temporary.folder + temporary.prefix + "XXXXXX";
     m_fd = ::mkostemp(m_temporary.data(), O_CLOEXEC);
     if (m_fd < 0) {
         m_temporary.clear();
@@ -155,6 +170,27 @@ void AtomicFile::abandon() {
         ::unlink(m_temporary.constData());
         m_temporary.clear();
     }
+}
+
+QStringList leftoverTemporaries(const QString& path) {
+    const TemporaryName temporary = temporaryNameOf(resolvedNativePath(path));
+    const QDir folder(temporary.folder.isEmpty() ? QStringLiteral(".")
+                                                 : QFile::decodeName(temporary.folder));
+    QStringList found;
+    const QStringList entries =
+        folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        const QByteArray name = QFile::encodeName(entry);
+        if (name.size() != temporary.prefix.size() + 6 || !name.startsWith(temporary.prefix)) {
+            continue;
+        }
+        const QByteArrayView letters = QByteArrayView(name).sliced(temporary.prefix.size());
+        if (std::all_of(letters.begin(), letters.end(),
+                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)); })) {
+            found.append(folder.filePath(entry));
+        }
+    }
+    return found;
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // Replacing a file atomically: the new content goes into a temporary file in
@@ -38,6 +39,11 @@ private:
     int m_fd = -1;
     Status m_status;
 };
+
+// The temporaries that writes of `path` left where open puts them (beside a
+// link's target): those of writers that ended before their commit, or of one
+// that runs.
+QStringList leftoverTemporaries(const QString& path);
 
 // The native path of a file, the target of a link in its place.
 QByteArray resolvedNativePath(const QString& path);

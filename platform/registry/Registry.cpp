@@ -1,6 +1,8 @@
 #include "platform/registry/Registry.h"
 
+#include "platform/files/AtomicFile.h"
 #include "platform/files/FileLock.h"
+#include "platform/files/FileSystem.h"
 #include "platform/registry/RegistryTree.h"
 #include "platform/files/TextFile.h"
 
@@ -9,13 +11,13 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,38 +44,14 @@ const QStringList kHeaderLines =
     QStringList{QStringLiteral(
         "Texts escape \\\\ \\\" \\r \\n \\t. Lines that fit none of these are dropped.")};
 
-// Tells whether the file changed since it was last read: a writer replaces
-// it by a rename (a new inode), a hand edit changes its time or size.
-struct FileStamp {
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    qint64 modified = 0; // nanoseconds
-
-    bool operator==(const FileStamp&) const = default;
-};
-
-FileStamp stampOf(const QString& path)
-{
-    FileStamp stamp;
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
-        stamp.exists = true;
-        stamp.device = st.st_dev;
-        stamp.inode = st.st_ino;
-        stamp.size = st.st_size;
-        stamp.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    }
-    return stamp;
-}
-
 struct Hives {
     QMutex mutex;
     RegistryTree localMachine;
     RegistryTree currentUser;
     QString currentUserPath;
-    FileStamp currentUserStamp;
+    // Whether the file changed since it was last read: a writer replaces it
+    // by a rename (a new inode), a hand edit changes its times or size.
+    std::optional<FileStamp> currentUserStamp;
     bool currentUserLoaded = false;
     // The bytes of a per-user file that held nothing readable, for the copy
     // that the next write keeps of it.
@@ -100,31 +78,11 @@ bool batchHolds(const Hives& h, const QString& path)
     return h.batchLock && h.batchPath == path;
 }
 
-// The names that AtomicFile gives its temporaries of the file and of the copy
-// kept of an unreadable one: "." + name + "." + six letters or digits.
-bool isTemporaryOf(const QString& fileName, const QString& candidate)
-{
-    static const QRegularExpression pattern(QStringLiteral("^\\.(.+)\\.[A-Za-z0-9]{6}$"));
-    const QRegularExpressionMatch match = pattern.match(candidate);
-    return match.hasMatch() &&
-           (match.captured(1) == fileName || match.captured(1) == fileName + QLatin1String(".bad"));
-}
-
+// The temporaries of the file's writes and of the copy kept of an
+// unreadable one.
 QStringList temporariesOf(const QString& path)
 {
-    const QFileInfo file(path);
-    const QString name = file.fileName();
-    QStringList found;
-    const QStringList entries =
-        QDir(file.absolutePath())
-            .entryList({QLatin1Char('.') + name + QLatin1String(".*")},
-                       QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        if (isTemporaryOf(name, entry)) {
-            found.append(file.absolutePath() + QLatin1Char('/') + entry);
-        }
-    }
-    return found;
+    return leftoverTemporaries(path) + leftoverTemporaries(path + QLatin1String(".bad"));
 }
 
 // Removes what writers that were killed half-way left beside the file. A
@@ -169,14 +127,14 @@ Status refreshCurrentUser(Hives& h)
     if (h.currentUserPath != path || !h.currentUserLoaded) {
         clearEndedWriters(h, path, false);
     }
-    const FileStamp stamp = stampOf(path);
+    const std::optional<FileStamp> stamp = fileStamp(path);
     if (h.currentUserLoaded && h.currentUserPath == path && h.currentUserStamp == stamp) {
         return Status::success();
     }
     h.currentUserLoaded = false;
     h.currentUser = RegistryTree();
     h.unreadableFile.clear();
-    if (stamp.exists) {
+    if (stamp) {
         QByteArray bytes;
         const Status status =
             TextFile::readBytes(path, bytes, ErrorKind::System, TextFile::FileKinds::RegularOnly);
@@ -264,7 +222,7 @@ Status persistCurrentUser(Hives& h, const QString& path)
     // The cached tree is ahead of the file until the write has succeeded.
     h.currentUserLoaded = false;
     const QByteArray native = QFile::encodeName(path);
-    if (!h.currentUserStamp.exists) {
+    if (!h.currentUserStamp) {
         // Created private first; the replacing write keeps the mode it finds.
         const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST) {
@@ -279,7 +237,7 @@ Status persistCurrentUser(Hives& h, const QString& path)
     if (!status) {
         return status;
     }
-    h.currentUserStamp = stampOf(path);
+    h.currentUserStamp = fileStamp(path);
     h.currentUserLoaded = true;
     return Status::success();
 }

@@ -786,6 +786,29 @@ TEST(Registry, TemporariesOfEndedWritersGoWhenTheRegistryIsOpened)
     }
 }
 
+TEST(Registry, TheTemporariesOfALinkedStoreGoFromBesideItsTarget)
+{
+    // A store kept elsewhere and linked into the config folder: its writes
+    // replace the target, so their temporaries stand beside the target.
+    ScopedConfigHome home;
+    quarntest::TempDir elsewhere;
+    const QString target = elsewhere.file(u"kept-registry.txt"_s);
+    quarntest::writeAll(target, "[Software\\Mine]\r\n\"A\"=\"1\"\r\n");
+    QDir().mkpath(QFileInfo(registryFilePath()).absolutePath());
+    ASSERT_TRUE(QFile::link(target, registryFilePath()));
+    const QString left = elsewhere.file(u".kept-registry.txt.Ab12Cd"_s);
+    const QString other = elsewhere.file(u".other.txt.Ab12Cd"_s);
+    quarntest::writeAll(left, "left");
+    quarntest::writeAll(other, "left");
+    EXPECT_EQ(registryReadString(RegistryHive::CurrentUser, u"Software\\Mine"_s, u"A"_s), u"1"_s);
+    EXPECT_FALSE(QFile::exists(left));
+    EXPECT_TRUE(QFile::exists(other));
+    ASSERT_TRUE(
+        registryWriteString(RegistryHive::CurrentUser, u"Software\\Mine"_s, u"B"_s, u"2"_s));
+    EXPECT_TRUE(QFileInfo(registryFilePath()).isSymLink()) << "the link stays";
+    EXPECT_TRUE(temporariesBeside(target).isEmpty());
+}
+
 TEST(Registry, TheTemporaryOfARunningWriterStays)
 {
     ScopedConfigHome home;
