@@ -1686,9 +1686,6 @@ private:
                            const QString& Part3);
     // CreatePage of the text that Pieces make one after the other, into Page.
     void CreatePageInto(QString& Page, std::span<const QStringView> Pieces);
-    // The memory of the page a table run saved last, which its next page
-    // is built in; released with the run's work state.
-    QString m_HelpPageBuffer;
     // HelpPageLoadInternal's steps after its checks, which the search results
     // page shares: the page of the three parts with the robots value
     // "NoIndex" becomes HelpPageInternal and goes into the next work file,

@@ -500,7 +500,6 @@ void Quarn2011WebHelp::PageCreateTableClear()
 {
     m_TableWork.reset();
     m_SeparatePageFields = 0;
-    m_HelpPageBuffer = QString();
 }
 
 QString Quarn2011WebHelp::PageCreateTableHeaderLinkText(const QString& Text, const QString& Size)

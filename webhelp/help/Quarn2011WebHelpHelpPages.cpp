@@ -182,10 +182,10 @@ bool Quarn2011WebHelp::HelpPageSaveInternal(const QString& FilePath, QString& Er
         m_HelpRefreshTarget = Subs::FileName(path);
     }
     // A table run builds each page in the memory of the one before.
-    QString page = std::exchange(m_HelpPageBuffer, QString());
+    QString page = m_TableWork ? std::exchange(m_TableWork->PageBuffer, QString()) : QString();
     const auto keep = qScopeGuard([this, &page] {
         if (m_TableWork) {
-            m_HelpPageBuffer = std::move(page);
+            m_TableWork->PageBuffer = std::move(page);
         }
     });
     HelpPageBuildInto(page, m_HelpPart1, m_HelpPart2, m_HelpPart3);

@@ -117,6 +117,9 @@ struct TableWorkState {
     QStringList SeparateFieldValue;
     // The save text of the run's first page that was built but not written.
     QString WriteError;
+    // The memory of the page the run saved last, which its next page is
+    // built in.
+    QString PageBuffer;
 
     // A column that ColumnHidden does not hold is shown.
     bool hidden(qint32 Column) const { return ColumnHidden.value(Column, false); }
