@@ -57,6 +57,17 @@ struct SortItems {
     QList<double> Numbers;
 };
 
+// The first row of the record that body row `Row` continues, when its record
+// starts among the body rows; else the row itself.
+qint32 recordFirstRow(const Work::TableWorkState& Work, qint32 Row, qint32 FirstBody)
+{
+    const qint32 subRecord = Work.RowSubRecord.value(Row).SubRecord;
+    const qint32 first = Row - (subRecord - 1);
+    return subRecord > 1 && first >= FirstBody && Work.RowSubRecord.value(first).SubRecord == 1
+               ? first
+               : Row;
+}
+
 } // namespace
 
 bool Quarn2011WebHelp::PageCreateTableSortable(qint32 NumberColumns) const
@@ -213,13 +224,7 @@ private:
             (size_t(cell) < m_subRecordCells->size() && (*m_subRecordCells)[size_t(cell)])) {
             return row;
         }
-        const qint32 subRecord = m_work.RowSubRecord.value(row).SubRecord;
-        const qint32 first = row - (subRecord - 1);
-        if (subRecord <= 1 || first < m_firstBody ||
-            m_work.RowSubRecord.value(first).SubRecord != 1) {
-            return row;
-        }
-        return first;
+        return recordFirstRow(m_work, row, m_firstBody);
     }
 
     const Quarn2011WebHelp& m_control;
@@ -289,9 +294,7 @@ bool Quarn2011WebHelp::PageCreateTableSortedPages(const Work::TableRun& Run, boo
         }
         continuations.resize(lastBody + 1);
         for (qint32 row = firstBody; row <= lastBody; ++row) {
-            const qint32 subRecord = placeOf(row).SubRecord;
-            const qint32 first = row - (subRecord - 1);
-            if (subRecord > 1 && first >= firstBody && placeOf(first).SubRecord == 1) {
+            if (const qint32 first = recordFirstRow(work, row, firstBody); first != row) {
                 continuations[first] << row;
             }
         }
