@@ -48,15 +48,6 @@ std::function<bool(const std::function<bool()>&)> runPasses(Sort::SortEntries<Ke
     };
 }
 
-std::function<bool(const std::function<bool()>&)> runPasses(Sort::TextSortKeys&& keys,
-                                                            QList<qint32>& Pointers, bool SortUp)
-{
-    return [owned = std::move(keys), &Pointers,
-            SortUp](const std::function<bool()>& passDone) mutable {
-        return !Sort::SortThenPasses(owned.entries, Pointers, SortUp, passDone);
-    };
-}
-
 } // namespace
 
 void Quarn2011WebHelp::SortDate(const QList<QDateTime>& DateValues, QList<qint32>& Pointers,
@@ -97,8 +88,8 @@ void Quarn2011WebHelp::SortNumericInRun(const QList<double>& NumericValues, QLis
 void Quarn2011WebHelp::SortTextInRun(const QStringList& TextValues, QList<qint32>& Pointers,
                                      qint32 NumberSort, bool SortUp)
 {
-    SortRun(NumberSort, false,
-            runPasses(Sort::TextKeys(TextValues, Pointers, NumberSort), Pointers, SortUp));
+    Sort::TextSortKeys keys = Sort::TextKeys(TextValues, Pointers, NumberSort);
+    SortTextKeysInRun(keys, TextValues, Pointers, NumberSort, SortUp);
 }
 
 void Quarn2011WebHelp::SortTextKeysInRun(Sort::TextSortKeys& Keys, const QStringList& TextValues,
