@@ -82,10 +82,12 @@ void Quarn2011WebHelp::connectBrowserPane()
     // A new browser has no pages to go back or forward to.
     cmdBack->setEnabled(false);
     cmdNext->setEnabled(false);
-    connect(this, &Quarn2011WebHelp::printFinished, this, &Quarn2011WebHelp::toolbarPrintFinished);
     if (!brwBrowser) {
         return;
     }
+    // Before the control's own signal, so that the toolbar's message comes
+    // before the host hears of the end.
+    connect(brwBrowser, &Browser::PrintFinished, this, &Quarn2011WebHelp::toolbarPrintFinished);
     connect(brwBrowser, &Browser::BeforeNavigate2, this,
             &Quarn2011WebHelp::brwBrowser_BeforeNavigate2);
     connect(brwBrowser, &Browser::NavigateComplete2, this,
@@ -208,15 +210,21 @@ void Quarn2011WebHelp::refreshBrowser(qint32 level)
 
 void Quarn2011WebHelp::PrintPage()
 {
-    const bool calling = std::exchange(m_PrintPageCalling, true);
-    if (!brwBrowser) {
-        emit printFinished(false, QStringLiteral("No browser to print from."));
-    } else if (!brwBrowser->ExecWB(Browser::OLECMDID_PRINT,
-                                   Browser::OLECMDEXECOPT_DONTPROMPTUSER)) {
-        // A host that waits for the end must not wait for a print that never began.
-        emit printFinished(false, QStringLiteral("The browser is printing another page."));
+    // A host that waits for the end must not wait for a print that never began.
+    if (const QString refusal = PrintPageStart(); !refusal.isEmpty()) {
+        emit printFinished(false, refusal);
     }
-    m_PrintPageCalling = calling;
+}
+
+QString Quarn2011WebHelp::PrintPageStart()
+{
+    if (!brwBrowser) {
+        return QStringLiteral("No browser to print from.");
+    }
+    if (!brwBrowser->ExecWB(Browser::OLECMDID_PRINT, Browser::OLECMDEXECOPT_DONTPROMPTUSER)) {
+        return QStringLiteral("The browser is printing another page.");
+    }
+    return {};
 }
 
 bool Quarn2011WebHelp::Busy() const

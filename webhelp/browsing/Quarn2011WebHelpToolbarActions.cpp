@@ -200,26 +200,27 @@ void Quarn2011WebHelp::ToolbarSearchAction()
 
 void Quarn2011WebHelp::ToolbarPrintAction()
 {
-    const ToolbarPrint before = m_ToolbarPrint;
-    m_ToolbarPrint = ToolbarPrint::Starting;
-    PrintPage();
-    // Taken by the browser, or refused at once (and shown): a print of this
-    // button that still runs keeps its own end.
-    if (m_ToolbarPrint == ToolbarPrint::Starting || before == ToolbarPrint::Running) {
-        m_ToolbarPrint = ToolbarPrint::Running;
+    // Set first: the browser may end the print before its call returns.
+    const bool running = std::exchange(m_ToolbarPrinting, true);
+    const QString refusal = PrintPageStart();
+    if (refusal.isEmpty()) {
+        return;
+    }
+    // Refused at once, said here; a print of this button that still runs
+    // keeps its own end.
+    m_ToolbarPrinting = running;
+    const QPointer<Quarn2011WebHelp> self(this);
+    MessageError(refusal);
+    if (self) {
+        emit printFinished(false, refusal);
     }
 }
 
 void Quarn2011WebHelp::toolbarPrintFinished(bool Success, const QString& ErrorText)
 {
-    if (m_ToolbarPrint == ToolbarPrint::Idle) {
+    if (!std::exchange(m_ToolbarPrinting, false)) {
         return;
     }
-    // Another caller's PrintPage refused while this button's print runs.
-    if (m_ToolbarPrint == ToolbarPrint::Running && m_PrintPageCalling) {
-        return;
-    }
-    m_ToolbarPrint = ToolbarPrint::Idle;
     if (!Success) {
         MessageError(ErrorText.isEmpty() ? QStringLiteral("The page could not be printed.")
                                          : ErrorText);

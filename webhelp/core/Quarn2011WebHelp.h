@@ -1626,6 +1626,8 @@ private:
     // shown here, once.
     void ToolbarPrintAction();
     void toolbarPrintFinished(bool Success, const QString& ErrorText);
+    // Hands the page to the browser's print: "" when it took it, else why not.
+    QString PrintPageStart();
     // Home's and Index's steps for a page that is set: an address or a path
     // is navigated to directly, a bare name loaded as a help page.
     void toolbarGoToPage(const QString& Page);
@@ -1656,11 +1658,8 @@ private:
     qint32 m_LastProgressMax = -1;
     bool m_RefreshPending = false;
     QString m_HomePage;
-    // The toolbar's own print: being handed to the browser, or running.
-    enum class ToolbarPrint { Idle, Starting, Running };
-    ToolbarPrint m_ToolbarPrint = ToolbarPrint::Idle;
-    // True while PrintPage runs: a refusal then ends that call, not a print.
-    bool m_PrintPageCalling = false;
+    // The toolbar's own print runs: its end is said by the toolbar.
+    bool m_ToolbarPrinting = false;
 
     // Help pages and index: private
     // The outcome of the last HelpPageSaveInternal, for the page generators'
